@@ -1,0 +1,8 @@
+#include "FakeDataDocumentos.h"
+
+namespace tessarine {
+
+TFakeDataDocumentos::TFakeDataDocumentos() {}
+TFakeDataDocumentos::~TFakeDataDocumentos() = default;
+
+}  // namespace tessarine

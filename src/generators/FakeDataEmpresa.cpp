@@ -1,0 +1,8 @@
+#include "FakeDataEmpresa.h"
+
+namespace tessarine {
+
+TFakeDataEmpresa::TFakeDataEmpresa() {}
+TFakeDataEmpresa::~TFakeDataEmpresa() { Liberar(FSobrenomes); }
+
+}  // namespace tessarine

@@ -1,0 +1,8 @@
+#include "FakeDataEventos.h"
+
+namespace tessarine {
+
+TFakeDataEventos::TFakeDataEventos() {}
+TFakeDataEventos::~TFakeDataEventos() { Liberar(FTitulosEventos, FLocaisEventos, FTiposEventos, FStatusConfirmacao, FOrganizadores); }
+
+}  // namespace tessarine

@@ -1,0 +1,8 @@
+#include "FakeDataOutros.h"
+
+namespace tessarine {
+
+TFakeDataOutros::TFakeDataOutros() {}
+TFakeDataOutros::~TFakeDataOutros() = default;
+
+}  // namespace tessarine

@@ -1,0 +1,29 @@
+#pragma once
+// Process-wide pseudo-random generator shared by the generators and the table editor.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessarine {
+
+// Integer 0 <= r < n (0 for n = 0): upper 32 bits of (next output * n).
+int Random(int n);
+// Real 0 <= r < 1: next output / 2^32.
+double Random();
+// Re-seeds from the high-resolution clock mixed with a draw of the current sequence.
+// Does nothing while a fixed seed is in force (see SetRandomSeed).
+void Randomize();
+// Fixes the seed and suppresses clock re-seeding, so every draw is reproducible.
+void SetRandomSeed(uint64_t seed);
+// True once SetRandomSeed was called.
+bool RandomSeedFixed();
+// The next raw 32-bit output.
+uint32_t RandomNext32();
+
+// A random element of a list: the entry at position Random(count).
+template <class List>
+inline const auto& RandomItem(const List& list) {
+    return list[static_cast<size_t>(Random(static_cast<int>(std::size(list))))];
+}
+
+}  // namespace tessarine
