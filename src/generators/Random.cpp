@@ -1,6 +1,8 @@
 #include "Random.h"
 
 #include <chrono>
+#include <cstdio>
+#include <random>
 
 namespace tessarine {
 namespace {
@@ -56,5 +58,23 @@ void SetRandomSeed(uint64_t seed) {
 }
 
 bool RandomSeedFixed() { return g_fixed; }
+
+std::string NovoUUIDv4() {
+    uint32_t words[4];
+    if (g_fixed) {
+        for (auto& w : words) w = g_rng.next();
+    } else {
+        thread_local std::random_device os;  // /dev/urandom
+        for (auto& w : words) w = os();
+    }
+    unsigned char b[16];
+    for (int i = 0; i < 16; ++i) b[i] = static_cast<unsigned char>(words[i / 4] >> (8 * (i % 4)));
+    b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4
+    b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    char out[37];
+    std::snprintf(out, sizeof out, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", b[0], b[1],
+                  b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    return out;
+}
 
 }  // namespace tessarine

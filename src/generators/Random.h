@@ -20,6 +20,12 @@ bool RandomSeedFixed();
 // The next raw 32-bit output.
 uint32_t RandomNext32();
 
+// A random version-4 UUID written as 32 upper-case hexadecimal digits grouped
+// 8-4-4-4-12 and separated by "-", without braces. The bytes come from the operating
+// system's random source (unique across processes); with a fixed seed they come from
+// the shared generator, so output stays reproducible.
+std::string NovoUUIDv4();
+
 // A random element of a list: the entry at position Random(count).
 template <class List>
 inline const auto& RandomItem(const List& list) {
