@@ -49,8 +49,13 @@ std::tm LocalNow(int& msec) {
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
     msec = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    // The local calendar only changes once a second: convert once per second.
+    thread_local std::time_t ultimo = -1;
+    thread_local std::tm tm{};
+    if (t != ultimo) {
+        localtime_r(&t, &tm);
+        ultimo = t;
+    }
     return tm;
 }
 
