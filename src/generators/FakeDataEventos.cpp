@@ -52,18 +52,18 @@ constexpr std::string_view kDiasSemana[] = {" (Segunda-feira)", " (Terça-feira)
                                             " (Quinta-feira)",  " (Sexta-feira)", " (Sábado)",
                                             " (Domingo)"};
 
-constexpr std::string_view kDescricoes[] = {
+constexpr std::string_view Descricoes[] = {
     "Evento destinado a ",       "Ocasião ideal para ",      "Organizado para ", "Um momento especial para ",
     "Encontro com foco em ",     "Oportunidade única para ", "Exclusivo para ",  "Evento corporativo para ",
     "Sessão dedicada a ",        "Atividade voltada para "};
 
-constexpr std::string_view kObjetivos[] = {
+constexpr std::string_view Objetivos[] = {
     "discutir os próximos passos ", "alinhar as expectativas ",  "apresentar os resultados ",
     "compartilhar conhecimentos ",  "definir novas estratégias ", "analisar o desempenho ",
     "promover a integração ",       "esclarecer diretrizes ",     "comunicar mudanças importantes ",
     "explorar novas oportunidades "};
 
-constexpr std::string_view kObjetivosFim[] = {"do departamento.", "da equipe.", "da empresa.", "do projeto.",
+constexpr std::string_view ObjetivosFim[] = {"do departamento.", "da equipe.", "da empresa.", "do projeto.",
                                               "do time."};
 
 constexpr std::string_view kRecursos[] = {
@@ -290,9 +290,9 @@ std::string TFakeDataEventos::DescricaoEvento(std::string_view TipoEvento) {
     std::string descricao = TipoEvento.empty() ? TFakeDataEventos::TipoEvento() : std::string(TipoEvento);
     descricao.reserve(descricao.size() + 96);
     descricao.push_back(' ');
-    descricao += RandomItem(kDescricoes);
-    descricao += RandomItem(kObjetivos);
-    descricao += RandomItem(kObjetivosFim);
+    descricao += RandomItem(Descricoes);
+    descricao += RandomItem(Objetivos);
+    descricao += RandomItem(ObjetivosFim);
     if (Random(3) == 0) {
         descricao = Trim(descricao);
         descricao += " Contamos com a presença de todos!";

@@ -128,20 +128,17 @@ constexpr std::string_view kSufixosUsuarios[] = {"_oficial", "_real",  "_br",   
                                                  "123",      "_digital", "_pro", "_top",     ".oficial",
                                                  "_music",   "_art",   "_photo", "_design",  ".me"};
 
-constexpr std::string_view kPalavrasBase[] = {"user",   "cool", "awesome", "creative", "digital",
+constexpr std::string_view PalavrasBase[] = {"user",   "cool", "awesome", "creative", "digital",
                                               "tech",   "social", "photo", "art",      "design",
                                               "web",    "dev",  "pro",     "star",     "music",
                                               "travel", "food", "life",    "style",    "world"};
 
-constexpr std::string_view kTiposConteudo[] = {"Foto",          "Vídeo",     "Stories",
+constexpr std::string_view TiposConteudo[] = {"Foto",          "Vídeo",     "Stories",
                                                "Reels/TikTok",  "Post de texto", "Carrossel",
                                                "Link compartilhado", "Live", "Enquete",
                                                "Infográfico"};
 
-constexpr std::string_view kStatusConteudo[] = {"Publicado", "Agendado", "Rascunho",
-                                                "Em moderação", "Pausado", "Arquivado"};
-
-constexpr std::string_view kBioTemplates[] = {
+constexpr std::string_view BioTemplates[] = {
     "Apaixonado(a) por [hobby] | [profissão] | [cidade]",
     "[profissão] • [idade] • [cidade] \u2728",
     "Compartilhando momentos de [hobby] e [hobby] • [emoji]",
@@ -251,7 +248,7 @@ std::string TFakeDataRedesSociais::RemoverAcentos(std::string_view ATexto) {
 
 std::string TFakeDataRedesSociais::NomeUsuario(bool Prefixado) {
     GetInstance();
-    const std::string_view nomeBase = RandomItem(kPalavrasBase);
+    const std::string_view nomeBase = RandomItem(PalavrasBase);
     const bool usarNumeros = Random(100) < 70;
     std::string nome;
     nome.reserve(32);
@@ -403,9 +400,13 @@ std::string TFakeDataRedesSociais::RedesSocial() {
     return RandomItem(FRedesSociais);
 }
 
-std::string TFakeDataRedesSociais::TipoConteudo() { return std::string(RandomItem(kTiposConteudo)); }
+std::string TFakeDataRedesSociais::TipoConteudo() { return std::string(RandomItem(TiposConteudo)); }
 
-std::string TFakeDataRedesSociais::StatusConteudo() { return std::string(RandomItem(kStatusConteudo)); }
+std::string TFakeDataRedesSociais::StatusConteudo() {
+    static constexpr std::string_view StatusConteudo[] = {"Publicado", "Agendado", "Rascunho",
+                                                           "Em moderação", "Pausado", "Arquivado"};
+    return std::string(RandomItem(StatusConteudo));
+}
 
 TDateTime TFakeDataRedesSociais::DataPublicacao(int DiasMaximo) {
     if (DiasMaximo <= 0) DiasMaximo = 1;
@@ -428,7 +429,7 @@ TDateTime TFakeDataRedesSociais::DataPublicacao(int DiasMaximo) {
 
 std::string TFakeDataRedesSociais::Biografia() {
     GetInstance();
-    const std::string_view modelo = RandomItem(kBioTemplates);
+    const std::string_view modelo = RandomItem(BioTemplates);
     // Values drawn in placeholder order: the one emoji shared by every "[emoji]", then the age.
     std::string emoji;
     AcrescentarEmojis(emoji, 1);
@@ -475,8 +476,9 @@ std::string TFakeDataRedesSociais::EmojiAleatorio(int Quantidade) {
 }
 
 std::string TFakeDataRedesSociais::LinkConteudo(std::string_view TipoConteudo) {
-    const std::string tipo =
-        AnsiLowerCase(TipoConteudo.empty() ? std::string_view(RandomItem(kTiposConteudo)) : TipoConteudo);
+    // The parameter hides the operation of the same name, hence the qualified call.
+    const std::string tipo = TipoConteudo.empty() ? AnsiLowerCase(TFakeDataRedesSociais::TipoConteudo())
+                                                  : AnsiLowerCase(TipoConteudo);
     std::string_view corpo;
     if (tipo == "foto" || tipo == "carrossel") corpo = RandomItem(kLinksFoto);
     else if (tipo == "vídeo" || tipo == "reels/tiktok") corpo = RandomItem(kLinksVideo);
