@@ -78,27 +78,54 @@ int IntervaloInclusivo(int a, int b) {
 
 // Appends a whole, non-negative number written without decimals.
 void AcrescentarInteiro(std::string& r, double v) {
+    if (v < 1e15) {
+        char buf[20];
+        int64_t n = static_cast<int64_t>(v);
+        int len = 0;
+        do {
+            buf[len++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (len > 0) r.push_back(buf[--len]);
+        return;
+    }
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
     r.append(buf, res.ptr);
 }
 
-// Appends degrees, "°", minutes, "'", seconds with two decimals and '"' for |v|.
+// 0 <= s < 60 in hundredths, rounded exactly as a two-decimal fixed conversion rounds the
+// binary value. Away from a tie the scaled product decides; near one, the exact decimal
+// conversion does.
+int64_t Centesimos(double s) {
+    const double h = s * 100;
+    const double base = std::floor(h);
+    const double frac = h - base;
+    if (std::fabs(frac - 0.5) > 1e-6) return static_cast<int64_t>(base) + (frac > 0.5 ? 1 : 0);
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, s, std::chars_format::fixed, 2);
+    int64_t n = 0;
+    for (const char* p = buf; p < res.ptr; ++p)
+        if (*p >= '0' && *p <= '9') n = n * 10 + (*p - '0');
+    return n;
+}
+
+// Appends degrees, "°", minutes, "'", seconds with two decimals and '"' for v >= 0.
 // Seconds that round up to 60 are carried into the minutes, and 60 minutes into the
 // degrees, so neither ever shows 60.
 void AcrescentarGMS(std::string& r, double v) {
+    if (!std::isfinite(v)) {
+        r.append(FloatToStr(v)).append("\xC2\xB0" "0'0").push_back(FormatSettings().DecimalSeparator);
+        r.append("00\"");
+        return;
+    }
     double graus = std::trunc(v);
     const double resto = (v - graus) * 60;
-    double minutos = std::trunc(resto);
-    double segundos = (resto - minutos) * 60;
-
-    char seg[400];
-    auto res = std::to_chars(seg, seg + sizeof seg, segundos, std::chars_format::fixed, 2);
-    if (std::isfinite(segundos) && res.ptr - seg >= 5 && seg[0] == '6' && seg[1] == '0' && seg[2] == '.') {
-        // 59.995 or more prints as 60.00: carry one minute instead.
-        segundos = 0;
-        minutos += 1;
-        res = std::to_chars(seg, seg + sizeof seg, segundos, std::chars_format::fixed, 2);
+    int minutos = static_cast<int>(resto);
+    int64_t centesimos = Centesimos((resto - minutos) * 60);
+    if (centesimos >= 6000) {
+        centesimos -= 6000;
+        ++minutos;
     }
     if (minutos >= 60) {
         minutos -= 60;
@@ -109,8 +136,10 @@ void AcrescentarGMS(std::string& r, double v) {
     r.append("\xC2\xB0");  // °
     AcrescentarInteiro(r, minutos);
     r.push_back('\'');
-    const char sep = FormatSettings().DecimalSeparator;
-    for (const char* p = seg; p < res.ptr; ++p) r.push_back(*p == '.' ? sep : *p);
+    AcrescentarInteiro(r, static_cast<double>(centesimos / 100));
+    r.push_back(FormatSettings().DecimalSeparator);
+    r.push_back(static_cast<char>('0' + centesimos / 10 % 10));
+    r.push_back(static_cast<char>('0' + centesimos % 10));
     r.push_back('"');
 }
 

@@ -161,8 +161,18 @@ TEST_F(GeograficoPtBR, CoordinateRangesSignsAndRounding) {
     EXPECT_TRUE(latPositiva && latNegativa);
 
     // Draw order: latitude before longitude; a catalog pair row uses the latitude of a
-    // first pair and the longitude of a second one.
-    for (uint64_t semente = 1; semente <= 50; ++semente) {
+    // first pair and the longitude of a second one. The rows write the values exactly as
+    // FloatToStr does.
+    for (uint64_t semente = 1; semente <= 3000; ++semente) {
+        SetRandomSeed(semente);
+        const double lat = G::Latitude(false);
+        SetRandomSeed(semente);
+        ASSERT_EQ(GerarValorMetodo(8, 1), FloatToStr(lat));
+        SetRandomSeed(semente);
+        const double lon = G::Longitude(false);
+        SetRandomSeed(semente);
+        ASSERT_EQ(GerarValorMetodo(8, 2), FloatToStr(lon));
+
         SetRandomSeed(semente);
         const double a = Random(), b = Random(), c = Random(), d = Random();
         (void)b;
@@ -176,6 +186,16 @@ TEST_F(GeograficoPtBR, CoordinateRangesSignsAndRounding) {
         SetRandomSeed(semente);
         EXPECT_EQ(GerarValorMetodo(8, 14), G::FormatoGPS(RoundTo(a * 180 - 90, -6), RoundTo(b * 360 - 180, -6)));
     }
+
+    TFormatSettings ponto = TFormatSettings::PtBR();
+    ponto.DecimalSeparator = '.';
+    SetFormatSettings(ponto);
+    SetRandomSeed(4);
+    const double lat = G::Latitude(false);
+    SetRandomSeed(4);
+    EXPECT_EQ(GerarValorMetodo(8, 1), FloatToStr(lat));
+    EXPECT_NE(FloatToStr(lat).find('.'), std::string::npos);
+    SetFormatSettings(TFormatSettings::PtBR());
 }
 
 TEST(GeograficoIntervalos, InclusiveEndsAndInvertedRanges) {
@@ -229,6 +249,28 @@ TEST_F(GeograficoPtBR, FormatoGPSText) {
         ASSERT_EQ(t.find("'60,"), std::string::npos) << t;
         ASSERT_EQ(t.find("\xC2\xB0" "60'"), std::string::npos) << t;
     }
+
+    // Without a carry, the text is the plain truncation of degrees and minutes with the
+    // seconds as Format("%.2f") writes them.
+    const auto metade = [](double v, bool& vaiUm) {
+        v = std::fabs(v);
+        const int64_t g = Trunc(v);
+        const int64_t m = Trunc((v - g) * 60);
+        const std::string s = Format("%.2f", {((v - g) * 60 - m) * 60});
+        vaiUm = s == "60,00";
+        return std::to_string(g) + "\xC2\xB0" + std::to_string(m) + "'" + s + "\"";
+    };
+    int comparados = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double lat = G::Latitude(false), lon = G::Longitude(false);
+        bool c1 = false, c2 = false;
+        const std::string esperado =
+            metade(lat, c1) + (lat < 0 ? "S" : "N") + ", " + metade(lon, c2) + (lon < 0 ? "W" : "E");
+        if (c1 || c2) continue;
+        ASSERT_EQ(G::FormatoGPS(lat, lon), esperado);
+        ++comparados;
+    }
+    EXPECT_GT(comparados, 19900);
 
     // The decimal separator follows the locale.
     TFormatSettings ponto = TFormatSettings::PtBR();
