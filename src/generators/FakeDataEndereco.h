@@ -3,9 +3,27 @@
 
 namespace tessarine {
 
+// Brazilian postal addresses: streets, numbers, complements, neighbourhoods, cities,
+// states, postal codes (CEP), a one-line address and a country. The parts of one
+// complete address are drawn independently of each other.
 class TFakeDataEndereco : public TFakeDataCategoria<TFakeDataEndereco> {
 public:
-    // Generator operations are added here.
+    // Street type and street name ("Avenida Sete de Setembro").
+    static std::string Logradouro();
+    // House number 1..9999.
+    static std::string Numero();
+    // "Apto N", "Sala N", "Bloco L", "Casa N", "Loja N" or the empty text.
+    static std::string Complemento();
+    // Neighbourhood stem and a surname ("Jardim Oliveira").
+    static std::string Bairro();
+    static std::string Cidade();
+    static std::string UF();
+    // 8 digits; formatted as "NNNNN-NNN".
+    static std::string CEP(bool Formatado);
+    // "street, number[, complement] - neighbourhood, city - UF, CEP NNNNN-NNN".
+    static std::string EnderecoCompleto();
+    // "Brasil" 73 times in 100 on average, another South American country otherwise.
+    static std::string Pais();
 
     inline static TStringList FLogradouros;
     inline static TStringList FCidades;

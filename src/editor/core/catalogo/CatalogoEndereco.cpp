@@ -2,8 +2,22 @@
 #include "Metodos.h"
 
 namespace tessarine {
+namespace {
 
-// The methods of this category are added here as its generators are built.
-std::span<const TMetodoCatalogo> MetodosEndereco() { return {}; }
+constexpr TMetodoCatalogo kMetodos[] = {
+    {"GerarLogradouro", [] { return TFakeData::Endereco()->Logradouro(); }},
+    {"GerarNumero", [] { return TFakeData::Endereco()->Numero(); }},
+    {"GerarComplemento", [] { return TFakeData::Endereco()->Complemento(); }},
+    {"GerarBairro", [] { return TFakeData::Endereco()->Bairro(); }},
+    {"GerarCidade", [] { return TFakeData::Endereco()->Cidade(); }},
+    {"GerarUF", [] { return TFakeData::Endereco()->UF(); }},
+    {"GerarCEP", [] { return TFakeData::Endereco()->CEP(true); }},
+    {"GerarEnderecoCompleto", [] { return TFakeData::Endereco()->EnderecoCompleto(); }},
+    {"GerarPais", [] { return TFakeData::Endereco()->Pais(); }},
+};
+
+}  // namespace
+
+std::span<const TMetodoCatalogo> MetodosEndereco() { return kMetodos; }
 
 }  // namespace tessarine
