@@ -475,7 +475,8 @@ std::string TFakeDataMetadados::MetadataImagem() {
     int shutterSpeed = 1;
     if (Random(2) == 0) shutterSpeed *= 2;
     if (Random(2) == 0) shutterSpeed *= 5;
-    const double aperture = Random(26) / 10.0 + 1.4;
+    // Aperture = Random(26) / 10 + 1.4, i.e. (14 + k) tenths: 1.4 .. 3.9 in steps of 0.1.
+    const int apertureDecimos = Random(26) + 14;
     const bool gps = Random(3) == 0;
 
     std::string r;
@@ -491,7 +492,12 @@ std::string TFakeDataMetadados::MetadataImagem() {
     r += "Velocidade: 1/";
     AcrescentarInt(r, shutterSpeed);
     AcrescentarLinha(r, " s");
-    AcrescentarLinha(r, "Abertura: f/", FormatFloat("0.0", aperture));
+    // The "0.0" picture of a whole number of tenths: its digits and the locale's separator.
+    r += "Abertura: f/";
+    r.push_back(static_cast<char>('0' + apertureDecimos / 10));
+    r.push_back(FormatSettings().DecimalSeparator);
+    r.push_back(static_cast<char>('0' + apertureDecimos % 10));
+    r += CRLF;
     if (comEdicao) AcrescentarLinha(r, "Software: ", software);
     if (gps) {
         const double latitude = Random() * 180 - 90;
