@@ -308,6 +308,39 @@ bool URLDownloadValida(const std::string& v) {
     return true;
 }
 
+bool NomeDiretorioValido(const std::string& v) {
+    static const std::set<std::string> kNomes = {"Documents", "Pictures", "Videos", "Music",   "Downloads",
+                                                 "Projects",  "Backup",   "Archives", "Temp",  "Public",
+                                                 "Private",   "System",   "Config",  "Data",   "Users",
+                                                 "Apps",      "Library",  "Resources", "Shared", "Misc"};
+    if (kNomes.count(v)) return true;
+    for (const std::string& deco : {std::string("_backup"), std::string("_old"), "_" + Hoje("yyyy")})
+        if (EndsWith(v, deco) && kNomes.count(v.substr(0, v.size() - deco.size()))) return true;
+    const size_t fim = v.find_last_not_of("0123456789") + 1;
+    return fim < v.size() && kNomes.count(v.substr(0, fim)) && NumeroEntre(v.substr(fim), 0, 99);
+}
+
+// Browser, system, engine and an optional extra, each from its table of five.
+bool UserAgentValido(const std::string& v) {
+    static const std::vector<std::string> kSistemas = {
+        "(Windows NT 10.0; Win64; x64)", "(Macintosh; Intel Mac OS X 10_15_7)", "(X11; Linux x86_64)",
+        "(Windows NT 6.1; WOW64)", "(iPhone; CPU iPhone OS 14_4 like Mac OS X)"};
+    static const std::vector<std::string> kMotores = {
+        "AppleWebKit/537.36 (KHTML, like Gecko) Chrome/91.0.4472.124",
+        "AppleWebKit/605.1.15 (KHTML, like Gecko) Version/14.1.1", "Gecko/20100101 Firefox/89.0",
+        "Presto/2.12.388 Version/12.18", "AppleWebKit/605.1.15 (KHTML, like Gecko) Mobile/15E148"};
+    static const std::set<std::string> kValidos = [&] {
+        std::set<std::string> todos;
+        for (const std::string browser : {"Mozilla/5.0", "Opera/9.80"})
+            for (const auto& sistema : kSistemas)
+                for (const auto& motor : kMotores)
+                    for (const std::string extra : {"", " Safari/537.36", " Safari/605.1.15", " Safari/604.1"})
+                        todos.insert(browser + " " + sistema + " " + motor + extra);
+        return todos;
+    }();
+    return kValidos.count(v) == 1;
+}
+
 bool IPValido(const std::string& v) {
     const auto p = Separar(v, ".");
     if (p.size() != 4) return false;
@@ -372,7 +405,7 @@ TEST_F(MetadadosTest, CatalogRowsGiveWellFormedValues) {
         {"GerarTipoCompressao", [](const std::string& v) { return kCompressoes.count(v) == 1; }},
         {"GerarCabecalhoHTTP", CabecalhoValido},
         {"GerarPermissoes", PermissaoValida},
-        {"GerarNomeDiretorio", [](const std::string& v) { return !v.empty() && v.find_first_of("/\\ ") == std::string::npos; }},
+        {"GerarNomeDiretorio", NomeDiretorioValido},
         {"GerarMetadataImagem", MetadataValida},
         {"GerarURLDownload", URLDownloadValida},
         {"GerarGUID", [](const std::string& v) { return HexMinusculo(v, 32); }},
@@ -569,7 +602,7 @@ TEST_F(MetadadosTest, HttpHeadLinesAndPortugueseDate) {
 }
 
 TEST_F(MetadadosTest, PermissionsPathsAuthorsAndDirectories) {
-    int simbolicas = 0, especiais = 0;
+    int simbolicas = 0, especiais = 0, decorados = 0;
     for (int i = 0; i < 5000; ++i) {
         const std::string p = M::Permissoes();
         ASSERT_TRUE(PermissaoValida(p)) << p;
@@ -579,10 +612,12 @@ TEST_F(MetadadosTest, PermissionsPathsAuthorsAndDirectories) {
         ASSERT_TRUE(CaminhoValido(c)) << c;
         ASSERT_TRUE(AutorValido(M::AutorArquivo()));
         const std::string d = M::NomeDiretorio();
-        ASSERT_FALSE(d.empty());
+        ASSERT_TRUE(NomeDiretorioValido(d)) << d;
+        if (d.find_first_of("_0123456789") != std::string::npos) ++decorados;
     }
     EXPECT_NEAR(simbolicas / 50.0, 50, 3);
     EXPECT_NEAR(especiais / 50.0, 20, 3);
+    EXPECT_NEAR(decorados / 50.0, 30, 3);
 }
 
 TEST_F(MetadadosTest, PhotoMetadataLines) {
@@ -609,7 +644,7 @@ TEST_F(MetadadosTest, UrlsUserAgentsAndAddresses) {
         ASSERT_TRUE(NomeArquivoValido(img.substr(barra + 1, traco - barra - 1) + ".md", ".md")) << img;
 
         const std::string ua = M::UserAgent();
-        ASSERT_TRUE(StartsWith(ua, "Mozilla/5.0 (") || StartsWith(ua, "Opera/9.80 (")) << ua;
+        ASSERT_TRUE(UserAgentValido(ua)) << ua;
 
         const std::string ip = M::IP();
         ASSERT_TRUE(IPValido(ip)) << ip;
