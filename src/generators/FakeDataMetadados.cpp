@@ -153,6 +153,30 @@ void AcrescentarHex2(std::string& s, int octeto) {
     s.push_back(HexMaiusculo[octeto & 0xF]);
 }
 
+void AcrescentarDoisDigitos(std::string& s, int n) {
+    s.push_back(static_cast<char>('0' + n / 10 % 10));
+    s.push_back(static_cast<char>('0' + n % 10));
+}
+
+// The picture "dd/mm/yyyy hh:nn" with the locale's date and time separators, written
+// field by field.
+void AcrescentarDataHoraMinuto(std::string& s, TDateTime d) {
+    int ano, mes, dia, hora, minuto, segundo, ms;
+    DecodeDate(d, ano, mes, dia);
+    DecodeTime(d, hora, minuto, segundo, ms);
+    const TFormatSettings& fs = FormatSettings();
+    AcrescentarDoisDigitos(s, dia);
+    s.push_back(fs.DateSeparator);
+    AcrescentarDoisDigitos(s, mes);
+    s.push_back(fs.DateSeparator);
+    AcrescentarDoisDigitos(s, ano / 100);
+    AcrescentarDoisDigitos(s, ano);
+    s.push_back(' ');
+    AcrescentarDoisDigitos(s, hora);
+    s.push_back(fs.TimeSeparator);
+    AcrescentarDoisDigitos(s, minuto);
+}
+
 void AcrescentarLinha(std::string& s, std::string_view a, std::string_view b = {}) {
     s.append(a).append(b).append(CRLF);
 }
@@ -484,7 +508,9 @@ std::string TFakeDataMetadados::MetadataImagem() {
     r += "Câmera: ";
     r.append(Cameras[static_cast<size_t>(camera)]).push_back(' ');
     AcrescentarLinha(r, modelo);
-    AcrescentarLinha(r, "Data: ", FormatDateTime("dd/mm/yyyy hh:nn", DataCriacao(1095)));
+    r += "Data: ";
+    AcrescentarDataHoraMinuto(r, DataCriacao(1095));
+    r += CRLF;
     AcrescentarLinha(r, "Resolução: ", ResolucaoImagem());
     r += "ISO: ";
     AcrescentarInt(r, iso);

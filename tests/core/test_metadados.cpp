@@ -228,6 +228,7 @@ bool MetadataValida(const std::string& v) {
     if (!kCameras.count(cam.substr(0, cam.find(' '))) || cam.find(' ') == std::string::npos) return false;
     TDateTime d;
     if (!StartsWith(l[1], "Data: ") || !LerDataHora(l[1].substr(6), d, true)) return false;
+    if (d < Date() - 1095 || d >= Date() + 1) return false;  // created within three years
     if (!StartsWith(l[2], "Resolução: ") || !ResolucaoValida(l[2].substr(std::string("Resolução: ").size())))
         return false;
     static const std::set<std::string> kISO = {"ISO: 100", "ISO: 200", "ISO: 400", "ISO: 800", "ISO: 1600",
