@@ -2,8 +2,25 @@
 #include "Metodos.h"
 
 namespace tessarine {
+namespace {
 
-// The methods of this category are added here as its generators are built.
-std::span<const TMetodoCatalogo> MetodosSaude() { return {}; }
+constexpr TMetodoCatalogo kMetodos[] = {
+    {"GerarTipoSanguineo", [] { return TFakeData::Saude()->TipoSanguineo(); }},
+    {"GerarAltura", [] { return IntToStr(TFakeData::Saude()->Altura(150, 200)) + " cm"; }},
+    {"GerarPeso", [] { return FloatToStr(TFakeData::Saude()->Peso(50, 120)) + " kg"; }},
+    {"GerarIMC", [] { return TFakeData::Saude()->IMC(); }},
+    {"GerarPressaoArterial", [] { return TFakeData::Saude()->PressaoArterial(); }},
+    {"GerarEspecialidadeMedica", [] { return TFakeData::Saude()->EspecialidadeMedica(); }},
+    {"GerarMedicamento", [] { return TFakeData::Saude()->Medicamento(); }},
+    {"GerarPlanoSaude", [] { return TFakeData::Saude()->PlanoSaude(); }},
+    {"GerarCID", [] { return TFakeData::Saude()->CID(); }},
+    {"GerarExameMedico", [] { return TFakeData::Saude()->ExameMedico(); }},
+    {"GerarDoenca", [] { return TFakeData::Saude()->Doenca(); }},
+    {"GerarCRM", [] { return TFakeData::Saude()->CRM(); }},
+};
+
+}  // namespace
+
+std::span<const TMetodoCatalogo> MetodosSaude() { return kMetodos; }
 
 }  // namespace tessarine
