@@ -49,14 +49,14 @@ void AcrescentarComZeros(std::string& s, int n, int largura) {
     while (len > 0) s.push_back(buf[--len]);
 }
 
-// 0 <= r < n for ranges wider than Random(int) can take; a range that fits an int is
-// drawn with Random(n) itself (one output).
+// 0 <= r < n for n up to 2^32 (every range of two int ends), one output either way:
+// a range that fits an int is drawn with Random(n) itself, a wider one the same way
+// (upper half of output x n) without the int limit.
 int64_t SortearAte(int64_t n) {
     if (n <= 0) return 0;
     if (n <= INT_MAX) return Random(static_cast<int>(n));
-    if (n <= (int64_t{1} << 32)) return static_cast<int64_t>((static_cast<uint64_t>(RandomNext32()) * static_cast<uint64_t>(n)) >> 32);
-    const uint64_t r = (static_cast<uint64_t>(RandomNext32()) << 32) | RandomNext32();
-    return static_cast<int64_t>((static_cast<unsigned __int128>(r) * static_cast<uint64_t>(n)) >> 64);
+    n = std::min<int64_t>(n, int64_t{1} << 32);
+    return static_cast<int64_t>((static_cast<uint64_t>(RandomNext32()) * static_cast<uint64_t>(n)) >> 32);
 }
 
 }  // namespace

@@ -206,18 +206,21 @@ TEST_F(Outros, NumeroAleatorioExtremosEIntervaloInvertido) {
     EXPECT_TRUE(viuMil);
 
     std::set<int> invertido;
+    bool negativo = false, positivo = false;
     for (int i = 0; i < 2000; ++i) {
         const int n = TFakeDataOutros::NumeroAleatorio(10, 3);
         ASSERT_GE(n, 3);
         ASSERT_LE(n, 10);
         invertido.insert(n);
-        // The whole integer range does not overflow.
+        // The whole integer range does not overflow and spreads over both signs.
         const int largo = TFakeDataOutros::NumeroAleatorio(INT_MAX, INT_MIN);
-        (void)largo;
+        negativo |= largo < -1000000;
+        positivo |= largo > 1000000;
         const int topo = TFakeDataOutros::NumeroAleatorio(INT_MAX - 1, INT_MAX);
         ASSERT_GE(topo, INT_MAX - 1);
     }
     EXPECT_EQ(invertido.size(), 8u);
+    EXPECT_TRUE(negativo && positivo);
 }
 
 TEST_F(Outros, DataAleatoriaAnosEMeses) {
