@@ -2,8 +2,26 @@
 #include "Metodos.h"
 
 namespace tessarine {
+namespace {
 
-// The methods of this category are added here as its generators are built.
-std::span<const TMetodoCatalogo> MetodosOutros() { return {}; }
+constexpr TMetodoCatalogo kMetodos[] = {
+    {"GerarBooleano", [] { return BoolToStr(TFakeData::Outros()->Booleano()); }},
+    {"GerarFrase", [] { return TFakeData::Outros()->Frase(); }},
+    {"GerarParagrafo", [] { return TFakeData::Outros()->Paragrafo(); }},
+    {"GerarPalavra", [] { return TFakeData::Outros()->Palavra(); }},
+    {"GerarNumeroAleatorio", [] { return IntToStr(TFakeData::Outros()->NumeroAleatorio(0, 1000)); }},
+    {"GerarDataAleatoria", [] { return DateToStr(TFakeData::Outros()->DataAleatoria(0, 10)); }},
+    {"GerarUUID", [] { return TFakeData::Outros()->UUID(); }},
+    {"GerarProtocolo", [] { return TFakeData::Outros()->Protocolo(); }},
+    {"GerarProcessoJudicial", [] { return TFakeData::Outros()->ProcessoJudicial(); }},
+    {"GerarCor", [] { return TFakeData::Outros()->Cor(); }},
+    {"GerarNumerosLoteria", [] { return TFakeData::Outros()->NumerosLoteria(); }},
+    {"GerarCodigoBarras", [] { return TFakeData::Outros()->CodigoBarras(); }},
+    {"GerarCodigoQR", [] { return TFakeData::Outros()->CodigoQR(); }},
+};
+
+}  // namespace
+
+std::span<const TMetodoCatalogo> MetodosOutros() { return kMetodos; }
 
 }  // namespace tessarine
