@@ -1,6 +1,7 @@
 #include "Conversoes.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
@@ -13,21 +14,24 @@ namespace {
 TFormatSettings g_settings;
 
 // Decimal digits and exponent of |x| with `sig` significant digits (x != 0, finite).
-// The value is 0.d1d2d3... * 10^(exp+1), i.e. d1 is at position 10^exp.
+// The value is d1.d2d3... * 10^exp.
 void DecimalDigits(double x, int sig, std::string& digits, int& exp) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(x));
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, sig - 1);
     digits.clear();
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != res.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    exp = 0;
+    if (p != res.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exp);
 }
 
+// Appends `value` (>= 0) with at least `width` digits, zero-padded.
 void AppendPadded(std::string& out, int64_t value, int width) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(value));
-    out += buf;
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    for (int n = static_cast<int>(res.ptr - buf); n < width; ++n) out.push_back('0');
+    out.append(buf, res.ptr);
 }
 
 constexpr const char* kMesesCurtos[] = {"jan", "fev", "mar", "abr", "mai", "jun",

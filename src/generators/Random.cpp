@@ -1,5 +1,8 @@
 #include "Random.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -64,8 +67,23 @@ std::string NovoUUIDv4() {
     if (g_fixed) {
         for (auto& w : words) w = g_rng.next();
     } else {
-        thread_local std::random_device os;  // /dev/urandom
-        for (auto& w : words) w = os();
+        // One read of the system's random source serves 256 UUIDs.
+        thread_local uint32_t pool[1024];
+        thread_local size_t used = sizeof pool / sizeof pool[0];
+        if (used + 4 > sizeof pool / sizeof pool[0]) {
+            size_t got = 0;
+            while (got < sizeof pool) {
+                const ssize_t n = getrandom(reinterpret_cast<char*>(pool) + got, sizeof pool - got, 0);
+                if (n > 0) got += static_cast<size_t>(n);
+                else if (n < 0 && errno != EINTR) {
+                    thread_local std::random_device os;  // fallback: /dev/urandom
+                    for (size_t i = got / 4; i < sizeof pool / sizeof pool[0]; ++i) pool[i] = os();
+                    break;
+                }
+            }
+            used = 0;
+        }
+        for (auto& w : words) w = pool[used++];
     }
     unsigned char b[16];
     for (int i = 0; i < 16; ++i) b[i] = static_cast<unsigned char>(words[i / 4] >> (8 * (i % 4)));
