@@ -3,6 +3,19 @@
 #include <QImage>
 #include <QImageReader>
 
+// The resource file is compiled into the static UI library, whose unreferenced objects the
+// linker would drop: register it explicitly, once, before the first picture is read.
+// TESSARINE_RECURSOS is defined by the build when resources/tessarine.qrc is compiled in.
+static void RegistrarRecursos() {
+#ifdef TESSARINE_RECURSOS
+    static const bool registrados = [] {
+        Q_INIT_RESOURCE(tessarine);
+        return true;
+    }();
+    (void)registrados;
+#endif
+}
+
 namespace tessarine {
 
 QString CaminhoIcone(const QString& nome) {
@@ -14,10 +27,12 @@ QString CaminhoImagem(const QString& nome) {
 }
 
 QIcon Icone(const QString& nome) {
+    RegistrarRecursos();
     return QIcon(CaminhoIcone(nome));
 }
 
 QPixmap Imagem(const QString& nome, QSize tamanho) {
+    RegistrarRecursos();
     QImageReader leitor(CaminhoImagem(nome));
     QSize natural = leitor.size();
     if (natural.isValid() && tamanho.isValid()) leitor.setScaledSize(natural.scaled(tamanho, Qt::KeepAspectRatio));

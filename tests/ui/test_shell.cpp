@@ -23,6 +23,7 @@
 #include "app/About.h"
 #include "app/Comando.h"
 #include "app/Prompt.h"
+#include "app/Recursos.h"
 #include "app/QuantidadeDialog.h"
 #include "app/Ribbon.h"
 #include "app/SplashScreen.h"
@@ -222,6 +223,21 @@ private slots:
             for (const QString& svg : QDir(pasta.filePath(sub)).entryList({"*.svg"}))
                 QVERIFY2(listados.contains(sub + "/" + svg), qPrintable(sub + "/" + svg));
         QVERIFY(listados.size() >= 20);
+    }
+
+    // The pictures as the program reads them, from the compiled-in resources.
+    void recursosCompilados() {
+        if (!QDir(":/icones").exists()) QSKIP("resources/tessarine.qrc não está compilado em tessarine_ui");
+        for (const char* nome : {"conectar", "adicionar", "executar", "tabela", "chave", "tessarine"})
+            QVERIFY2(!Icone(nome).pixmap(32, 32).isNull(), nome);
+        for (const char* nome : {"logo", "splash", "home"}) {
+            const QPixmap imagem = Imagem(nome, QSize(150, 150));
+            QVERIFY2(!imagem.isNull(), nome);
+            QVERIFY(imagem.width() <= 150 && imagem.height() <= 150);
+            QVERIFY(imagem.width() == 150 || imagem.height() == 150);
+        }
+        TfrmSplash s;
+        QVERIFY(!s.imgLogo->pixmap().isNull());
     }
 };
 
