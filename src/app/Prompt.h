@@ -1,0 +1,103 @@
+#pragma once
+// Every message box, confirmation, file dialog, modal dialog and "open in the default
+// program" of the desktop program goes through the current Prompt. The program uses
+// PromptPadrao (QMessageBox, QFileDialog, QDialog::exec, QDesktopServices); tests install
+// a PromptRoteiro that records each call and answers from a script.
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace tessarine {
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    // Messages with an OK button.
+    virtual void Informacao(QWidget* pai, const QString& texto) = 0;
+    virtual void Aviso(QWidget* pai, const QString& texto) = 0;
+    virtual void Erro(QWidget* pai, const QString& texto) = 0;
+    // A question with the buttons Sim and Não; true for Sim.
+    virtual bool Confirmar(QWidget* pai, const QString& texto) = 0;
+    // File dialogs; an empty name when the user cancels.
+    virtual QString ArquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& filtro,
+                                     const QString& pasta = {}) = 0;
+    virtual QString ArquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& filtro,
+                                      const QString& nomeSugerido = {}) = 0;
+    // Shows a dialog modally and returns its result code (QDialog::Accepted/Rejected or
+    // the code given to done()).
+    virtual int ExecutarDialogo(QDialog& dialogo) = 0;
+    // Opens a web page or a mail address in the user's default program.
+    virtual bool AbrirEndereco(const QUrl& endereco) = 0;
+};
+
+// The prompt in force: the one given to DefinirPrompt, otherwise the default one.
+Prompt& prompt();
+// Puts p in force (not owned; nullptr restores the default) and returns the previous one.
+Prompt* DefinirPrompt(Prompt* p);
+
+class PromptPadrao : public Prompt {
+public:
+    void Informacao(QWidget* pai, const QString& texto) override;
+    void Aviso(QWidget* pai, const QString& texto) override;
+    void Erro(QWidget* pai, const QString& texto) override;
+    bool Confirmar(QWidget* pai, const QString& texto) override;
+    QString ArquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& filtro,
+                             const QString& pasta) override;
+    QString ArquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& filtro,
+                              const QString& nomeSugerido) override;
+    int ExecutarDialogo(QDialog& dialogo) override;
+    bool AbrirEndereco(const QUrl& endereco) override;
+};
+
+// Scripted answers for tests. Every call is recorded in `chamadas`. Answers are taken from
+// the front of the queues; an empty queue answers "Não", "cancel" (empty file name) and,
+// for dialogs, leaves the dialog untouched (result Rejected).
+// A dialog is shown (not exec'd) before its handler runs, so its widgets have real
+// geometry; the handler works the controls (clicks, typing, close()) and the result is
+// the dialog's result() afterwards. The dialog is hidden when the handler returns.
+class PromptRoteiro : public Prompt {
+public:
+    enum class Tipo { Informacao, Aviso, Erro, Confirmacao, ArquivoAbrir, ArquivoSalvar, Dialogo, Endereco };
+    struct Chamada {
+        Tipo tipo;
+        QString texto;  // the message, the file dialog's title, the dialog's window title or the address
+    };
+
+    QList<Chamada> chamadas;
+    std::deque<bool> confirmacoes;
+    std::deque<QString> arquivos;
+    std::deque<std::function<void(QDialog&)>> dialogos;
+
+    // Puts itself in force for its lifetime and restores the previous prompt afterwards.
+    PromptRoteiro();
+    ~PromptRoteiro() override;
+    PromptRoteiro(const PromptRoteiro&) = delete;
+    PromptRoteiro& operator=(const PromptRoteiro&) = delete;
+
+    int Quantidade(Tipo tipo) const;
+    // Text of the last call of that kind; empty when there was none.
+    QString Ultimo(Tipo tipo) const;
+
+    void Informacao(QWidget* pai, const QString& texto) override;
+    void Aviso(QWidget* pai, const QString& texto) override;
+    void Erro(QWidget* pai, const QString& texto) override;
+    bool Confirmar(QWidget* pai, const QString& texto) override;
+    QString ArquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& filtro,
+                             const QString& pasta) override;
+    QString ArquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& filtro,
+                              const QString& nomeSugerido) override;
+    int ExecutarDialogo(QDialog& dialogo) override;
+    bool AbrirEndereco(const QUrl& endereco) override;
+
+private:
+    Prompt* FAnterior;
+};
+
+}  // namespace tessarine
