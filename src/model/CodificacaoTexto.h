@@ -1,0 +1,33 @@
+#pragma once
+// Text files written by the program (templates, remembered entries): the bytes on disk
+// and the UTF-8 text in memory.
+//
+// Writing: Windows-1252 without a byte-order mark when every character of the text has
+// a Windows-1252 byte; otherwise UTF-8 with a byte-order mark. No character is ever
+// replaced, so what the user typed always comes back.
+// Reading: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding; without one
+// the bytes are Windows-1252.
+#include <string>
+#include <string_view>
+
+namespace tessarine {
+
+// True when every code point of the UTF-8 text has a Windows-1252 byte.
+bool CabeEmWindows1252(std::string_view utf8);
+
+// The bytes to write for a UTF-8 text (see above).
+std::string CodificarTextoArquivo(std::string_view utf8);
+
+// The UTF-8 text of file bytes (see above); the byte-order mark is removed. Byte
+// sequences that are not valid in the detected encoding become U+FFFD.
+std::string DecodificarTextoArquivo(std::string_view bytes);
+
+// The whole content of a file. Throws std::runtime_error with a Portuguese message
+// naming the file when it cannot be opened or read.
+std::string LerArquivo(const std::string& NomeArquivo);
+
+// Creates or replaces the file with exactly these bytes. Throws std::runtime_error with
+// a Portuguese message naming the file when it cannot be created or written.
+void GravarArquivo(const std::string& NomeArquivo, std::string_view bytes);
+
+}  // namespace tessarine

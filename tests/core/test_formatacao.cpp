@@ -1,0 +1,203 @@
+// SQL literals by column type and dialect, identifier quoting, accent removal and the
+// comma-separated list.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/core/FormatacaoSQL.h"
+#include "generators/Conversoes.h"
+#include "generators/Random.h"
+
+using namespace tessarine;
+
+namespace {
+
+struct Formatacao : ::testing::Test {
+    void SetUp() override { SetFormatSettings(TFormatSettings::PtBR()); }
+    void TearDown() override { SetFormatSettings(TFormatSettings::PtBR()); }
+};
+
+struct Caso {
+    const char* valor;
+    const char* tipo;
+    const char* esperado;
+};
+
+}  // namespace
+
+TEST_F(Formatacao, LiteraisGenericos) {
+    const Caso casos[] = {
+        // empty is NULL for every type, text included
+        {"", "VARCHAR", "NULL"}, {"", "INTEGER", "NULL"}, {"", "DATE", "NULL"},
+        {"", "BIT", "NULL"}, {"", "XML", "NULL"},
+        // text family, names upper-cased in ASCII only
+        {"João D'Ávila", "varchar", "'João D''Ávila'"}, {"O'Brien", "TEXT", "'O''Brien'"},
+        {"''", "Memo", "''''''"}, {"C:\\Users\\", "CHAR", "'C:\\Users\\'"},
+        // integer types
+        {"42", "INTEGER", "42"}, {"4,2", "INTEGER", "NULL"}, {"-7", "int", "-7"},
+        {"9223372036854775807", "BIGINT", "9223372036854775807"},
+        {"9223372036854775808", "BIGINT", "NULL"}, {"0x1F", "SMALLINT", "NULL"},
+        {"12abc", "INT", "NULL"},
+        // decimal types
+        {"4,2", "DECIMAL", "4.2"}, {"15", "FLOAT", "15.0"}, {"-3", "REAL", "-3.0"},
+        {"1.234,56", "NUMERIC", "NULL"}, {"abc", "NUMERIC", "NULL"}, {"4.2", "DECIMAL", "NULL"},
+        {" 15 ", "FLOAT", "15.0"}, {"1,5E3", "FLOAT", "1.5E3"}, {"2E3", "REAL", "2E3"},
+        {"1E999", "FLOAT", "NULL"},
+        // date and time
+        {"25/12/2024", "DATE", "'2024-12-25'"}, {"ontem", "DATE", "'ontem'"},
+        {"25/12/2024 13:05:09", "TIMESTAMP", "'2024-12-25 13:05:09'"},
+        {"13:05:09", "TIME", "'13:05:09'"}, {"25/12/2024", "DATETIME", "'2024-12-25 00:00:00'"},
+        {"25/12/2024 13:05:09", "DATE", "'2024-12-25'"}, {"5/1/2024 7:03", "timestamp", "'2024-01-05 07:03:00'"},
+        {"25/12/24", "DATE", "'2024-12-25'"}, {"31/02/2024", "DATE", "'31/02/2024'"},
+        {"25:00:00", "TIME", "'25:00:00'"}, {"2024-12-25", "DATE", "'2024-12-25'"},
+        {"D'Ávila", "DATE", "'D''Ávila'"},
+        // Boolean
+        {"True", "BIT", "1"}, {"false", "BIT", "0"}, {"0", "BIT", "0"}, {"7", "BIT", "1"},
+        {"0,0", "BOOLEAN", "0"}, {"TRUE", "boolean", "1"}, {"talvez", "BIT", "'talvez'"},
+        // names outside the families are text, numbers included
+        {"123", "VARCHAR2", "'123'"}, {"123", "INT4", "'123'"}, {"123", "NVARCHAR", "'123'"},
+        {"123", "character varying", "'123'"}, {"1,5", "DOUBLE", "'1,5'"},
+        {"1", "TINYINT", "'1'"}, {"x", "varchar(50)", "'x'"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FormatarValorSQL(c.valor, c.tipo), c.esperado) << c.valor << " / " << c.tipo;
+}
+
+TEST_F(Formatacao, FamiliasPorNomeExato) {
+    EXPECT_TRUE(isTextType("memo"));
+    EXPECT_FALSE(isTextType("VARCHAR(50)"));
+    EXPECT_TRUE(IsNumericType("BigInt"));
+    EXPECT_TRUE(IsNumericType("real"));
+    EXPECT_FALSE(IsNumericType("DOUBLE"));
+    EXPECT_TRUE(IsDateTimeType("timestamp"));
+    EXPECT_FALSE(IsDateTimeType("TIMESTAMPTZ"));
+    EXPECT_TRUE(IsBooleanType("bit"));
+    // Only a..z are upper-cased: a dotless or accented letter never matches.
+    EXPECT_FALSE(isTextType("tèxt"));
+}
+
+TEST_F(Formatacao, OutraLocalidade) {
+    TFormatSettings en;
+    en.DecimalSeparator = '.';
+    en.ThousandSeparator = ',';
+    en.ShortDateFormat = "mm/dd/yyyy";
+    SetFormatSettings(en);
+    EXPECT_EQ(FormatarValorSQL("4.2", "DECIMAL"), "4.2");
+    EXPECT_EQ(FormatarValorSQL("4,2", "DECIMAL"), "NULL");
+    EXPECT_EQ(FormatarValorSQL("12/25/2024", "DATE"), "'2024-12-25'");
+    EXPECT_EQ(FormatarValorSQL("25/12/2024", "DATE"), "'25/12/2024'");
+    EXPECT_EQ(FormatarValorSQL("0.0", "BIT"), "0");
+}
+
+TEST_F(Formatacao, Dialetos) {
+    using D = TDialetoSQL;
+    struct CasoD {
+        D dialeto;
+        const char* valor;
+        const char* tipo;
+        const char* esperado;
+    };
+    const CasoD casos[] = {
+        {D::MySQL, "C:\\Users\\", "VARCHAR", "'C:\\\\Users\\\\'"},
+        {D::MySQL, "O'Brien\\", "XML", "'O''Brien\\\\'"},
+        {D::MySQL, "a\\b", "DATE", "'a\\\\b'"},
+        {D::PostgreSQL, "C:\\Users\\", "VARCHAR", "'C:\\Users\\'"},
+        {D::PostgreSQL, "True", "BOOLEAN", "TRUE"},
+        {D::PostgreSQL, "0", "boolean", "FALSE"},
+        {D::PostgreSQL, "7", "BIT", "B'1'"},
+        {D::PostgreSQL, "talvez", "BOOLEAN", "'talvez'"},
+        {D::Firebird, "true", "BOOLEAN", "TRUE"},
+        {D::SQLite, "true", "BOOLEAN", "1"},
+        {D::SQLServer, "false", "BIT", "0"},
+        {D::MySQL, "true", "BOOLEAN", "1"},
+        {D::ODBC, "", "VARCHAR", "NULL"},
+        {D::SQLServer, "4,2", "DECIMAL", "4.2"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FormatarValorSQL(c.valor, c.tipo, c.dialeto), c.esperado)
+            << static_cast<int>(c.dialeto) << " " << c.valor << " / " << c.tipo;
+}
+
+TEST_F(Formatacao, Identificadores) {
+    using D = TDialetoSQL;
+    struct CasoI {
+        D dialeto;
+        const char* nome;
+        const char* esperado;
+    };
+    const CasoI casos[] = {
+        {D::Generico, "clientes", "clientes"},
+        {D::Generico, "Order", "\"Order\""},
+        {D::Generico, "nome completo", "\"nome completo\""},
+        {D::Generico, "1coluna", "\"1coluna\""},
+        {D::Generico, "a\"b", "\"a\"\"b\""},
+        {D::Generico, "ação", "\"ação\""},
+        {D::Generico, "", "\"\""},
+        {D::ODBC, "user", "\"user\""},
+        {D::PostgreSQL, "cliente_id", "cliente_id"},
+        {D::PostgreSQL, "Cliente", "\"Cliente\""},
+        {D::PostgreSQL, "user", "\"user\""},
+        {D::PostgreSQL, "date", "date"},
+        {D::MySQL, "order", "`order`"},
+        {D::MySQL, "Date", "Date"},
+        {D::MySQL, "a`b", "`a``b`"},
+        {D::SQLServer, "user", "[user]"},
+        {D::SQLServer, "a]b", "[a]]b]"},
+        {D::SQLServer, "NomeCliente", "NomeCliente"},
+        {D::Firebird, "CLIENTES", "CLIENTES"},
+        {D::Firebird, "clientes", "\"clientes\""},
+        {D::Firebird, "DATE", "\"DATE\""},
+        {D::SQLite, "group", "\"group\""},
+        {D::SQLite, "Produto", "Produto"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(QuotarIdentificador(c.nome, c.dialeto), c.esperado)
+            << static_cast<int>(c.dialeto) << " " << c.nome;
+}
+
+TEST_F(Formatacao, RemoveAcento) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Ação São Paulo", "Acao Sao Paulo"},
+        {"áàâãä ÁÀÂÃÄ çÇ éê ÉÊ í Í óôõ ÓÔÕ úü ÚÜ ñÑ", "aaaaa AAAAA cC ee EE i I ooo OOO uu UU nN"},
+        {"“citação” – fim…", "\"citacao\" - fim..."},
+        {"a\xCC\x81" "e\xCC\x82", "ae"},  // decomposed accents are dropped
+        {"ﬁm Ø ß ½", "fim O ss 1/2"},
+        {"emoji 😀 ❤️ 日本 Юля", "emoji ? ? ?? ???"},
+        {"inválido \xFF fim", "invalido ? fim"},
+        {"linha1\r\nlinha2\t!", "linha1\r\nlinha2\t!"},
+    };
+    for (const auto& [entrada, esperado] : casos) EXPECT_EQ(RemoveAcento(entrada), esperado);
+}
+
+TEST_F(Formatacao, SepararItensListagem) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> casos[] = {
+        {"", V{}},
+        {"Branco, Azul", V{"Branco", " Azul"}},
+        {"a,,b", V{"a", "", "b"}},
+        {"x,", V{"x", ""}},
+        {",", V{"", ""}},
+        {" ", V{" "}},
+        {"\"a,b\",c", V{"a,b", "c"}},
+        {"\"diz \"\"oi\"\"\",x", V{"diz \"oi\"", "x"}},
+        {"\"a,b\",", V{"a,b", ""}},
+        {" \"a,b\"", V{" \"a", "b\""}},
+        {"\"sem fim,x", V{"sem fim,x"}},
+        {"\"a\"b,c", V{"ab", "c"}},
+    };
+    for (const auto& [lista, esperado] : casos) EXPECT_EQ(SepararItensListagem(lista), esperado) << lista;
+}
+
+TEST_F(Formatacao, GetRandomItemFromListSorteiaTodasAsEntradas) {
+    SetRandomSeed(2024);
+    EXPECT_EQ(GetRandomItemFromList(""), "");
+    for (const auto& [lista, esperado] :
+         {std::pair<const char*, std::set<std::string>>{"a,,b", {"a", "", "b"}},
+          {"Branco, Azul", {"Branco", " Azul"}},
+          {"x,", {"x", ""}},
+          {"\"1,5\",\"2,5\"", {"1,5", "2,5"}}}) {
+        std::set<std::string> vistos;
+        for (int i = 0; i < 300; ++i) vistos.insert(GetRandomItemFromList(lista));
+        EXPECT_EQ(vistos, esperado) << lista;
+    }
+}

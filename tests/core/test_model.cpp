@@ -1,0 +1,386 @@
+// Column records, the table model and the template file: exact bytes, encodings, round
+// trips and every way a load can fail.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "model/CodificacaoTexto.h"
+#include "model/DataFakeModel.h"
+
+using namespace tessarine;
+using nlohmann::json;
+using namespace std::string_view_literals;
+
+namespace {
+
+std::string CaminhoTemporario(const std::string& nome) {
+    return (std::filesystem::path(::testing::TempDir()) / ("tessarine_model_" + nome)).string();
+}
+
+// The load error message, or "" when the bytes load.
+std::string ErroAoCarregar(TTabelaFake& t, std::string_view bytes) {
+    try {
+        t.CarregarTemplateDeBytes(bytes);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+json CampoValido(const std::string& nome) {
+    return json{{"Nome", nome},          {"UsarMetodo", false},  {"Categoria", ""},
+                {"Metodo", ""},          {"ValorPadrao", "x"},   {"IsAutoIncrement", false},
+                {"AutoIncrementStart", 1}, {"TipoCampo", "INTEGER"}, {"ReferenciaSQL", ""},
+                {"ReferenciaTabela", ""}, {"ReferenciaCampo", ""}, {"Listagem", ""},
+                {"RemoverAcentos", false}, {"Charcase", 0},     {"MetodoID", 0},
+                {"CategoriaID", 0},      {"Configurado", true}};
+}
+
+json TemplateValido(json campos) {
+    return json{{"Tabela", "clientes"}, {"Operacao", 1}, {"QtdRegistros", "100"},
+                {"Campos", std::move(campos)}};
+}
+
+}  // namespace
+
+TEST(TCampoConfig, ValoresIniciaisEUsarMetodo) {
+    TCampoConfig c("id");
+    EXPECT_EQ(c.Nome, "id");
+    EXPECT_EQ(c.TipoCampo, "VARCHAR");
+    EXPECT_EQ(c.AutoIncrementStart, 1);
+    EXPECT_FALSE(c.Configurado());
+    EXPECT_FALSE(c.UsarMetodo());
+    c.CategoriaID = 3;
+    EXPECT_FALSE(c.UsarMetodo());
+    c.MetodoID = 1;
+    EXPECT_TRUE(c.UsarMetodo());
+}
+
+TEST(TCampoConfig, RegraDeConfigurado) {
+    struct Caso {
+        const char* descricao;
+        void (*preparar)(TCampoConfig&);
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {"nada escolhido", [](TCampoConfig&) {}, false},
+        {"Charcase 2", [](TCampoConfig& c) { c.Charcase = 2; }, true},
+        {"so referencia tabela/campo",
+         [](TCampoConfig& c) { c.ReferenciaTabela = "t"; c.ReferenciaCampo = "c"; }, false},
+        {"ReferenciaSQL", [](TCampoConfig& c) { c.ReferenciaSQL = "SELECT 1"; }, true},
+        {"Listagem", [](TCampoConfig& c) { c.Listagem = "a,b"; }, true},
+        {"auto incremento", [](TCampoConfig& c) { c.IsAutoIncrement = true; }, true},
+        {"remover acentos", [](TCampoConfig& c) { c.RemoverAcentos = true; }, true},
+        {"so CategoriaID", [](TCampoConfig& c) { c.CategoriaID = 3; }, false},
+        {"IDs do metodo", [](TCampoConfig& c) { c.CategoriaID = 1; c.MetodoID = 2; }, true},
+        {"Metodo", [](TCampoConfig& c) { c.Metodo = "GerarCPF"; }, true},
+    };
+    for (const auto& caso : casos) {
+        TCampoConfig c("x");
+        caso.preparar(c);
+        c.SetConfigurado(true);
+        EXPECT_EQ(c.Configurado(), caso.esperado) << caso.descricao;
+        c.SetConfigurado(false);
+        EXPECT_FALSE(c.Configurado()) << caso.descricao;
+    }
+}
+
+TEST(TCampoConfig, Limpar) {
+    TCampoConfig c("codigo");
+    c.TipoCampo = "INTEGER";
+    c.IsAutoIncrement = true;
+    c.AutoIncrementStart = 10;
+    c.Categoria = "Documentos";
+    c.CategoriaID = 2;
+    c.MetodoID = 1;
+    c.Charcase = 1;
+    c.Listagem = "a";
+    c.ReferenciaTabela = "t";
+    c.SetConfigurado(true);
+    c.Limpar();
+    EXPECT_EQ(c.AutoIncrementStart, 0);
+    EXPECT_FALSE(c.IsAutoIncrement);
+    EXPECT_TRUE(c.Categoria.empty() && c.Listagem.empty() && c.ReferenciaTabela.empty());
+    EXPECT_EQ(c.Charcase + c.CategoriaID + c.MetodoID, 0);
+    EXPECT_EQ(c.Nome, "codigo");
+    EXPECT_EQ(c.TipoCampo, "INTEGER");
+    EXPECT_TRUE(c.Configurado());
+}
+
+TEST(TTabelaFake, AdicionarEGetCampoPrimeiroQueCoincide) {
+    TTabelaFake t;
+    TCampoConfig* a = t.AdicionarCampo();
+    EXPECT_EQ(a->Nome, "");
+    a->Nome = "nome";
+    TCampoConfig* b = t.AdicionarCampo();
+    b->Nome = "nome";
+    EXPECT_EQ(t.GetCampo("nome"), a);
+    EXPECT_EQ(t.GetCampo("Nome"), nullptr);
+    EXPECT_EQ(t.Campos.size(), 2u);
+}
+
+TEST(Template, BytesExatos) {
+    TTabelaFake vazio;
+    EXPECT_EQ(vazio.BytesTemplate(),
+              "{\"Tabela\":\"\",\"Operacao\":0,\"QtdRegistros\":\"\",\"Campos\":[]}\r\n");
+
+    TTabelaFake t;
+    TCampoConfig* c = t.AdicionarCampo();
+    c->Nome = "preço";
+    c->Listagem = "a/b,\"c\"";
+    c->ValorPadrao = "linha\r\n\ttab\\\b\f";
+    c->AutoIncrementStart = -5;
+    c->CategoriaID = 1;
+    c->MetodoID = 2;
+    c->SetConfigurado(true);
+    const std::string esperado =
+        "{\"Tabela\":\"\",\"Operacao\":0,\"QtdRegistros\":\"\",\"Campos\":[{"
+        "\"Nome\":\"pre\xE7o\",\"UsarMetodo\":true,\"Categoria\":\"\",\"Metodo\":\"\","
+        "\"ValorPadrao\":\"linha\\r\\n\\ttab\\\\\\b\\f\",\"IsAutoIncrement\":false,"
+        "\"AutoIncrementStart\":-5,\"TipoCampo\":\"VARCHAR\",\"ReferenciaSQL\":\"\","
+        "\"ReferenciaTabela\":\"\",\"ReferenciaCampo\":\"\",\"Listagem\":\"a\\/b,\\\"c\\\"\","
+        "\"RemoverAcentos\":false,\"Charcase\":0,\"MetodoID\":2,\"CategoriaID\":1,"
+        "\"Configurado\":true}]}\r\n";
+    EXPECT_EQ(t.BytesTemplate(), esperado);  // Windows-1252: c-cedilla is the byte E7
+}
+
+TEST(Template, IdaEVoltaPorArquivo) {
+    struct Caso {
+        const char* nome;
+        std::string listagem;
+        bool comBOM;
+    };
+    const Caso casos[] = {
+        {"barra_cedilha", "a/b,ç,€,“x”", false},
+        {"emoji", "😀,❤️,x/y", true},
+        {"cirilico", "Юлия,Łódź", true},
+        {"controles", std::string("a\x01" "b\x1F\"\\", 6), false},
+    };
+    for (const auto& caso : casos) {
+        TTabelaFake t;
+        t.Tabela = "tabela/ç";
+        t.Operacao = -3;
+        t.QtdRegistros = "10";
+        TCampoConfig* c = t.AdicionarCampo();
+        c->Nome = "coluna";
+        c->Listagem = caso.listagem;
+        c->ReferenciaSQL = "SELECT \"x\" FROM t";
+        c->AutoIncrementStart = -5;
+        c->Charcase = 2;
+        c->RemoverAcentos = true;
+        c->TipoCampo = "DATE";
+        c->SetConfigurado(true);
+        const std::string arquivo = CaminhoTemporario(std::string(caso.nome) + ".sqltpl");
+        t.SalvarTemplate(arquivo);
+        const std::string bytes = LerArquivo(arquivo);
+        EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), caso.comBOM) << caso.nome;
+        EXPECT_EQ(bytes, t.BytesTemplate());
+
+        TTabelaFake u;
+        u.CarregarTemplate(arquivo);
+        ASSERT_EQ(u.Campos.size(), 1u);
+        const TCampoConfig& d = *u.Campos[0];
+        EXPECT_EQ(d.Listagem, caso.listagem) << caso.nome;
+        EXPECT_EQ(d.ReferenciaSQL, c->ReferenciaSQL);
+        EXPECT_EQ(d.AutoIncrementStart, -5);
+        EXPECT_EQ(d.Charcase, 2);
+        EXPECT_TRUE(d.RemoverAcentos);
+        EXPECT_EQ(d.TipoCampo, "DATE");
+        EXPECT_TRUE(d.Configurado());
+        EXPECT_EQ(u.Tabela, t.Tabela);
+        EXPECT_EQ(u.Operacao, -3);
+        EXPECT_EQ(u.QtdRegistros, "10");
+        EXPECT_EQ(u.BytesTemplate(), bytes) << "saving again writes the same bytes";
+        std::remove(arquivo.c_str());
+    }
+}
+
+TEST(Template, LeituraPorBOMEMembrosOpcionais) {
+    json campo = CampoValido("descrição");
+    campo.erase("IsAutoIncrement");
+    campo.erase("AutoIncrementStart");
+    campo.erase("TipoCampo");
+    campo["UsarMetodo"] = true;  // ignored: the IDs say no method
+    campo["CategoriaID"] = 3;
+    campo["Outro"] = 1;          // unknown members are ignored
+    const std::string texto = TemplateValido(json::array({campo})).dump();
+
+    std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+    for (const char32_t cp : [&] {
+             std::u32string s;
+             for (size_t i = 0; i < texto.size();) {  // tiny UTF-8 decoder for the fixture
+                 const auto b = static_cast<unsigned char>(texto[i]);
+                 const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+                 char32_t v = n == 1 ? b : b & (0x7F >> n);
+                 for (int k = 1; k < n; ++k) v = (v << 6) | (texto[i + k] & 0x3F);
+                 s.push_back(v);
+                 i += n;
+             }
+             return s;
+         }()) {
+        utf16le += static_cast<char>(cp & 0xFF);
+        utf16le += static_cast<char>(cp >> 8);
+        utf16be += static_cast<char>(cp >> 8);
+        utf16be += static_cast<char>(cp & 0xFF);
+    }
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + texto, utf16le, utf16be,
+                                     CodificarTextoArquivo(texto)}) {
+        TTabelaFake t;
+        ASSERT_EQ(ErroAoCarregar(t, bytes), "");
+        ASSERT_EQ(t.Campos.size(), 1u);
+        const TCampoConfig& c = *t.Campos[0];
+        EXPECT_EQ(c.Nome, "descrição");
+        EXPECT_FALSE(c.IsAutoIncrement);
+        EXPECT_EQ(c.AutoIncrementStart, 1);
+        EXPECT_EQ(c.TipoCampo, "VARCHAR");
+        EXPECT_FALSE(c.UsarMetodo());
+        EXPECT_TRUE(c.Configurado());
+    }
+
+    // Optional members of the wrong type take their defaults instead of failing.
+    campo["IsAutoIncrement"] = "sim";
+    campo["AutoIncrementStart"] = 1.5;
+    campo["TipoCampo"] = 7;
+    TTabelaFake t;
+    ASSERT_EQ(ErroAoCarregar(t, TemplateValido(json::array({campo})).dump()), "");
+    EXPECT_FALSE(t.Campos[0]->IsAutoIncrement);
+    EXPECT_EQ(t.Campos[0]->AutoIncrementStart, 1);
+    EXPECT_EQ(t.Campos[0]->TipoCampo, "VARCHAR");
+}
+
+TEST(Template, CamposVazioMantemRegistros) {
+    TTabelaFake t;
+    t.AdicionarCampo()->Nome = "a";
+    t.AdicionarCampo()->Nome = "b";
+    ASSERT_EQ(ErroAoCarregar(t, TemplateValido(json::array()).dump()), "");
+    EXPECT_EQ(t.Tabela, "clientes");
+    EXPECT_EQ(t.Operacao, 1);
+    EXPECT_EQ(t.QtdRegistros, "100");
+    ASSERT_EQ(t.Campos.size(), 2u);
+    EXPECT_EQ(t.Campos[1]->Nome, "b");
+
+    // A non-empty list replaces the records; records are appended, never merged by name.
+    ASSERT_EQ(ErroAoCarregar(t, TemplateValido(json::array({CampoValido("a"), CampoValido("a")})).dump()), "");
+    ASSERT_EQ(t.Campos.size(), 2u);
+    EXPECT_EQ(t.GetCampo("a"), t.Campos[0].get());
+}
+
+TEST(Template, TabelaDeFalhas) {
+    const std::string prefixo = "Erro ao carregar template: ";
+    const std::string valido = TemplateValido(json::array({CampoValido("a")})).dump();
+    auto semMembro = [](const char* chave) {
+        json c = CampoValido("a");
+        c.erase(chave);
+        return TemplateValido(json::array({c})).dump();
+    };
+    auto comMembro = [](const char* chave, json valor) {
+        json c = CampoValido("a");
+        c[chave] = std::move(valor);
+        return TemplateValido(json::array({c})).dump();
+    };
+    json semCabecalho = TemplateValido(json::array());
+    semCabecalho.erase("QtdRegistros");
+    json operacaoGrande = TemplateValido(json::array());
+    operacaoGrande["Operacao"] = 4294967296LL;
+    json camposTexto = TemplateValido(json::array());
+    camposTexto["Campos"] = "x";
+    std::string aleatorio(512, '\0');
+    std::mt19937 gerador(7);
+    for (char& b : aleatorio) b = static_cast<char>(gerador());
+    // Missing "Charcase" and "Listagem": "Charcase" is read first.
+    json doisFaltando = CampoValido("a");
+    doisFaltando.erase("Listagem");
+    doisFaltando.erase("Charcase");
+
+    const std::pair<std::string, std::string> casos[] = {
+        {"", "Formato de arquivo inválido!"},
+        {"isto não é JSON", "Formato de arquivo inválido!"},
+        {valido.substr(0, valido.size() / 2), "Formato de arquivo inválido!"},
+        {aleatorio, "Formato de arquivo inválido!"},
+        {"\xEF\xBB\xBF", "Formato de arquivo inválido!"},
+        {"{\"Tabela\":\"\\ud800\"}", "Formato de arquivo inválido!"},
+        {"[1,2]", "O conteúdo do template não é um objeto JSON"},
+        {"{\"Tabela\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "Valor 'Tabela' não é um texto"},
+        {"\"texto\"", "O conteúdo do template não é um objeto JSON"},
+        {semCabecalho.dump(), "Value 'QtdRegistros' not found"},
+        {operacaoGrande.dump(), "Valor 'Operacao' fora do intervalo de um inteiro de 32 bits"},
+        {camposTexto.dump(), "Valor 'Campos' não é uma lista"},
+        {semMembro("Listagem"), "Value 'Listagem' not found"},
+        {semMembro("UsarMetodo"), "Value 'UsarMetodo' not found"},
+        {TemplateValido(json::array({doisFaltando})).dump(), "Value 'Charcase' not found"},
+        {comMembro("Nome", 12), "Valor 'Nome' não é um texto"},
+        {comMembro("Nome", nullptr), "Valor 'Nome' não é um texto"},
+        {comMembro("Charcase", 1.5), "Valor 'Charcase' não é um número inteiro"},
+        {comMembro("MetodoID", "2"), "Valor 'MetodoID' não é um número inteiro"},
+        {comMembro("CategoriaID", 2147483648LL), "Valor 'CategoriaID' fora do intervalo de um inteiro de 32 bits"},
+        {comMembro("RemoverAcentos", "true"), "Valor 'RemoverAcentos' não é true nem false"},
+        {TemplateValido(json::array({CampoValido("a"), 3})).dump(), "O elemento 2 de 'Campos' não é um objeto"},
+    };
+    for (const auto& [bytes, mensagem] : casos) {
+        TTabelaFake t;
+        EXPECT_EQ(ErroAoCarregar(t, bytes), prefixo + mensagem) << bytes.substr(0, 80);
+    }
+
+    TTabelaFake t;
+    const std::string arquivo = CaminhoTemporario("nao_existe.sqltpl");
+    std::string erro;
+    try {
+        t.CarregarTemplate(arquivo);
+    } catch (const std::runtime_error& e) {
+        erro = e.what();
+    }
+    EXPECT_EQ(erro, prefixo + "Não foi possível abrir o arquivo \"" + arquivo +
+                        "\": arquivo ou pasta não encontrado");
+    EXPECT_EQ(ErroAoCarregar(t, comMembro("AutoIncrementStart", -5)), "");
+    EXPECT_EQ(t.Campos[0]->AutoIncrementStart, -5);
+}
+
+TEST(Template, FalhaParcialMantemOQueJaFoiLido) {
+    TTabelaFake t;
+    for (int i = 0; i < 5; ++i) t.AdicionarCampo()->Nome = "antigo";
+    json ruim = CampoValido("c");
+    ruim.erase("MetodoID");
+    const json modelo = TemplateValido(json::array({CampoValido("a"), CampoValido("b"), ruim}));
+    EXPECT_EQ(ErroAoCarregar(t, modelo.dump()), "Erro ao carregar template: Value 'MetodoID' not found");
+    EXPECT_EQ(t.Tabela, "clientes");
+    ASSERT_EQ(t.Campos.size(), 2u);
+    EXPECT_EQ(t.Campos[0]->Nome, "a");
+    EXPECT_EQ(t.Campos[1]->Nome, "b");
+
+    // A failure in the header keeps the values read before it and every record.
+    TTabelaFake u;
+    u.AdicionarCampo();
+    json cabecalho = modelo;
+    cabecalho.erase("Campos");
+    EXPECT_EQ(ErroAoCarregar(u, cabecalho.dump()), "Erro ao carregar template: Value 'Campos' not found");
+    EXPECT_EQ(u.QtdRegistros, "100");
+    EXPECT_EQ(u.Campos.size(), 1u);
+}
+
+TEST(Template, SalvarEmPastaInexistenteFalha) {
+    TTabelaFake t;
+    const std::string arquivo = CaminhoTemporario("pasta_que_nao_existe/x.sqltpl");
+    try {
+        t.SalvarTemplate(arquivo);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Não foi possível criar o arquivo \"" + arquivo + "\": arquivo ou pasta não encontrado");
+    }
+}
+
+TEST(CodificacaoTexto, Windows1252OuUTF8ComBOM) {
+    EXPECT_EQ(CodificarTextoArquivo("ação €"), "a\xE7\xE3o \x80");
+    EXPECT_EQ(DecodificarTextoArquivo("a\xE7\xE3o \x80\x81"), "ação €\xC2\x81");
+    EXPECT_EQ(CodificarTextoArquivo("a😀"), "\xEF\xBB\xBF" "a😀");
+    EXPECT_EQ(DecodificarTextoArquivo("\xEF\xBB\xBF" "a\xFF"), "a\xEF\xBF\xBD");   // U+FFFD
+    EXPECT_EQ(DecodificarTextoArquivo("\xFF\xFE" "a\x00\x3D\xD8\x00\xDE"sv), "a😀");  // pair
+    EXPECT_EQ(DecodificarTextoArquivo("\xFE\xFF\xD8\x3D\x00" "a"sv), "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(DecodificarTextoArquivo("\xFF\xFE" "a"sv), "\xEF\xBF\xBD");  // dangling byte
+}
