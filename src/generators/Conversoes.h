@@ -82,7 +82,7 @@ double RoundTo(double x, int digit);
 // Cut toward zero.
 int64_t Trunc(double x);
 
-// Locale-aware parsing of a decimal number ("1.234,5" or "1234,5" under pt-BR).
+// Locale-aware parsing of a decimal number ("1234,5" under pt-BR; no thousands separators).
 // Returns false when the text is not a number.
 bool TryStrToFloat(std::string_view text, double& out);
 bool TryStrToInt(std::string_view text, int64_t& out);

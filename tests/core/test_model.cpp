@@ -305,6 +305,8 @@ TEST(Template, TabelaDeFalhas) {
         {"\xEF\xBB\xBF", "Formato de arquivo inválido!"},
         {"{\"Tabela\":\"\\ud800\"}", "Formato de arquivo inválido!"},
         {"[1,2]", "O conteúdo do template não é um objeto JSON"},
+        {"{\"Tabela\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "Valor 'Tabela' não é um texto"},
         {"\"texto\"", "O conteúdo do template não é um objeto JSON"},
         {semCabecalho.dump(), "Value 'QtdRegistros' not found"},
         {operacaoGrande.dump(), "Valor 'Operacao' fora do intervalo de um inteiro de 32 bits"},
