@@ -64,3 +64,18 @@ TEST(Catalogo, FirstDispatchCreatesTheCategory) {
     EXPECT_FALSE(GerarValorMetodo(11, 6).empty());
     EXPECT_TRUE(TFakeDataPessoas::HasInstance());
 }
+
+TEST(Catalogo, EveryCategoryHasItsMethods) {
+    const size_t esperado[] = {12, 13, 8, 15, 9, 17, 16, 16, 23, 13, 10, 18, 17, 12, 10};
+    const auto cats = CategoriasCatalogo();
+    size_t total = 0;
+    for (size_t i = 0; i < cats.size(); ++i) {
+        EXPECT_EQ(cats[i].Metodos.size(), esperado[i]) << cats[i].Nome;
+        total += cats[i].Metodos.size();
+        for (const auto& m : cats[i].Metodos) {
+            EXPECT_TRUE(m.Nome.starts_with("Gerar")) << cats[i].Nome << "." << m.Nome;
+            EXPECT_EQ(NumeroMetodo(static_cast<int>(i) + 1, m.Nome), &m - cats[i].Metodos.data() + 1);
+        }
+    }
+    EXPECT_EQ(total, 209u);
+}
