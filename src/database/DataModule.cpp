@@ -309,10 +309,38 @@ std::string TData_Module::ObterProximoIncremento(const std::string& ATabela, con
     if (ATabela.empty()) throw EErroBanco("Nome da tabela não informado");
     if (ACampo.empty()) throw EErroBanco("Nome do campo não informado");
     const std::string prefixo = "Erro ao obter o próximo valor de " + ATabela + "." + ACampo + ": ";
-    const QString sql = Q("SELECT MAX(" + CitarIdentificador(ACampo) + ") FROM " + CitarIdentificador(ATabela));
     QVariant maximo;
     ComVerificacao(prefixo, [&] {
         QSqlDatabase db = Conexao();
+        // Where the server folds unquoted names, use the names it stored, so that the
+        // quoting below does not make "clientes" a different table from CLIENTES.
+        std::string tabela = ATabela, campo = ACampo;
+        if (FDialeto == TDialetoSQL::PostgreSQL || FDialeto == TDialetoSQL::Firebird) {
+            tabela = metadados::NomeArmazenado(db, FDialeto, ATabela);
+            const TListaColunas colunas = metadados::Colunas(db, FDialeto, tabela);
+            auto igual = [](const std::string& a, const std::string& b, bool ignorarCaixa) {
+                if (a.size() != b.size()) return false;
+                for (size_t i = 0; i < a.size(); ++i) {
+                    char x = a[i], y = b[i];
+                    if (ignorarCaixa) {
+                        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+                        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+                    }
+                    if (x != y) return false;
+                }
+                return true;
+            };
+            auto achar = [&](bool ignorarCaixa) {
+                for (const auto& c : colunas)
+                    if (igual(c.COLUMN_NAME, ACampo, ignorarCaixa)) return c.COLUMN_NAME;
+                return std::string();
+            };
+            std::string achado = achar(false);
+            if (achado.empty()) achado = achar(true);
+            if (!achado.empty()) campo = achado;
+        }
+        const QString sql = Q("SELECT MAX(" + tessarine::CitarIdentificador(campo, FDialeto) + ") FROM " +
+                              tessarine::CitarIdentificador(tabela, FDialeto));
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.exec(sql)) throw EErroBanco(MensagemServidor(q.lastError()));

@@ -356,6 +356,22 @@ TListaColunas Colunas(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& 
     return r;
 }
 
+std::string NomeArmazenado(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& tabela) {
+    if (dialeto == TDialetoSQL::PostgreSQL) {
+        const qlonglong oid = OidPG(db, tabela);
+        if (!oid) NaoEncontrada(tabela);
+        QSqlQuery q = Consultar(db, "SELECT relname FROM pg_catalog.pg_class WHERE oid = ?::bigint::oid", {QVariant(oid)});
+        if (!q.next()) NaoEncontrada(tabela);
+        return Texto(q.value(0));
+    }
+    if (dialeto == TDialetoSQL::Firebird) {
+        std::string nome = NomeFirebird(db, tabela);
+        if (nome.empty()) NaoEncontrada(tabela);
+        return nome;
+    }
+    return tabela;
+}
+
 TStringList ChavePrimaria(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& tabela) {
     switch (dialeto) {
         case TDialetoSQL::SQLite: return ChaveSQLite(db, tabela);

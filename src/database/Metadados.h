@@ -14,4 +14,9 @@ TListaColunas Colunas(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& 
 // The primary-key columns in key order (empty without a primary key).
 TStringList ChavePrimaria(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& tabela);
 
+// The name under which the server stores the table: as given, or folded the way an
+// unquoted name would be (lower case on PostgreSQL, upper case on Firebird). Throws
+// EErroBanco when there is no such table.
+std::string NomeArmazenado(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& tabela);
+
 }  // namespace tessarine::metadados

@@ -59,15 +59,32 @@ std::vector<TComandoScript> DividirScript(std::string_view s, TDialetoSQL dialet
     size_t inicio = std::string_view::npos;  // first significant character of the current statement
     int linhaInicio = 0;
     size_t fimSignificativo = 0;              // one past the last significant character
+    std::string texto;                        // the statement so far, comments left out
+    size_t trecho = 0;                        // start of the part not yet copied into `texto`
 
     auto marcar = [&](size_t pos) {
         if (inicio == std::string_view::npos) {
             inicio = pos;
             linhaInicio = linha;
+            trecho = pos;
+            texto.clear();
         }
     };
+    // A comment inside a statement is left out of its text (some ODBC drivers refuse
+    // a ";" even inside a comment); the line break after a -- comment stays.
+    auto omitir = [&](size_t de, size_t ate) {
+        if (inicio == std::string_view::npos) return;
+        if (de > trecho) texto.append(s.substr(trecho, de - trecho));
+        texto.push_back(' ');
+        trecho = ate;
+    };
     auto encerrar = [&]() {
-        if (inicio != std::string_view::npos) comandos.push_back({std::string(s.substr(inicio, fimSignificativo - inicio)), linhaInicio});
+        if (inicio != std::string_view::npos) {
+            if (fimSignificativo > trecho) texto.append(s.substr(trecho, fimSignificativo - trecho));
+            while (!texto.empty() && Branco(texto.back())) texto.pop_back();
+            comandos.push_back({std::move(texto), linhaInicio});
+            texto.clear();
+        }
         inicio = std::string_view::npos;
     };
     // Skips a quoted run that starts at s[i] == q and ends at the next unescaped q.
@@ -109,13 +126,16 @@ std::vector<TComandoScript> DividirScript(std::string_view s, TDialetoSQL dialet
         // Line comments.
         if ((c == '-' && i + 1 < n && s[i + 1] == '-' && (!mysql || i + 2 >= n || Branco(s[i + 2]))) ||
             (mysql && c == '#')) {
+            const size_t de = i;
             while (i < n && s[i] != '\n') ++i;
+            omitir(de, i);
             continue;
         }
         // Block comments; MySQL's /*! ... */ carry code and belong to the statement.
         if (c == '/' && i + 1 < n && s[i + 1] == '*') {
             const bool codigo = mysql && i + 2 < n && (s[i + 2] == '!' || (s[i + 2] == 'M' && i + 3 < n && s[i + 3] == '!'));
             if (codigo) marcar(i);
+            const size_t de = i;
             const int linhaAbre = linha;
             int profundidade = 1;
             i += 2;
@@ -133,6 +153,7 @@ std::vector<TComandoScript> DividirScript(std::string_view s, TDialetoSQL dialet
                 }
             }
             if (codigo) fimSignificativo = i;
+            else omitir(de, i);
             continue;
         }
         if (c == ';') {
