@@ -232,13 +232,16 @@ void TData_Module::AtualizarMenu(int AIndex) {
 }
 
 void TData_Module::VerificarConexao(const std::string& prefixo, const std::string& mensagem) {
-    if (!Conectado() || FDialeto == TDialetoSQL::SQLite) return;
-    bool viva;
+    if (!QSqlDatabase::contains(FNomeConexao) || FDialeto == TDialetoSQL::SQLite) return;
+    bool viva = false;
     {
+        // Some drivers close the connection themselves when the server goes away.
         QSqlDatabase db = Conexao();
-        QSqlQuery q(db);
-        viva = q.exec(FDialeto == TDialetoSQL::Firebird ? QStringLiteral("SELECT 1 FROM RDB$DATABASE")
-                                                        : QStringLiteral("SELECT 1"));
+        if (db.isOpen()) {
+            QSqlQuery q(db);
+            viva = q.exec(FDialeto == TDialetoSQL::Firebird ? QStringLiteral("SELECT 1 FROM RDB$DATABASE")
+                                                            : QStringLiteral("SELECT 1"));
+        }
     }
     if (viva) return;
     Desconectar();

@@ -203,6 +203,7 @@ std::string MensagemServidor(const QSqlError& erro) {
     if (texto.isEmpty()) texto = erro.driverText().trimmed();
     if (texto.startsWith(QLatin1String("ERROR:"))) texto = texto.mid(6).trimmed();
     texto = texto.simplified();
+    if (texto.endsWith(QLatin1String(" ()"))) texto.chop(3);
     std::string r = texto.toStdString();
     const QString codigo = erro.nativeErrorCode();
     if (!codigo.isEmpty() && !texto.contains(codigo)) r += " (código " + codigo.toStdString() + ")";
