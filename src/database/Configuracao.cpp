@@ -50,7 +50,12 @@ std::string CaminhoConfiguracao() {
 TConfigBD LerConfigBD(const std::string& arquivo) {
     QSettings ini(Q(arquivo), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("BD"));
-    auto ler = [&](const char* chave) { return ini.value(QString::fromLatin1(chave), QString()).toString().toStdString(); };
+    // A hand-written value with an unquoted comma reads as a list: join it back.
+    auto ler = [&](const char* chave) {
+        const QVariant v = ini.value(QString::fromLatin1(chave), QString());
+        if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(',')).toStdString();
+        return v.toString().toStdString();
+    };
     TConfigBD c;
     c.DriverID = ler("DriverID");
     c.UserName = ler("UserName");
