@@ -22,6 +22,8 @@ public:
         if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
         SetFormatSettings(TFormatSettings::PtBR());
     }
+    // Destroyed here, inside the test run: at process exit Qt's own globals are gone.
+    void TearDown() override { app_.reset(); }
 
 private:
     int argc_ = 1;
