@@ -153,6 +153,10 @@ TEST_P(Bancos, ProximoIncrementoComNomesQuePrecisamDeAspas) {
     Executar(dm, "INSERT INTO " + Q("minha tabela") + " (" + Q("order") + ") VALUES (-7)");
     EXPECT_EQ(dm.ObterProximoIncremento("clientes", "id"), "42");
     EXPECT_EQ(dm.ObterProximoIncremento("minha tabela", "order"), "-6");
+    // A reference query built with the module's quoting reaches the same awkward names.
+    EXPECT_EQ(dm.ObterValorReferencia(" SELECT " + dm.CitarIdentificador("order") + " FROM " +
+                                      dm.CitarIdentificador("minha tabela")),
+              "-7");
 
     Executar(dm, "INSERT INTO clientes (id, nome) VALUES (2147483647, 'b')");
     try {
