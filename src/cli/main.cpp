@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
         codigo = 2;
     } catch (const std::exception& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "Erro: %s\n", e.what());
+        const std::string msg = e.what();
+        std::fprintf(stderr, "%s%s\n", msg.rfind("Erro", 0) == 0 ? "" : "Erro: ", msg.c_str());
         codigo = 1;
     }
     if (std::fflush(stdout) != 0 && codigo == 0) {
