@@ -421,6 +421,14 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
     return out;
 }
 
+void AcrescentarInteiro(std::string& s, int64_t n) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    s.append(buf, r.ptr);
+}
+
+void AcrescentarComZeros(std::string& s, int64_t n, int largura) { AppendPadded(s, n, largura); }
+
 int64_t Round(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
 
 double RoundTo(double x, int digit) {

@@ -75,6 +75,11 @@ private:
 // Throws std::invalid_argument when a specifier does not match its argument.
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);
 
+// Appends IntToStr(n) to s without a temporary.
+void AcrescentarInteiro(std::string& s, int64_t n);
+// Appends n (>= 0) with at least `largura` digits, zero-padded.
+void AcrescentarComZeros(std::string& s, int64_t n, int largura);
+
 // Rounding: halves to the even neighbour.
 int64_t Round(double x);
 // x rounded to a multiple of 10^digit (digit = -2 keeps two decimals), halves to even.

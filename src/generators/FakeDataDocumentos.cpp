@@ -29,21 +29,7 @@ int Digito(char c) {
 
 char ParaCaractere(int d) { return static_cast<char>('0' + d); }
 
-void AcrescentarDigitos(std::string& s, int quantidade) {
-    for (int i = 0; i < quantidade; ++i) s.push_back(ParaCaractere(Random(10)));
-}
 
-// Appends n (>= 0) with at least `largura` digits, zero-padded.
-void AcrescentarComZeros(std::string& s, int64_t n, int largura) {
-    char buf[24];
-    int len = 0;
-    do {
-        buf[len++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    for (int i = len; i < largura; ++i) s.push_back('0');
-    while (len > 0) s.push_back(buf[--len]);
-}
 
 // Sum of digit x weight, the weights given left to right.
 template <size_t N>

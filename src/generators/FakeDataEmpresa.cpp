@@ -42,10 +42,6 @@ constexpr std::string_view kSetores[] = {"Vendas",         "Marketing", "Desenvo
 
 constexpr std::string_view kDominios[] = {".com.br", ".net.br", ".com", ".net", ".org"};
 
-// Appends random decimal digits until the text has `ate` characters.
-void AcrescentarDigitos(std::string& s, size_t ate) {
-    while (s.size() < ate) s.push_back(static_cast<char>('0' + Random(10)));
-}
 
 // Check character of a bank branch or account: remainder 0 -> '0', 1 -> 'X', r -> 11 - r.
 char CaractereVerificador(int resto) {
@@ -136,7 +132,7 @@ std::string TFakeDataEmpresa::CartaoCredito(std::string_view Bandeira) {
             break;
         default: numero = "4"; break;
     }
-    AcrescentarDigitos(numero, total - 1);
+    AcrescentarDigitos(numero, static_cast<int>(total - 1 - numero.size()));
 
     // Luhn: from the last payload digit backwards, every other digit (starting with the
     // last) is doubled, 9 subtracted when above 9.

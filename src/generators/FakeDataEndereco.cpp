@@ -29,16 +29,6 @@ constexpr std::string_view kNomesRuas[] = {
 constexpr std::string_view kPaises[] = {"Brasil", "Argentina", "Uruguai",  "Chile",     "Paraguai",
                                         "Bolívia", "Peru",     "Colômbia", "Venezuela", "Equador"};
 
-// Decimal text of 0 <= n <= 9999 appended without leading zeros.
-void AcrescentarInteiro(std::string& s, int n) {
-    char buf[8];
-    int len = 0;
-    do {
-        buf[len++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (len > 0) s.push_back(buf[--len]);
-}
 
 }  // namespace
 

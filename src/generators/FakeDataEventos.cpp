@@ -93,25 +93,11 @@ TDateTime ComHorario(TDateTime dia, int hora, int minuto) {
     return dia < 0 ? dia - hora_do_dia : dia + hora_do_dia;
 }
 
-void AcrescentarInteiro(std::string& s, int n) {
-    char buf[12];
-    int len = 0;
-    unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do {
-        buf[len++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (n < 0) s.push_back('-');
-    while (len > 0) s.push_back(buf[--len]);
-}
 
 void AcrescentarLetras(std::string& s, int quantidade) {
     for (int i = 0; i < quantidade; ++i) s.push_back(kLetrasReserva[static_cast<size_t>(Random(24))]);
 }
 
-void AcrescentarDigitos(std::string& s, int quantidade) {
-    for (int i = 0; i < quantidade; ++i) s.push_back(static_cast<char>('0' + Random(10)));
-}
 
 }  // namespace
 

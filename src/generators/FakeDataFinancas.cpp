@@ -43,9 +43,6 @@ struct Faixa {
 
 double Sortear(Faixa f) { return Random() * f.largura + f.base; }
 
-void AcrescentarDigitos(std::string& s, int quantidade) {
-    for (int i = 0; i < quantidade; ++i) s.push_back(static_cast<char>('0' + Random(10)));
-}
 
 }  // namespace
 

@@ -142,11 +142,6 @@ constexpr TMime TabelaMIME[] = {
 
 constexpr std::string_view CRLF = "\r\n";
 
-void AcrescentarInt(std::string& s, int64_t n) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, n);
-    s.append(buf, r.ptr);
-}
 
 void AcrescentarHex2(std::string& s, int octeto) {
     s.push_back(HexMaiusculo[(octeto >> 4) & 0xF]);
@@ -222,12 +217,12 @@ std::string TFakeDataMetadados::NomeArquivo(std::string_view Extensao) {
     if (usaSufixo) {
         switch (Random(10)) {
             case 0: nome += "_final"; break;
-            case 1: nome += "_v"; AcrescentarInt(nome, sufixoVersao); break;
+            case 1: nome += "_v"; AcrescentarInteiro(nome, sufixoVersao); break;
             case 2: nome += '_'; nome += FormatDateTime("yyyymmdd", Date()); break;
             case 3: nome += '_'; nome += FormatDateTime("ddmmyy", Date()); break;
             case 4: nome += "_temp"; break;
-            case 5: nome += '_'; AcrescentarInt(nome, sufixoNumero); break;
-            case 6: nome += "_rev"; AcrescentarInt(nome, sufixoRevisao); break;
+            case 5: nome += '_'; AcrescentarInteiro(nome, sufixoNumero); break;
+            case 6: nome += "_rev"; AcrescentarInteiro(nome, sufixoRevisao); break;
             case 7: nome += "_backup"; break;
             case 8: nome += "_old"; break;
             default: nome += "_new"; break;
@@ -300,9 +295,9 @@ std::string TFakeDataMetadados::ResolucaoImagem() {
         altura = altura / 16 * 16;
     }
     std::string r;
-    AcrescentarInt(r, largura);
+    AcrescentarInteiro(r, largura);
     r.push_back('x');
-    AcrescentarInt(r, altura);
+    AcrescentarInteiro(r, altura);
     return r;
 }
 
@@ -322,7 +317,7 @@ std::string TFakeDataMetadados::Caminho() {
         else if (caminho.back() != '\\') caminho.push_back(caminho.find('/') != std::string::npos ? '/' : '\\');
         if (Random(5) != 0) caminho.append(RandomItem(Diretorios));
         else caminho += RandomItem(FNomes);
-        if (Random(5) == 0) AcrescentarInt(caminho, Random(100));
+        if (Random(5) == 0) AcrescentarInteiro(caminho, Random(100));
     }
     return caminho;
 }
@@ -334,16 +329,16 @@ std::string TFakeDataMetadados::Versao(bool Major, bool Minor, bool Patch) {
     const int patchV = Patch ? Random(100) : 0;
     const int buildV = usaBuild ? Random(9000) + 1000 : 0;
     std::string r;
-    AcrescentarInt(r, majorV);
+    AcrescentarInteiro(r, majorV);
     r.push_back('.');
-    AcrescentarInt(r, minorV);
+    AcrescentarInteiro(r, minorV);
     if (usaBuild || Patch) {
         r.push_back('.');
-        AcrescentarInt(r, patchV);
+        AcrescentarInteiro(r, patchV);
     }
     if (usaBuild) {
         r.push_back('.');
-        AcrescentarInt(r, buildV);
+        AcrescentarInteiro(r, buildV);
     }
     return r;
 }
@@ -384,7 +379,7 @@ std::string TFakeDataMetadados::AutorArquivo() {
     switch (Random(4)) {
         case 0:
             autor = "usuario";
-            AcrescentarInt(autor, Random(990) + 10);
+            AcrescentarInteiro(autor, Random(990) + 10);
             break;
         case 1:
             autor = "João Silva";
@@ -400,7 +395,7 @@ std::string TFakeDataMetadados::AutorArquivo() {
         }
         default:
             autor = "usuario";
-            AcrescentarInt(autor, Random(900) + 100);
+            AcrescentarInteiro(autor, Random(900) + 100);
             autor.append(kDominioAutor);
             break;
     }
@@ -430,7 +425,7 @@ std::string TFakeDataMetadados::CabecalhoHTTP() {
     AcrescentarLinha(r, " GMT");
     AcrescentarLinha(r, "Server: Apache/", Versao(true, true, false));
     r += "Content-Length: ";
-    AcrescentarInt(r, Random(100000));
+    AcrescentarInteiro(r, Random(100000));
     r += CRLF;
     if (Random(2) == 0) AcrescentarLinha(r, "Cache-Control: no-cache, no-store, must-revalidate");
     if (Random(2) == 0) AcrescentarLinha(r, "X-Powered-By: PHP/", Versao(true, true, true));
@@ -466,7 +461,7 @@ std::string TFakeDataMetadados::NomeDiretorio() {
     std::string nome(RandomItem(NomesDiretorios));
     if (Random(10) < 3) {
         switch (Random(4)) {
-            case 0: AcrescentarInt(nome, Random(100)); break;
+            case 0: AcrescentarInteiro(nome, Random(100)); break;
             case 1: nome += '_'; nome += FormatDateTime("yyyy", Date()); break;
             case 2: nome += "_backup"; break;
             default: nome += "_old"; break;
@@ -479,17 +474,17 @@ std::string TFakeDataMetadados::MetadataImagem() {
     const int camera = Random(static_cast<int>(std::size(Cameras)));
     std::string modelo;
     switch (camera) {
-        case 0: modelo = "EOS "; AcrescentarInt(modelo, Random(9) * 100 + 100); modelo += 'D'; break;
-        case 1: modelo = "D"; AcrescentarInt(modelo, Random(8) * 100 + 300); break;
-        case 2: modelo = "Alpha "; AcrescentarInt(modelo, Random(9) + 1); break;
-        case 3: modelo = "X-T"; AcrescentarInt(modelo, Random(5) + 1); break;
-        case 4: modelo = "Lumix G"; AcrescentarInt(modelo, Random(10) + 1); break;
-        default: modelo = "iPhone "; AcrescentarInt(modelo, Random(5) + 8); break;
+        case 0: modelo = "EOS "; AcrescentarInteiro(modelo, Random(9) * 100 + 100); modelo += 'D'; break;
+        case 1: modelo = "D"; AcrescentarInteiro(modelo, Random(8) * 100 + 300); break;
+        case 2: modelo = "Alpha "; AcrescentarInteiro(modelo, Random(9) + 1); break;
+        case 3: modelo = "X-T"; AcrescentarInteiro(modelo, Random(5) + 1); break;
+        case 4: modelo = "Lumix G"; AcrescentarInteiro(modelo, Random(10) + 1); break;
+        default: modelo = "iPhone "; AcrescentarInteiro(modelo, Random(5) + 8); break;
     }
     std::string software;
     bool comEdicao = true;
     switch (Random(5)) {
-        case 0: software = "Adobe Photoshop "; AcrescentarInt(software, Random(5) + 2018); break;
+        case 0: software = "Adobe Photoshop "; AcrescentarInteiro(software, Random(5) + 2018); break;
         case 1: software = "Lightroom CC"; break;
         case 2: software = "GIMP " + Versao(true, true, true); break;
         case 3: software = "Capture One"; break;
@@ -513,10 +508,10 @@ std::string TFakeDataMetadados::MetadataImagem() {
     r += CRLF;
     AcrescentarLinha(r, "Resolução: ", ResolucaoImagem());
     r += "ISO: ";
-    AcrescentarInt(r, iso);
+    AcrescentarInteiro(r, iso);
     r += CRLF;
     r += "Velocidade: 1/";
-    AcrescentarInt(r, shutterSpeed);
+    AcrescentarInteiro(r, shutterSpeed);
     AcrescentarLinha(r, " s");
     // The "0.0" picture of a whole number of tenths: its digits and the locale's separator.
     r += "Abertura: f/";
@@ -551,7 +546,7 @@ std::string TFakeDataMetadados::URLDownload() {
         url.append(RandomItem(CaminhosDownload));
         if (Random(3) == 0) {
             url += "/v";
-            AcrescentarInt(url, Random(9) + 1);
+            AcrescentarInteiro(url, Random(9) + 1);
         }
     }
     const std::string extensao = ExtensaoArquivo("documento");
@@ -571,7 +566,7 @@ std::string TFakeDataMetadados::URLDownload() {
                 case 3:
                     // Local clock read as if it were UTC.
                     url += "timestamp=";
-                    AcrescentarInt(url, Round((Now() - kDiasAteUnix) * SecsPerDay));
+                    AcrescentarInteiro(url, Round((Now() - kDiasAteUnix) * SecsPerDay));
                     break;
                 default: {
                     std::string formato = LowerCase(StartsWith(extensao, ".") ? std::string_view(extensao).substr(1)
@@ -644,7 +639,7 @@ std::string TFakeDataMetadados::IP() {
     std::string r;
     for (int i = 0; i < 4; ++i) {
         if (i > 0) r.push_back('.');
-        AcrescentarInt(r, octetos[i]);
+        AcrescentarInteiro(r, octetos[i]);
     }
     return r;
 }
@@ -673,7 +668,7 @@ std::string TFakeDataMetadados::URLImagem() {
     std::string r;
     r.reserve(base.size() + caminho.size() + nome.size() + formato.size() + 8);
     r.append(base).append(caminho).append("/").append(nome).append("-");
-    AcrescentarInt(r, id);
+    AcrescentarInteiro(r, id);
     r.append(formato);
     return r;
 }

@@ -33,21 +33,7 @@ constexpr std::string_view Cores[] = {"Preto",   "Branco",   "Vermelho", "Verde"
 // Documentation host of the first QR content (a domain reserved for examples).
 constexpr std::string_view kHostDocumentacao = "https://www.example.com/id/";
 
-void AcrescentarDigitos(std::string& s, int quantidade) {
-    for (int i = 0; i < quantidade; ++i) s.push_back(static_cast<char>('0' + Random(10)));
-}
 
-// Appends n written with at least `largura` digits, zero-padded (n >= 0).
-void AcrescentarComZeros(std::string& s, int n, int largura) {
-    char buf[16];
-    int len = 0;
-    do {
-        buf[len++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    for (int i = len; i < largura; ++i) s.push_back('0');
-    while (len > 0) s.push_back(buf[--len]);
-}
 
 // 0 <= r < n for n up to 2^32 (every range of two int ends), one output either way:
 // a range that fits an int is drawn with Random(n) itself, a wider one the same way

@@ -61,10 +61,6 @@ std::string EscolhaPonderada(const Ponderado (&tabela)[N]) {
     return std::string(tabela[N - 1].texto);
 }
 
-// Appends `count` random decimal digits.
-void AcrescentarDigitos(std::string& s, size_t ate) {
-    while (s.size() < ate) s.push_back(static_cast<char>('0' + Random(10)));
-}
 
 }  // namespace
 
@@ -94,7 +90,7 @@ std::string TFakeDataPessoas::NomeCompleto(bool Feminino) {
 std::string TFakeDataPessoas::Telefone(bool Formatado) {
     const std::string ddd = IntToStr(Random(90) + 10);
     std::string numero(1, static_cast<char>('0' + Random(4) + 2));
-    AcrescentarDigitos(numero, 8);
+    AcrescentarDigitos(numero, 7);
     if (!Formatado) return ddd + numero;
     std::string r;
     r.reserve(15);
@@ -105,7 +101,7 @@ std::string TFakeDataPessoas::Telefone(bool Formatado) {
 std::string TFakeDataPessoas::Celular(bool Formatado) {
     const std::string ddd = IntToStr(Random(90) + 10);
     std::string numero = "9";
-    AcrescentarDigitos(numero, 9);
+    AcrescentarDigitos(numero, 8);
     if (!Formatado) return ddd + numero;
     std::string r;
     r.reserve(16);

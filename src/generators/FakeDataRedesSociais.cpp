@@ -180,18 +180,6 @@ constexpr std::string_view kLinksOutros[] = {"blogficticio.com.br/post/", "porta
 
 static_assert(std::size(kHashtags) <= 64, "Hashtag tracks the drawn entries in a 64-bit mask");
 
-// Appends the decimal text of a non-negative number.
-void AcrescentarInteiro(std::string& s, int n) {
-    char buf[12];
-    int len = 0;
-    unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do {
-        buf[len++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (n < 0) s.push_back('-');
-    while (len > 0) s.push_back(buf[--len]);
-}
 
 void AcrescentarEmojis(std::string& s, int Quantidade) {
     if (Quantidade < 1) Quantidade = 1;

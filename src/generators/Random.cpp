@@ -62,6 +62,10 @@ void SetRandomSeed(uint64_t seed) {
 
 bool RandomSeedFixed() { return g_fixed; }
 
+void AcrescentarDigitos(std::string& s, int quantidade) {
+    for (int i = 0; i < quantidade; ++i) s.push_back(static_cast<char>('0' + Random(10)));
+}
+
 std::string NovoUUIDv4() {
     uint32_t words[4];
     if (g_fixed) {

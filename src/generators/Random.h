@@ -26,6 +26,9 @@ uint32_t RandomNext32();
 // the shared generator, so output stays reproducible.
 std::string NovoUUIDv4();
 
+// Appends `quantidade` random decimal digits, each Random(10).
+void AcrescentarDigitos(std::string& s, int quantidade);
+
 // A random element of a list: the entry at position Random(count).
 template <class List>
 inline const auto& RandomItem(const List& list) {
