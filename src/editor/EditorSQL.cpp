@@ -12,8 +12,14 @@ QsciScintilla* CriarEditorSQL(QWidget* pai, bool numerosLinha) {
     auto* editor = new QsciScintilla(pai);
     editor->setUtf8(true);
     editor->setEolMode(QsciScintilla::EolWindows);
-    editor->setWrapMode(QsciScintilla::WrapNone);
+    // The short preview wraps its long comment lines; the long script does not (wrapping
+    // 10,000 lines would cost on every resize).
+    editor->setWrapMode(numerosLinha ? QsciScintilla::WrapNone : QsciScintilla::WrapWord);
+    editor->setWrapIndentMode(QsciScintilla::WrapIndentIndented);
     editor->setReadOnly(false);
+    // The horizontal bar only when a line is wider than the view.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
 
     QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fonte.setStyleHint(QFont::Monospace);

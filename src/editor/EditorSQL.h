@@ -13,7 +13,8 @@ inline const QColor kCorComentario{0x00, 0x00, 0xFF};  // blue
 inline const QColor kCorNumero{0x80, 0x00, 0x00};      // maroon
 inline const QColor kCorTexto{0x00, 0x80, 0x80};       // teal
 
-// A new editor; `numerosLinha` adds a line-number margin (for long scripts).
+// A new editor. `numerosLinha`: the script page (line-number margin, no wrapping);
+// otherwise the preview (long lines wrap).
 QsciScintilla* CriarEditorSQL(QWidget* pai, bool numerosLinha);
 
 }  // namespace tessarine

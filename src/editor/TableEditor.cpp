@@ -168,9 +168,11 @@ void TFormTableEditor::CriarPaginaConfiguracoes(QWidget* pagina) {
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* conteudo = new QWidget;
-    auto* colunas = new QHBoxLayout(conteudo);
-    colunas->setContentsMargins(4, 4, 4, 4);
+    auto* geral = new QVBoxLayout(conteudo);
+    geral->setContentsMargins(4, 4, 4, 4);
+    auto* colunas = new QHBoxLayout;
     colunas->setSpacing(10);
+    geral->addLayout(colunas);
     auto* esquerda = new QVBoxLayout;
     auto* direita = new QVBoxLayout;
     colunas->addLayout(esquerda, 1);
@@ -272,7 +274,6 @@ void TFormTableEditor::CriarPaginaConfiguracoes(QWidget* pagina) {
     layoutMetodos->addWidget(lblExemplo, 5, 0, 1, 3);
     layoutMetodos->setColumnStretch(2, 1);
     esquerda->addWidget(grpMetodos);
-    esquerda->addStretch(1);
 
     // "Referencia"
     grpReferencia = new QGroupBox(QStringLiteral("Referencia"), conteudo);
@@ -292,22 +293,6 @@ void TFormTableEditor::CriarPaginaConfiguracoes(QWidget* pagina) {
         layoutRef->addWidget(w);
     direita->addWidget(grpReferencia);
 
-    // "Lista"
-    grpLista = new QGroupBox(QStringLiteral("Lista"), conteudo);
-    auto* layoutLista = new QVBoxLayout(grpLista);
-    cbxLista = new QComboBox(grpLista);
-    cbxLista->setEditable(true);
-    cbxLista->setInsertPolicy(QComboBox::NoInsert);
-    cbxLista->setMaxCount(kMaximoListaMRU);
-    cbxLista->lineEdit()->setPlaceholderText(
-        QStringLiteral("Adicione valores sepados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
-    cbxLista->lineEdit()->setClearButtonEnabled(false);
-    Dica(cbxLista, QStringLiteral("Selecione ou defina uma lista de valores"));
-    cbxLista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbxLista->setMinimumContentsLength(12);
-    layoutLista->addWidget(cbxLista);
-    direita->addWidget(grpLista);
-
     // "Formato": text columns only.
     grpFormato = new QGroupBox(QStringLiteral("Formato"), conteudo);
     auto* layoutFormato = new QVBoxLayout(grpFormato);
@@ -326,6 +311,24 @@ void TFormTableEditor::CriarPaginaConfiguracoes(QWidget* pagina) {
     direita->addWidget(grpFormato);
     direita->addStretch(1);
 
+    // "Lista"
+    grpLista = new QGroupBox(QStringLiteral("Lista"), conteudo);
+    auto* layoutLista = new QVBoxLayout(grpLista);
+    cbxLista = new QComboBox(grpLista);
+    cbxLista->setEditable(true);
+    cbxLista->setInsertPolicy(QComboBox::NoInsert);
+    cbxLista->setMaxCount(kMaximoListaMRU);
+    cbxLista->lineEdit()->setPlaceholderText(
+        QStringLiteral("Adicione valores sepados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
+    cbxLista->lineEdit()->setClearButtonEnabled(false);
+    Dica(cbxLista, QStringLiteral("Selecione ou defina uma lista de valores"));
+    cbxLista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbxLista->setMinimumContentsLength(12);
+    layoutLista->addWidget(cbxLista);
+
+    // The list field gets the whole width: its placeholder is long.
+    geral->addWidget(grpLista);
+    geral->addStretch(1);
     rolagem->setWidget(conteudo);
     layoutConfig->addWidget(rolagem);
     grpConfiguracoes->setMinimumWidth(470);

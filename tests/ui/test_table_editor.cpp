@@ -546,6 +546,8 @@ private slots:
         e->cbxLista->lineEdit()->setText("SP,RJ,MG");
         QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
 
+        QVERIFY(e->AbrirTabela());  // open while the script runs: refreshed afterwards
+        QCOMPARE(e->grdDados->QuantidadeRegistros(), 3);
         QVERIFY(e->GerarSQLFinal(100, 0));
         const QStringList linhas = e->TextoSQL().split("\r\n");
         QCOMPARE(linhas.size(), 201);  // two lines per statement and the final line end
@@ -565,6 +567,7 @@ private slots:
         QCOMPARE(dialogo->windowTitle(), QStringLiteral("Executando scripts para tabela: clientes"));
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 103);
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE uf NOT IN ('SP','RJ','MG')"), 0);
+        QCOMPARE(e->grdDados->QuantidadeRegistros(), 103);
 
         e->MostrarPagina(1);
         QVERIFY(e->AbrirTabela());
