@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -596,6 +597,18 @@ private slots:
         QVERIFY(!e->AbrirTabela());
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 3);
         roteiro->chamadas.clear();
+    }
+
+    // The tab closed while the script is being generated: the generation stops quietly.
+    void janelaDestruidaDuranteAGeracao() {
+        TFormTableEditor* e = Editor("clientes").release();
+        e->IrParaLinha(1);
+        Digitar(e->edtValorFixo, "x");
+        QPointer<TFormTableEditor> vivo(e);
+        QTimer::singleShot(0, [e] { delete e; });
+        QVERIFY(!e->GerarSQLFinal(10000, 0));
+        QVERIFY(vivo.isNull());
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 
     void dadosNavegador() {
