@@ -498,7 +498,6 @@ bool TFormTableEditor::SetTabelaNome(const std::string& Value) {
             FColunas.clear();
             FTabela->Campos.clear();
             FDataModule.ObterCamposTabela(FTabelaNome, &FColunas);
-            FSQLDados = "SELECT * FROM " + FTabelaNome;
             for (const TColunaTabela& c : FColunas) {
                 TCampoConfig* campo = FTabela->AdicionarCampo();
                 campo->Nome = c.COLUMN_NAME;
@@ -903,7 +902,14 @@ void TFormTableEditor::SalvarTemplateInterno() {
     QString arquivo = prompt().ArquivoParaSalvar(this, QStringLiteral("Salvar Template"), kFiltroTemplate,
                                                  Q(FTabelaNome) + kExtensaoTemplate);
     if (arquivo.isEmpty()) return;
-    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += kExtensaoTemplate;
+    if (QFileInfo(arquivo).suffix().isEmpty()) {
+        // The dialog asked about the name typed; ask again for the name completed.
+        arquivo += kExtensaoTemplate;
+        if (QFileInfo::exists(arquivo) &&
+            !prompt().Confirmar(this, QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
+                                          .arg(QFileInfo(arquivo).fileName())))
+            return;
+    }
     FTabela->SalvarTemplate(S(arquivo));
     DefinirMensagem(QStringLiteral("Template salvo: ") + QFileInfo(arquivo).fileName());
 }

@@ -230,7 +230,6 @@ private:
     bool FCarregando = false;
     bool FLinhaDesligada = false;
     std::string FComentarioSQL;
-    std::string FSQLDados;  // "SELECT * FROM " + table: what the "Dados" page shows
     TListaColunas FColunas;
     QStandardItemModel* FModeloCampos;
     QString FArquivoConfiguracao;

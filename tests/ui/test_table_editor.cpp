@@ -415,6 +415,21 @@ private slots:
         QVERIFY(e->SalvarTemplate());
         QVERIFY(QFile::exists(pasta.filePath("clientes.sqltpl")));  // default extension
         QCOMPARE(e->Mensagem(), QStringLiteral("Template salvo: clientes.sqltpl"));
+        // The completed name exists now: replacing it is asked for.
+        QFile salvo(pasta.filePath("clientes.sqltpl"));
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        const QByteArray conteudo = salvo.readAll();
+        salvo.close();
+        e->IrParaLinha(2);
+        Digitar(e->edtValorFixo, "000");
+        roteiro->arquivos.push_back(pasta.filePath("clientes"));
+        QVERIFY(e->SalvarTemplate());
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Confirmacao),
+                 QStringLiteral("O arquivo clientes.sqltpl já existe. Deseja substituí-lo?"));
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        QCOMPARE(salvo.readAll(), conteudo);
+        salvo.close();
+        QVERIFY(conteudo.startsWith("{\"Tabela\":\"\",\"Operacao\":0,\"QtdRegistros\":\"\",\"Campos\":["));
 
         roteiro->confirmacoes.clear();
         roteiro->dialogos.push_back([](QDialog& d) {
