@@ -995,11 +995,11 @@ void TFormTableEditor::LimparTodosOsCamposInterno() {
     };
     {
         Fim fim{this};
-        for (const TColunaTabela& c : FColunas) {
-            if (TCampoConfig* campo = FTabela->GetCampo(c.COLUMN_NAME)) {
-                campo->Limpar();
-                campo->SetConfigurado(false);
-            }
+        // Every record, also those of a template of another table that match no column
+        // here: "all" must leave nothing to generate.
+        for (const auto& campo : FTabela->Campos) {
+            campo->Limpar();
+            campo->SetConfigurado(false);
         }
     }
     LimparCampoAtualInterno();

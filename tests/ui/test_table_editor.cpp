@@ -467,13 +467,15 @@ private slots:
         auto p = Editor("produtos");
         p->IrParaLinha(1);
         Digitar(p->edtValorFixo, "Caneca");
+        p->IrParaLinha(4);  // preco: no such column in clientes
+        Digitar(p->edtValorFixo, "9,90");
         roteiro->arquivos.push_back(pasta.filePath("produtos.sqltpl"));
         QVERIFY(p->SalvarTemplate());
         roteiro->arquivos.push_back(pasta.filePath("produtos.sqltpl"));
         QVERIFY(e->CarregarTemplate());
         QCOMPARE(e->grdCampos->model()->rowCount(), 11);
         QCOMPARE(int(e->Tabela().Campos.size()), 9);
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 1 de 9"));
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 2 de 9"));
         e->IrParaLinha(1);  // "nome" exists in both tables
         QCOMPARE(e->edtValorFixo->text(), QStringLiteral("Caneca"));
         e->IrParaLinha(2);  // "cpf" has no record now: empty controls, and storing writes nothing
@@ -486,6 +488,14 @@ private slots:
         QVERIFY(e->Tabela().GetCampo("cpf") == nullptr);
         QCOMPARE(int(e->Tabela().Campos.size()), 9);
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 1);  // the broken template only
+
+        // Clearing all clears every record, also those matching no column here.
+        roteiro->dialogos.push_back([](QDialog& d) {
+            for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+                if (b->text() == "Sim") b->click();
+        });
+        QVERIFY(e->LimparTodosOsCampos());
+        for (const auto& c : e->Tabela().Campos) QVERIFY(!c->Configurado() && c->ValorPadrao.empty());
         roteiro->chamadas.clear();
     }
 
