@@ -1,0 +1,763 @@
+// The table editor, offscreen, on a copy of the example shop database (SQLite): the
+// column list, storing and showing a column, references, the preview, templates,
+// clearing, the final script, its execution, the "Dados" page and the remembered list.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Prompt.h"
+#include "database/DataModule.h"
+#include "editor/GradeDados.h"
+#include "editor/ListaMRU.h"
+#include "editor/TableEditor.h"
+
+using namespace tessarine;
+
+namespace {
+
+const QStringList kTabelas{"clientes", "itens_pedido", "pedidos", "produtos", "sem_chave"};
+const QStringList kColunasClientes{"id",     "nome",  "cpf",   "email",         "telefone",   "data_nascimento",
+                                   "cidade", "uf",    "ativo", "cadastrado_em", "observacoes"};
+
+// What the user does: pick an entry of a drop-down, type into a field and leave it.
+void Escolher(QComboBox* c, const QString& texto) {
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+void Digitar(QLineEdit* e, const QString& texto) {
+    e->setText(texto);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+QStringList Itens(const QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
+std::string Json(const TCampoConfig& c) { return c.ToJSONObject().dump(); }
+
+}  // namespace
+
+class TestTableEditor : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pasta;
+    QString original;  // the example database as created once
+    TData_Module dm;
+    std::unique_ptr<PromptRoteiro> roteiro;
+    QList<int> menus;  // pages reported to AtualizarMenu
+
+    QString Banco() const { return pasta.filePath("loja.db"); }
+    QString Ini() const { return pasta.filePath("cfg/Tessarine.ini"); }
+
+    std::unique_ptr<TFormTableEditor> Editor(const std::string& tabela) {
+        auto e = std::make_unique<TFormTableEditor>(dm, nullptr, Ini());
+        e->resize(1280, 720);
+        e->SetTabelaNome(tabela);
+        e->SetTabelas(kTabelas);
+        return e;
+    }
+
+    int Contar(const QString& sql) {
+        QSqlQuery q(dm.Conexao());
+        if (!q.exec(sql) || !q.next()) return -1;
+        return q.value(0).toInt();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(pasta.isValid());
+        original = pasta.filePath("original.db");
+        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const std::string script = f.readAll().toStdString() +
+                                   "\nCREATE TABLE sem_chave (descricao VARCHAR(40), quantidade INTEGER);\n";
+        dm.AbrirConexao({"SQlite", "", "", original.toStdString(), "", ""});
+        dm.ExecutarScript(script);
+        dm.Desconectar();
+        dm.OnAtualizarMenu = [this](int p) { menus << p; };
+    }
+
+    void init() {
+        dm.Desconectar();
+        QFile::remove(Banco());
+        QVERIFY(QFile::copy(original, Banco()));
+        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""});
+        QDir(pasta.filePath("cfg")).removeRecursively();
+        QDir().mkpath(pasta.filePath("cfg"));
+        roteiro = std::make_unique<PromptRoteiro>();
+        menus.clear();
+    }
+
+    void cleanup() {
+        if (roteiro && roteiro->Quantidade(PromptRoteiro::Tipo::Erro) > 0)
+            qWarning() << "erros mostrados:" << roteiro->Ultimo(PromptRoteiro::Tipo::Erro);
+        roteiro.reset();
+    }
+
+    void abrirTabelaMostraColunasChavesEPaineis() {
+        auto e = Editor("clientes");
+        QStringList nomes;
+        for (int i = 0; i < e->grdCampos->model()->rowCount(); ++i)
+            nomes << e->grdCampos->model()->index(i, 1).data().toString();
+        QCOMPARE(nomes, kColunasClientes);
+        QCOMPARE(e->grdCampos->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+        QCOMPARE(e->grdCampos->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+        // INTEGER, VARCHAR, DATE, BOOLEAN, DATETIME and TEXT all have a picture.
+        for (int i : {0, 1, 5, 8, 9, 10})
+            QVERIFY2(!e->grdCampos->model()->index(i, 0).data(Qt::DecorationRole).value<QIcon>().isNull(),
+                     qPrintable(nomes[i]));
+
+        // One unconfigured record per column, in column order.
+        QCOMPARE(int(e->Tabela().Campos.size()), 11);
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(QString::fromStdString(e->Tabela().Campos[i]->Nome), kColunasClientes[i]);
+            QVERIFY(!e->Tabela().Campos[i]->Configurado());
+        }
+
+        // The first column is shown; the key picture only on the key row.
+        QCOMPARE(e->LinhaAtual(), 0);
+        QCOMPARE(e->lblNomeCampo->text(), QStringLiteral("id"));
+        QCOMPARE(e->lblTipoCampo->text(), QStringLiteral("INTEGER"));
+        QCOMPARE(e->lblPosicao->text(), QStringLiteral("1"));
+        for (int i = 0; i < 11; ++i) {
+            e->IrParaLinha(i);
+            QCOMPARE(!e->imgChave->isHidden(), i == 0);
+        }
+        QCOMPARE(e->lblTamanho->text(), QStringLiteral(""));  // observacoes: TEXT
+        e->IrParaLinha(1);
+        QCOMPARE(e->lblTamanho->text(), QStringLiteral("100"));
+        QCOMPARE(e->Mensagem(), QStringLiteral("Campo atual: nome"));
+
+        auto composta = Editor("itens_pedido");
+        for (int i = 0; i < 5; ++i) {
+            composta->IrParaLinha(i);
+            QCOMPARE(!composta->imgChave->isHidden(), i < 2);
+        }
+        auto semChave = Editor("sem_chave");
+        for (int i = 0; i < 2; ++i) {
+            semChave->IrParaLinha(i);
+            QVERIFY(semChave->imgChave->isHidden());
+        }
+
+        // Status bar: widths, texts before and after the window is shown.
+        QCOMPARE(e->lblStatusTabela->minimumWidth(), 375);
+        QVERIFY(e->lblStatusTabela->font().bold());
+        QCOMPARE(e->lblStatusContagem->minimumWidth(), 260);
+        QCOMPARE(e->lblStatusModo->minimumWidth(), 230);
+        QCOMPARE(e->lblStatusMensagem->minimumWidth(), 200);
+        QCOMPARE(e->lblStatusTabela->text(), QStringLiteral(" .:: Tabela:  ::."));
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 0 de 11"));
+        QCOMPARE(e->lblStatusModo->text(), QStringLiteral("Modo: Configuração"));
+        menus.clear();
+        e->show();
+        QCOMPARE(e->lblStatusTabela->text(), QStringLiteral(" .:: Tabela: clientes ::."));
+        QCOMPARE(menus, QList<int>{0});
+
+        // Pages: the ribbon is told, the mode and message panels follow.
+        const struct {
+            int pagina;
+            const char* modo;
+            const char* mensagem;
+        } paginas[] = {{1, "Modo: Visualização Dados", "Visualize os dados da tabela"},
+                       {2, "Modo: Visualização SQL", "Script SQL gerado"},
+                       {0, "Modo: Configuração", "Configure os campos para geração de dados"}};
+        QStringList titulos;
+        for (int i = 0; i < 3; ++i) titulos << e->pgcWizard->tabText(i);
+        QCOMPARE(titulos, (QStringList{"Configurações", "Dados", "SQL"}));
+        for (const auto& p : paginas) {
+            e->MostrarPagina(p.pagina);
+            QCOMPARE(menus.last(), p.pagina);
+            QCOMPARE(e->lblStatusModo->text(), QString::fromUtf8(p.modo));
+            QCOMPARE(e->Mensagem(), QString::fromUtf8(p.mensagem));
+        }
+
+        // A hint shown is also written to the message panel.
+        QStatusTipEvent dica(e->chkAutoIncremento->statusTip());
+        QApplication::sendEvent(e->chkAutoIncremento, &dica);
+        QCOMPARE(e->Mensagem(), QStringLiteral("Marque para definir como Autoincremento"));
+        QCOMPARE(e->cbxLista->lineEdit()->placeholderText(),
+                 QStringLiteral("Adicione valores sepados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
+        QCOMPARE(TFormTableEditor(dm, nullptr, Ini()).lblExemplo->text(), QStringLiteral("..."));
+    }
+
+    void referencias() {
+        auto e = Editor("clientes");
+        QCOMPARE(Itens(e->cbxTabelas), (QStringList{"", "itens_pedido", "pedidos", "produtos", "sem_chave"}));
+
+        e->IrParaLinha(1);  // nome VARCHAR
+        Escolher(e->cbxTabelas, "produtos");
+        QCOMPARE(Itens(e->cbxCampos), (QStringList{"nome", "categoria", "marca"}));
+        TCampoConfig* nome = e->Tabela().GetCampo("nome");
+        QCOMPARE(QString::fromStdString(nome->ReferenciaSQL), QStringLiteral(" SELECT nome FROM produtos"));
+        QVERIFY(nome->Configurado());
+        Escolher(e->cbxCampos, "marca");
+        QCOMPARE(QString::fromStdString(nome->ReferenciaCampo), QStringLiteral("marca"));
+        QCOMPARE(QString::fromStdString(nome->ReferenciaSQL), QStringLiteral(" SELECT marca FROM produtos"));
+
+        // Back to the column: the stored reference is selected and nothing changes.
+        const std::string antes = Json(*nome);
+        e->IrParaLinha(0);
+        QCOMPARE(e->cbxTabelas->currentIndex(), 0);
+        QCOMPARE(e->cbxCampos->count(), 0);
+        e->IrParaLinha(1);
+        QCOMPARE(e->cbxTabelas->currentText(), QStringLiteral("produtos"));
+        QCOMPARE(e->cbxCampos->currentText(), QStringLiteral("marca"));
+        QCOMPARE(Json(*nome), antes);
+
+        // No column of the same type: nothing to select, so no query is stored.
+        e->IrParaLinha(5);  // data_nascimento DATE
+        Escolher(e->cbxTabelas, "itens_pedido");
+        QCOMPARE(e->cbxCampos->count(), 0);
+        TCampoConfig* data = e->Tabela().GetCampo("data_nascimento");
+        QCOMPARE(QString::fromStdString(data->ReferenciaTabela), QStringLiteral("itens_pedido"));
+        QVERIFY(data->ReferenciaCampo.empty());
+        QVERIFY(data->ReferenciaSQL.empty());
+        QVERIFY(!data->Configurado());
+        Escolher(e->cbxTabelas, "pedidos");
+        QCOMPARE(Itens(e->cbxCampos), (QStringList{"data_entrega"}));
+
+        // The empty entry drops the reference at the next store only.
+        Escolher(e->cbxTabelas, "");
+        QCOMPARE(QString::fromStdString(data->ReferenciaTabela), QStringLiteral("pedidos"));
+        Digitar(e->edtValorFixo, "01/02/2000");
+        QVERIFY(data->ReferenciaTabela.empty() && data->ReferenciaSQL.empty());
+
+        // The preview draws the reference from the database.
+        e->chkAtivo->click();
+        QVERIFY2(e->TextoPreview().contains("-- [ nome ]  -> Referencia ( produtos.marca ) "),
+                 qPrintable(e->TextoPreview()));
+        QVERIFY(e->TextoPreview().contains(QRegularExpression("'(Britânia|Hering|Penguin|JBL)'")));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    void configurarColunasAtualizaRegistroEPreview() {
+        auto e = Editor("clientes");
+        e->show();
+        QVERIFY(!e->chkAtivo->isChecked());  // no settings yet
+
+        // id: counter from the next free value.
+        e->IrParaLinha(0);
+        e->chkAutoIncremento->click();
+        QCOMPARE(e->edtIncrementoInicial->text(), QStringLiteral("4"));
+        QVERIFY(e->edtIncrementoInicial->isEnabled() && e->lblIncrementoInicial->isEnabled());
+        TCampoConfig* id = e->Tabela().GetCampo("id");
+        QVERIFY(id->IsAutoIncrement);
+        QCOMPARE(id->AutoIncrementStart, 4);
+        QCOMPARE(QString::fromStdString(id->TipoCampo), QStringLiteral("INTEGER"));
+        QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("CFG/SQLPreview").toString(), QStringLiteral("0"));
+
+        // nome: a method; the method list follows the category.
+        e->IrParaLinha(1);
+        QVERIFY(!e->cbxMetodo->isEnabled());
+        Escolher(e->cbxCategoria, "Pessoas");
+        QVERIFY(e->cbxMetodo->isEnabled() && e->lblMetodo->isEnabled());
+        QCOMPARE(e->cbxMetodo->count(), 11);
+        QCOMPARE(e->cbxMetodo->itemText(0), QString());
+        TCampoConfig* nome = e->Tabela().GetCampo("nome");
+        QVERIFY(!nome->Configurado());  // choosing a category stores nothing
+        Escolher(e->cbxMetodo, "GerarNomeCompleto");
+        QCOMPARE(QString::fromStdString(nome->Categoria), QStringLiteral("Pessoas"));
+        QCOMPARE(nome->CategoriaID, 11);
+        QCOMPARE(QString::fromStdString(nome->Metodo), QStringLiteral("GerarNomeCompleto"));
+        QCOMPARE(nome->MetodoID, 2);
+        QVERIFY(nome->Configurado());
+        const QString exemplo = e->lblExemplo->text();
+        QVERIFY(!exemplo.isEmpty() && exemplo != "..." && exemplo.contains(' '));
+        QVERIFY(e->TextoPreview().isEmpty());  // preview off
+
+        // "Ativo" on: saved, and the preview shows both columns.
+        e->chkAtivo->click();
+        QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("CFG/SQLPreview").toString(), QStringLiteral("1"));
+        const QString preview = e->TextoPreview();
+        QVERIFY2(preview.startsWith("-- [ id ]  -> Autoincremento (começando em: 4 )\r\n"
+                                    "-- [ nome ]  -> Fake ( Pessoas.GerarNomeCompleto ) \r\n\r\n"
+                                    "INSERT INTO clientes\r\n(\r\n  id\r\n, nome\r\n) VALUES (\r\n  4\r\n, '"),
+                 qPrintable(preview));
+        QVERIFY(preview.endsWith("'\r\n);"));
+        QCOMPARE(QString::fromStdString(e->ComentarioSQL()).count("-- ["), 2);
+
+        // A fixed value is stored without its surrounding blanks; the live preview follows.
+        e->IrParaLinha(6);
+        Digitar(e->edtValorFixo, "  Recife  ");
+        QCOMPARE(QString::fromStdString(e->Tabela().GetCampo("cidade")->ValorPadrao), QStringLiteral("Recife"));
+        QVERIFY(e->TextoPreview().contains("-- [ cidade ]  -> Valor Padrão ( Recife )"));
+        QVERIFY(e->TextoPreview().contains("'Recife'"));
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 3 de 11"));
+
+        // "Ativo" off: changing rows and storing leave the preview; "Atualizar" refreshes it.
+        e->chkAtivo->click();
+        const QString congelado = e->TextoPreview();
+        e->IrParaLinha(7);
+        Digitar(e->edtValorFixo, "PE");
+        e->IrParaLinha(2);
+        QCOMPARE(e->TextoPreview(), congelado);
+        e->btnAtualizar->click();
+        QVERIFY(e->TextoPreview().contains("-- [ uf ]  -> Valor Padrão ( PE )"));
+
+        // A start value that is not an integer: the error is shown, the start is kept.
+        e->IrParaLinha(0);
+        Digitar(e->edtIncrementoInicial, "abc");
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Erro), QStringLiteral("'abc' não é um valor inteiro válido"));
+        QCOMPARE(id->AutoIncrementStart, 4);
+        Digitar(e->edtIncrementoInicial, "");
+        QCOMPARE(e->edtIncrementoInicial->text(), QStringLiteral("1"));
+        QCOMPARE(id->AutoIncrementStart, 4);
+        Digitar(e->edtIncrementoInicial, " 10 ");
+        QCOMPARE(id->AutoIncrementStart, 10);
+
+        // "Ativo" with the counter ticked refreshes the start value from the database.
+        e->chkAtivo->click();
+        QCOMPARE(e->edtIncrementoInicial->text(), QStringLiteral("4"));
+        QCOMPARE(id->AutoIncrementStart, 4);
+
+        // The next editor reads the setting when shown.
+        auto outro = Editor("produtos");
+        outro->show();
+        QVERIFY(outro->chkAtivo->isChecked());
+        roteiro->chamadas.clear();
+    }
+
+    void mostrarColunaIdaEVolta() {
+        auto e = Editor("clientes");
+        e->IrParaLinha(1);
+        Escolher(e->cbxCategoria, "Pessoas");
+        Escolher(e->cbxMetodo, "GerarNome");
+        e->chkRemoverAcentos->click();
+        Escolher(e->cbxCharCase, "MAIÚSCULA");
+        e->cbxLista->lineEdit()->setText("Ana, Bia");
+        QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
+        QVERIFY(!e->grpFormato->isHidden());
+        e->IrParaLinha(3);
+        Digitar(e->edtValorFixo, "x@exemplo.com.br");
+        e->IrParaLinha(5);
+        QVERIFY(e->grpFormato->isHidden());  // DATE: no format group
+
+        const TCampoConfig* nome = e->Tabela().GetCampo("nome");
+        const TCampoConfig* email = e->Tabela().GetCampo("email");
+        const std::string nomeAntes = Json(*nome), emailAntes = Json(*email);
+        QCOMPARE(QString::fromStdString(nome->Listagem), QStringLiteral("Ana, Bia"));
+        QCOMPARE(nome->Charcase, 1);
+        QVERIFY(nome->RemoverAcentos);
+
+        e->IrParaLinha(1);
+        QCOMPARE(e->cbxCategoria->currentText(), QStringLiteral("Pessoas"));
+        QCOMPARE(e->cbxMetodo->currentText(), QStringLiteral("GerarNome"));
+        QVERIFY(e->cbxMetodo->isEnabled());
+        QVERIFY(e->chkRemoverAcentos->isChecked());
+        QCOMPARE(e->cbxCharCase->currentIndex(), 1);
+        QCOMPARE(e->cbxLista->currentText(), QStringLiteral("Ana, Bia"));
+        QVERIFY(e->edtValorFixo->text().isEmpty());
+        QVERIFY(!e->chkAutoIncremento->isChecked() && !e->edtIncrementoInicial->isEnabled());
+        QVERIFY(e->edtIncrementoInicial->text().isEmpty());
+        QVERIFY(e->lblExemplo->text().isEmpty());
+
+        e->IrParaLinha(3);
+        QCOMPARE(e->edtValorFixo->text(), QStringLiteral("x@exemplo.com.br"));
+        QCOMPARE(e->cbxCategoria->currentIndex(), 0);
+        QCOMPARE(e->cbxMetodo->count(), 1);
+        QVERIFY(!e->cbxMetodo->isEnabled());
+        QVERIFY(!e->chkRemoverAcentos->isChecked());
+        QCOMPARE(e->cbxCharCase->currentIndex(), 0);
+        QVERIFY(e->cbxLista->currentText().isEmpty());
+
+        // Showing stores nothing.
+        QCOMPARE(Json(*nome), nomeAntes);
+        QCOMPARE(Json(*email), emailAntes);
+    }
+
+    void templatesSalvarECarregar() {
+        auto e = Editor("clientes");
+        e->IrParaLinha(0);
+        e->chkAutoIncremento->click();
+        e->IrParaLinha(1);
+        Escolher(e->cbxCategoria, "Documentos");
+        Escolher(e->cbxMetodo, e->cbxMetodo->itemText(1));
+        const std::string idSalvo = Json(*e->Tabela().GetCampo("id"));
+        const std::string nomeSalvo = Json(*e->Tabela().GetCampo("nome"));
+
+        // Cancelled dialog: nothing happens.
+        QVERIFY(e->SalvarTemplate());
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::ArquivoSalvar), QStringLiteral("Salvar Template"));
+
+        roteiro->arquivos.push_back(pasta.filePath("clientes"));
+        QVERIFY(e->SalvarTemplate());
+        QVERIFY(QFile::exists(pasta.filePath("clientes.sqltpl")));  // default extension
+        QCOMPARE(e->Mensagem(), QStringLiteral("Template salvo: clientes.sqltpl"));
+        // The completed name exists now: replacing it is asked for.
+        QFile salvo(pasta.filePath("clientes.sqltpl"));
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        const QByteArray conteudo = salvo.readAll();
+        salvo.close();
+        e->IrParaLinha(2);
+        Digitar(e->edtValorFixo, "000");
+        roteiro->arquivos.push_back(pasta.filePath("clientes"));
+        QVERIFY(e->SalvarTemplate());
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Confirmacao),
+                 QStringLiteral("O arquivo clientes.sqltpl já existe. Deseja substituí-lo?"));
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        QCOMPARE(salvo.readAll(), conteudo);
+        salvo.close();
+        QVERIFY(conteudo.startsWith("{\"Tabela\":\"\",\"Operacao\":0,\"QtdRegistros\":\"\",\"Campos\":["));
+
+        roteiro->confirmacoes.clear();
+        roteiro->dialogos.push_back([](QDialog& d) {
+            auto& caixa = static_cast<QMessageBox&>(d);
+            for (QAbstractButton* b : caixa.buttons())
+                if (b->text() == "Sim") b->click();
+        });
+        QVERIFY(e->LimparTodosOsCampos());
+        QVERIFY(!e->Tabela().GetCampo("id")->IsAutoIncrement);
+
+        e->IrParaLinha(4);
+        roteiro->arquivos.push_back(pasta.filePath("clientes.sqltpl"));
+        QVERIFY(e->CarregarTemplate());
+        QCOMPARE(e->Mensagem(), QStringLiteral("Template carregado: clientes.sqltpl"));
+        QCOMPARE(Json(*e->Tabela().GetCampo("id")), idSalvo);
+        QCOMPARE(Json(*e->Tabela().GetCampo("nome")), nomeSalvo);
+        QCOMPARE(e->LinhaAtual(), 0);
+        QVERIFY(e->chkAutoIncremento->isChecked());
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 2 de 11"));
+
+        // A template that cannot be read: the error is shown and the model stays as it was.
+        QFile ruim(pasta.filePath("ruim.sqltpl"));
+        QVERIFY(ruim.open(QIODevice::WriteOnly));
+        ruim.write("{\"Tabela\":\"x\"");
+        ruim.close();
+        roteiro->arquivos.push_back(ruim.fileName());
+        QVERIFY(!e->CarregarTemplate());
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Erro),
+                 QStringLiteral("Erro ao carregar template: Formato de arquivo inválido!"));
+        QCOMPARE(e->Mensagem(), QStringLiteral("Carregando template..."));
+        QCOMPARE(int(e->Tabela().Campos.size()), 11);
+        QCOMPARE(Json(*e->Tabela().GetCampo("nome")), nomeSalvo);
+
+        // A template of another table: this editor's columns stay, the records are replaced.
+        auto p = Editor("produtos");
+        p->IrParaLinha(1);
+        Digitar(p->edtValorFixo, "Caneca");
+        p->IrParaLinha(4);  // preco: no such column in clientes
+        Digitar(p->edtValorFixo, "9,90");
+        roteiro->arquivos.push_back(pasta.filePath("produtos.sqltpl"));
+        QVERIFY(p->SalvarTemplate());
+        roteiro->arquivos.push_back(pasta.filePath("produtos.sqltpl"));
+        QVERIFY(e->CarregarTemplate());
+        QCOMPARE(e->grdCampos->model()->rowCount(), 11);
+        QCOMPARE(int(e->Tabela().Campos.size()), 9);
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 2 de 9"));
+        e->IrParaLinha(1);  // "nome" exists in both tables
+        QCOMPARE(e->edtValorFixo->text(), QStringLiteral("Caneca"));
+        e->IrParaLinha(2);  // "cpf" has no record now: empty controls, and storing writes nothing
+        QVERIFY(e->CampoAtual() == nullptr);
+        QVERIFY(e->edtValorFixo->text().isEmpty());
+        QCOMPARE(e->cbxCategoria->currentIndex(), 0);
+        QCOMPARE(e->cbxMetodo->currentIndex(), 0);
+        Digitar(e->edtValorFixo, "123");
+        e->chkRemoverAcentos->click();
+        QVERIFY(e->Tabela().GetCampo("cpf") == nullptr);
+        QCOMPARE(int(e->Tabela().Campos.size()), 9);
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 1);  // the broken template only
+
+        // Clearing all clears every record, also those matching no column here.
+        roteiro->dialogos.push_back([](QDialog& d) {
+            for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+                if (b->text() == "Sim") b->click();
+        });
+        QVERIFY(e->LimparTodosOsCampos());
+        for (const auto& c : e->Tabela().Campos) QVERIFY(!c->Configurado() && c->ValorPadrao.empty());
+        roteiro->chamadas.clear();
+    }
+
+    void limpar() {
+        auto e = Editor("clientes");
+        e->IrParaLinha(1);
+        Escolher(e->cbxCategoria, "Pessoas");
+        Escolher(e->cbxMetodo, "GerarNome");
+        e->IrParaLinha(3);
+        Digitar(e->edtValorFixo, "a@b.c");
+        e->IrParaLinha(1);
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 2 de 11"));
+
+        // The current column: record and controls cleared; it no longer counts.
+        QVERIFY(e->LimparCampoAtual());
+        const TCampoConfig* nome = e->Tabela().GetCampo("nome");
+        QVERIFY(nome->Categoria.empty() && nome->CategoriaID == 0 && nome->MetodoID == 0);
+        QVERIFY(!nome->Configurado());
+        QCOMPARE(e->cbxCategoria->currentIndex(), 0);
+        QCOMPARE(e->cbxCategoria->count(), 16);
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 1 de 11"));
+
+        // All columns: asks first, No is the default; "Não" keeps everything.
+        QString titulo, texto;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QString padrao;
+        roteiro->dialogos.push_back([&](QDialog& d) {
+            auto& caixa = static_cast<QMessageBox&>(d);
+            titulo = caixa.windowTitle();
+            texto = caixa.text();
+            icone = caixa.icon();
+            padrao = caixa.defaultButton() ? caixa.defaultButton()->text() : QString();
+            for (QAbstractButton* b : caixa.buttons())
+                if (b->text() == "Não") b->click();
+        });
+        QVERIFY(e->LimparTodosOsCampos());
+        QCOMPARE(titulo, QStringLiteral("Atenção"));
+        QCOMPARE(texto, QStringLiteral("Deseja realmente limpar TODAS as configurações de TODOS os campos?"));
+        QCOMPARE(icone, QMessageBox::Critical);
+        QCOMPARE(padrao, QStringLiteral("Não"));
+        QCOMPARE(QString::fromStdString(e->Tabela().GetCampo("email")->ValorPadrao), QStringLiteral("a@b.c"));
+
+        // Closing the dialog without an answer keeps everything too.
+        QVERIFY(e->LimparTodosOsCampos());
+        QVERIFY(e->Tabela().GetCampo("email")->Configurado());
+
+        roteiro->dialogos.push_back([](QDialog& d) {
+            for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+                if (b->text() == "Sim") b->click();
+        });
+        e->IrParaLinha(3);
+        QVERIFY(e->LimparTodosOsCampos());
+        QVERIFY(e->Tabela().GetCampo("email")->ValorPadrao.empty());
+        for (const auto& c : e->Tabela().Campos) QVERIFY(!c->Configurado());
+        QCOMPARE(e->LinhaAtual(), 0);
+        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 0 de 11"));
+        QVERIFY(e->edtValorFixo->text().isEmpty());
+
+        // Nothing configured any more: the final script says so.
+        QVERIFY(e->GerarSQLFinal(5, 0));
+        QCOMPARE(e->TextoSQL(), QStringLiteral("Nenhum campo configurado para gerar o SQL.\r\n"));
+        QCOMPARE(e->PaginaAtual(), 0);
+    }
+
+    void gerarExecutarEVerNosDados() {
+        auto e = Editor("clientes");
+        e->show();
+        e->IrParaLinha(0);
+        e->chkAutoIncremento->click();
+        e->IrParaLinha(1);
+        Escolher(e->cbxCategoria, "Pessoas");
+        Escolher(e->cbxMetodo, "GerarNomeCompleto");
+        e->IrParaLinha(7);
+        e->cbxLista->lineEdit()->setText("SP,RJ,MG");
+        QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
+
+        QVERIFY(e->AbrirTabela());  // open while the script runs: refreshed afterwards
+        QCOMPARE(e->grdDados->QuantidadeRegistros(), 3);
+        QVERIFY(e->GerarSQLFinal(100, 0));
+        const QStringList linhas = e->TextoSQL().split("\r\n");
+        QCOMPARE(linhas.size(), 201);  // two lines per statement and the final line end
+        QVERIFY(linhas.last().isEmpty());
+        QCOMPARE(linhas[0], QStringLiteral("INSERT INTO clientes (id, nome, uf) "));
+        QVERIFY2(linhas[1].startsWith(" VALUES (4, '"), qPrintable(linhas[1]));
+        QVERIFY(linhas[1].endsWith("');"));
+        QVERIFY(linhas[199].startsWith(" VALUES (103, '"));
+        QCOMPARE(e->PaginaAtual(), 2);
+        QCOMPARE(e->lblStatusModo->text(), QStringLiteral("Modo: Visualização SQL"));
+        QVERIFY(e->pbProgresso->isHidden());
+
+        QVERIFY(e->ExecutarScript());
+        QCOMPARE(e->TextoSQL(), QStringLiteral("-- Script executado com sucesso!"));
+        auto* dialogo = e->findChild<QProgressDialog*>();
+        QVERIFY(dialogo);
+        QCOMPARE(dialogo->windowTitle(), QStringLiteral("Executando scripts para tabela: clientes"));
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 103);
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE uf NOT IN ('SP','RJ','MG')"), 0);
+        QCOMPARE(e->grdDados->QuantidadeRegistros(), 103);
+
+        e->MostrarPagina(1);
+        QVERIFY(e->AbrirTabela());
+        QCOMPARE(e->grdDados->QuantidadeRegistros(), 103);
+        QCOMPARE(e->grdDados->Modelo()->columnCount(), 11);
+        QCOMPARE(e->grdDados->lblInformacao->text(), QStringLiteral("Registro 1 de 103"));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    void execucaoComErroDesfazTudoEMantemOScript() {
+        auto e = Editor("clientes");
+        const QString script = QStringLiteral(
+            "INSERT INTO clientes (id, nome) VALUES (50, 'Primeiro');\r\n"
+            "INSERT INTO clientes (id, nome) VALUES (1, 'Repetido');\r\n");
+        e->edtSQL->setText(script);
+        QVERIFY(!e->ExecutarScript());
+        const QString erro = roteiro->Ultimo(PromptRoteiro::Tipo::Erro);
+        QVERIFY2(erro.contains("comando 2") && erro.contains("UNIQUE constraint failed"), qPrintable(erro));
+        QCOMPARE(e->TextoSQL(), script);
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE id = 50"), 0);  // rolled back
+
+        // Without a connection the script stays too.
+        dm.Desconectar();
+        QVERIFY(!e->ExecutarScript());
+        QCOMPARE(e->TextoSQL(), script);
+        QVERIFY(!e->AbrirTabela());
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 3);
+        roteiro->chamadas.clear();
+    }
+
+    // The tab closed while the script is being generated: the generation stops quietly.
+    void janelaDestruidaDuranteAGeracao() {
+        TFormTableEditor* e = Editor("clientes").release();
+        e->IrParaLinha(1);
+        Digitar(e->edtValorFixo, "x");
+        QPointer<TFormTableEditor> vivo(e);
+        QTimer::singleShot(0, [e] { delete e; });
+        QVERIFY(!e->GerarSQLFinal(10000, 0));
+        QVERIFY(vivo.isNull());
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    void dadosNavegador() {
+        auto e = Editor("clientes");
+        e->show();
+        TGradeDados* g = e->grdDados;
+        QVERIFY(!g->btnInserir->isEnabled());  // not open yet
+        QVERIFY(e->AbrirTabela());
+        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 1 de 3"));
+        QVERIFY(!g->btnPrimeiro->isEnabled() && g->btnProximo->isEnabled());
+        g->btnProximo->click();
+        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 2 de 3"));
+        g->btnUltimo->click();
+        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 3 de 3"));
+        QVERIFY(!g->btnProximo->isEnabled());
+        g->btnAnterior->click();
+        QCOMPARE(g->RegistroAtual(), 1);
+        g->btnPrimeiro->click();
+        QCOMPARE(g->RegistroAtual(), 0);
+
+        // Insert and save.
+        g->btnInserir->click();
+        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 2 de 4"));
+        QSqlTableModel* m = g->Modelo();
+        const int linha = g->RegistroAtual();
+        QVERIFY(m->setData(m->index(linha, m->fieldIndex("id")), 10));
+        QVERIFY(m->setData(m->index(linha, m->fieldIndex("nome")), QStringLiteral("Zé Novo")));
+        QVERIFY(g->btnSalvar->isEnabled() && g->btnCancelar->isEnabled());
+        g->btnSalvar->click();
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE id = 10 AND nome = 'Zé Novo'"), 1);
+        QVERIFY(!g->btnSalvar->isEnabled());
+
+        // An edit cancelled goes back.
+        g->btnPrimeiro->click();
+        QVERIFY(m->setData(m->index(0, m->fieldIndex("cidade")), QStringLiteral("Outra")));
+        g->btnCancelar->click();
+        QCOMPARE(m->index(0, m->fieldIndex("cidade")).data().toString(), QStringLiteral("São Paulo"));
+
+        // Delete asks first.
+        g->btnUltimo->click();
+        const int id = m->index(g->RegistroAtual(), m->fieldIndex("id")).data().toInt();
+        roteiro->confirmacoes = {false};
+        g->btnExcluir->click();
+        QCOMPARE(g->QuantidadeRegistros(), 4);
+        roteiro->confirmacoes = {true};
+        g->btnExcluir->click();
+        QCOMPARE(g->QuantidadeRegistros(), 3);
+        QCOMPARE(Contar(QStringLiteral("SELECT COUNT(*) FROM clientes WHERE id = %1").arg(id)), 0);
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Confirmacao),
+                 QStringLiteral("Deseja realmente excluir o registro?"));
+
+        // A save the server refuses: the error is shown, the edit stays pending.
+        g->btnPrimeiro->click();
+        QVERIFY(m->setData(m->index(0, m->fieldIndex("id")), 2));
+        g->btnSalvar->click();
+        QVERIFY(roteiro->Ultimo(PromptRoteiro::Tipo::Erro).startsWith("Não foi possível salvar os dados: "));
+        QVERIFY(g->AlteracoesPendentes());
+        g->btnCancelar->click();
+
+        // Reopening rebuilds the columns from the table as it is now.
+        dm.ExecutarScript("ALTER TABLE clientes ADD COLUMN apelido VARCHAR(20);");
+        QVERIFY(e->AbrirTabela());
+        QCOMPARE(g->Modelo()->columnCount(), 12);
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 1);
+        roteiro->chamadas.clear();
+    }
+
+    void listaLembradaAoLadoDasConfiguracoes() {
+        const QString outraPasta = pasta.filePath("outra");
+        QDir().mkpath(outraPasta);
+        const QString anterior = QDir::currentPath();
+        QDir::setCurrent(outraPasta);  // the current folder does not matter
+        {
+            auto e = Editor("clientes");
+            QCOMPARE(e->ArquivoListaMRU(), pasta.filePath("cfg/list.mru"));
+            e->IrParaLinha(1);
+            e->cbxLista->lineEdit()->setText("Branco, Azul");
+            QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
+            QFile f(e->ArquivoListaMRU());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("Branco, Azul\r\n"));
+            f.close();
+            QCOMPARE(QString::fromStdString(e->Tabela().GetCampo("nome")->Listagem), QStringLiteral("Branco, Azul"));
+
+            // Text beyond Windows-1252 is kept: UTF-8 with a byte-order mark.
+            e->IrParaLinha(2);
+            e->cbxLista->lineEdit()->setText(QStringLiteral("Ação → ✓"));
+            QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Ação → ✓\r\nBranco, Azul\r\n").toUtf8());
+        }
+        QVERIFY(!QFile::exists(pasta.filePath("outra/list.mru")));
+        auto novo = Editor("produtos");
+        QCOMPARE(Itens(novo->cbxLista), (QStringList{QStringLiteral("Ação → ✓"), QStringLiteral("Branco, Azul")}));
+        QVERIFY(novo->cbxLista->currentText().isEmpty());
+        QDir::setCurrent(anterior);
+        QCOMPARE(LembrarEntrada({"a", "b", "c"}, "b", 2), (QStringList{"b", "a"}));
+    }
+
+    // Renders the three pages; TESSARINE_CAPTURAS=<folder> keeps them as PNG files.
+    void capturas() {
+        auto e = Editor("clientes");
+        e->show();
+        e->IrParaLinha(0);
+        e->chkAutoIncremento->click();
+        e->IrParaLinha(1);
+        Escolher(e->cbxCategoria, "Pessoas");
+        Escolher(e->cbxMetodo, "GerarNomeCompleto");
+        e->chkRemoverAcentos->click();
+        e->chkAtivo->click();
+        QVERIFY(e->GerarSQLFinal(20, 0));
+        QVERIFY(e->AbrirTabela());
+        const QString destino = qEnvironmentVariable("TESSARINE_CAPTURAS");
+        const char* nomes[] = {"editor_configuracoes.png", "editor_dados.png", "editor_sql.png"};
+        for (int p = 0; p < 3; ++p) {
+            e->MostrarPagina(p);
+            QApplication::processEvents();
+            const QImage imagem = e->grab().toImage();
+            QCOMPARE(imagem.size(), e->size());
+            if (!destino.isEmpty()) QVERIFY(imagem.save(QDir(destino).filePath(nomes[p])));
+        }
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+};
+
+QTEST_MAIN(TestTableEditor)
+#include "test_table_editor.moc"
