@@ -8,6 +8,7 @@
 #include "BarraProgresso.h"
 #include "Comandos.h"
 #include "ComandosBanco.h"
+#include "database/ReferenciasBanco.h"
 #include "editor/core/GeradorSQL.h"
 #include "generators/Random.h"
 #include "model/DataFakeModel.h"
@@ -122,14 +123,9 @@ int Script(const std::vector<std::string>& args) {
     // that server.
     std::unique_ptr<TData_Module> dm;
     if (executar || usaReferencia || TemOpcaoDeConexao(a)) dm = Conectar(a);
-    TFonteReferenciasFuncao referencias([&dm](const std::string& sql) {
-        try {
-            return dm->ObterValoresReferencia(sql);
-        } catch (const EErroBanco& e) {
-            throw ErroExecucao(e.what());
-        }
-    });
-    TGeradorSQL gerador(modelo, tabela, dm ? dm->Dialeto() : TDialetoSQL::Generico, dm ? &referencias : nullptr);
+    std::unique_ptr<TReferenciasBanco> referencias;
+    if (dm) referencias = std::make_unique<TReferenciasBanco>(*dm);
+    TGeradorSQL gerador(modelo, tabela, dm ? dm->Dialeto() : TDialetoSQL::Generico, referencias.get());
 
     std::unique_ptr<ArquivoSeguro> arquivo;
     if (!saida.empty()) arquivo = std::make_unique<ArquivoSeguro>(saida);

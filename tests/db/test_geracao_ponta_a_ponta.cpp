@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BancosTeste.h"
+#include "database/ReferenciasBanco.h"
 #include "editor/core/Catalogo.h"
 #include "editor/core/GeradorSQL.h"
 #include "generators/Conversoes.h"
@@ -101,7 +102,7 @@ TEST_P(PontaAPonta, MilLinhasGeradasExecutadasELidasDeVolta) {
     resumo->Charcase = 1;
     configurar(resumo);
 
-    TFonteReferenciasFuncao referencias([this](const std::string& sql) { return dm.ObterValoresReferencia(sql); });
+    TReferenciasBanco referencias(dm);
     TGeradorSQL gerador(modelo, "livros", dm.Dialeto(), &referencias);
     const std::string script = gerador.GerarSQLFinalTexto(1000, 0);
     const TResultadoScript r = dm.ExecutarScript(script);

@@ -22,17 +22,6 @@ public:
     virtual std::vector<std::string> ValoresReferencia(const std::string& sql) = 0;
 };
 
-// Reference values from any function (e.g. the data module's reference query).
-class TFonteReferenciasFuncao : public IFonteReferencias {
-public:
-    explicit TFonteReferenciasFuncao(std::function<std::vector<std::string>(const std::string&)> consulta)
-        : FConsulta(std::move(consulta)) {}
-    std::vector<std::string> ValoresReferencia(const std::string& sql) override { return FConsulta(sql); }
-
-private:
-    std::function<std::vector<std::string>(const std::string&)> FConsulta;
-};
-
 // What a long generation reports while it runs.
 struct TAcompanhamento {
     // Receives the script text in order, in chunks; the concatenation is the script.
