@@ -598,8 +598,10 @@ TEST_F(MetadadosTest, HttpHeadLinesAndPortugueseDate) {
     }
     EXPECT_EQ(quantidades, (std::set<size_t>{5, 6, 7, 8, 9}));
     // The date line carries today's date with the locale's abbreviations.
+    // (Compared by the expected text's byte length: "sáb" takes four bytes.)
     const std::string data = Linhas(M::CabecalhoHTTP())[2];
-    EXPECT_EQ(data.substr(6, 16), FormatDateTime("ddd, dd mmm yyyy", Now()));
+    const std::string hoje = FormatDateTime("ddd, dd mmm yyyy", Now());
+    EXPECT_EQ(data.substr(6, hoje.size()), hoje);
 }
 
 TEST_F(MetadadosTest, PermissionsPathsAuthorsAndDirectories) {
