@@ -1,0 +1,113 @@
+#pragma once
+// TfrmMain: the main window. A ribbon on top routes every command to the table editor of
+// the active tab; below it the page control holds the "Home" tab and one tab per opened
+// table. The window owns its editors (FFormList, in tab order: the editor of tab k is
+// entry k - 1).
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+namespace tessarine {
+
+class Ribbon;
+class RibbonGroup;
+class RibbonTab;
+class TData_Module;
+class TFormTableEditor;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kEnderecoAjuda = "https://tessarine.example/ajuda";
+
+    // dm: the program's data module; its AtualizarMenu callback is routed to this window
+    // while it lives. arquivoConfiguracao: the settings file the editors use (empty: the
+    // program's own).
+    explicit TfrmMain(TData_Module& dm, QWidget* pai = nullptr, const QString& arquivoConfiguracao = {});
+    ~TfrmMain() override;
+
+    // The editor of the active tab; null on the "Home" tab.
+    TFormTableEditor* FormAtual() const;
+    // Opens a new editor tab for the table and makes it the active tab. Nothing is added
+    // when the table cannot be opened (the error is shown).
+    void AbrirFormTableEditor(const QString& nome);
+    // Shows the "Ferramentas" group of the editor page AIndex (0 "Ações", 1 "Dados",
+    // 2 "SQL").
+    void AtualizarMenu(int AIndex);
+    const QList<TFormTableEditor*>& Editores() const { return FFormList; }
+    // Closes the editor tab at that position of the page control (>= 1).
+    void FecharAba(int indice);
+
+    // Commands (the ribbon's buttons call these; each shows its own errors).
+    void Conectar();
+    void Adicionar();
+    void SalvarTemplate();
+    void CarregarTemplate();
+    void LimparCampoAtual();
+    void LimparTodosOsCampos();
+    void GerarScriptSQL();
+    void AbrirTabela();
+    // Saves the "SQL" page of the current editor to a .sql file (UTF-8).
+    void SalvarSQL();
+    void Executar();
+    void Sobre();
+    void Ajuda();
+
+    // --- controls -------------------------------------------------------------------
+    Ribbon* rbnPrincipal;
+    RibbonTab* tabBancoDeDados;
+    RibbonTab* tabFerramentas;
+    RibbonGroup* grpConexao;
+    RibbonGroup* grpObjetos;
+    RibbonGroup* grpSobre;
+    RibbonGroup* grpAcoes;
+    RibbonGroup* grpDados;
+    RibbonGroup* grpSQL;
+    RibbonGroup* grpAjuda;
+    QToolButton* btnConectar;
+    QComboBox* cmbTabelas;
+    QToolButton* btnAdicionar;
+    QToolButton* btnSobre;
+    QToolButton* btnAjuda;
+    QToolButton* btnSalvarTemplate;
+    QToolButton* btnCarregarTemplate;
+    QToolButton* btnLimparDefinicoes;
+    QAction* actCampoAtual;
+    QAction* actTodosOsCampos;
+    QToolButton* btnGerarScript;
+    QToolButton* btnAbrirTabela;
+    QToolButton* btnSalvarSQL;
+    QToolButton* btnExecutar;
+    QToolButton* btnAjudaFerramentas;
+    QTabWidget* pgcWizard;
+    QWidget* tabHome;
+    QLabel* lblBemVindo;
+    QLabel* lblSubtitulo;
+    QLabel* imgHome;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void CriarRibbon();
+    void CriarHome();
+    void pgcWizardChange(int indice);
+    void AtualizarBotoesFechar();
+    void AtualizarVisibilidadeFerramentas();
+    // Runs f with the current editor; does nothing on the "Home" tab.
+    template <class F>
+    void NoEditorAtual(F f);
+
+    TData_Module& FDataModule;
+    QString FArquivoConfiguracao;
+    QList<TFormTableEditor*> FFormList;
+};
+
+}  // namespace tessarine

@@ -1,0 +1,318 @@
+// The main window, offscreen, on a copy of the example shop database (SQLite): the ribbon as
+// created, connecting, opening and closing editor tabs, routing of the commands to the
+// editor in front, the ribbon following the editor's page, and saving the SQL page.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <memory>
+
+#include "app/Main.h"
+#include "app/Prompt.h"
+#include "app/QuantidadeDialog.h"
+#include "app/Ribbon.h"
+#include "database/DataModule.h"
+#include "editor/GradeDados.h"
+#include "editor/TableEditor.h"
+
+using namespace tessarine;
+using Tipo = PromptRoteiro::Tipo;
+
+namespace {
+
+QStringList Titulos(const QList<RibbonGroup*>& grupos) {
+    QStringList r;
+    for (const RibbonGroup* g : grupos) r << g->Titulo();
+    return r;
+}
+
+QStringList Textos(const QList<QToolButton*>& botoes) {
+    QStringList r;
+    for (const QToolButton* b : botoes) r << b->text();
+    return r;
+}
+
+// The record-count dialog answered with a typed value and "Ok".
+std::function<void(QDialog&)> Quantidade(const QString& texto) {
+    return [texto](QDialog& d) {
+        auto& q = static_cast<TFormQuantidadeDialog&>(d);
+        q.edtQuantidade->findChild<QLineEdit*>()->setText(texto);
+        q.btnOk->click();
+    };
+}
+
+}  // namespace
+
+class TestMain : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pasta;
+    TData_Module dm;
+    std::unique_ptr<PromptRoteiro> roteiro;
+    std::unique_ptr<TfrmMain> janela;
+    int conexoes = 0;
+
+    QString Banco() const { return pasta.filePath("loja.db"); }
+    QString Ini() const { return pasta.filePath("cfg/Tessarine.ini"); }
+
+    // The connection dialog, answered: opens the example database.
+    void ConectarSemDialogo() {
+        dm.DialogoConexao = [this](TData_Module& m) {
+            ++conexoes;
+            m.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""});
+            return m.Conectado();
+        };
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(pasta.isValid());
+        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""});
+        dm.ExecutarScript(f.readAll().toStdString());
+        dm.Desconectar();
+    }
+
+    void init() {
+        dm.Desconectar();
+        QDir(pasta.filePath("cfg")).removeRecursively();
+        QDir().mkpath(pasta.filePath("cfg"));
+        roteiro = std::make_unique<PromptRoteiro>();
+        ConectarSemDialogo();
+        conexoes = 0;
+        janela = std::make_unique<TfrmMain>(dm, nullptr, Ini());
+        janela->show();
+    }
+
+    void cleanup() {
+        janela.reset();
+        roteiro.reset();
+    }
+
+    // The window as created: its ribbon, tab by tab, and the "Home" tab.
+    void janelaCriada() {
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Gerador de SQL com Dados Fake"));
+        QVERIFY(janela->windowState() & Qt::WindowMaximized);
+        Ribbon* r = janela->rbnPrincipal;
+        QCOMPARE(r->Abas().size(), 2);
+        QCOMPARE(r->Abas()[0]->Titulo(), QStringLiteral("Banco de dados"));
+        QCOMPARE(Titulos(r->Abas()[0]->Grupos()), (QStringList{"Conexão", "Objetos", "Sobre"}));
+        QCOMPARE(r->Abas()[1]->Titulo(), QStringLiteral("Ferramentas"));
+        QCOMPARE(Titulos(r->Abas()[1]->Grupos()), (QStringList{"Ações", "Dados", "SQL", "Ajuda"}));
+        QCOMPARE(Textos(janela->grpConexao->Botoes()), QStringList{"Conectar"});
+        QCOMPARE(Textos(janela->grpObjetos->Botoes()), QStringList{"Adicionar"});
+        QCOMPARE(Textos(janela->grpSobre->Botoes()), (QStringList{"Sobre o Tessarine", "Ajuda e Documentação"}));
+        QCOMPARE(Textos(janela->grpAcoes->Botoes()),
+                 (QStringList{"Salvar Template", "Carregar Template", "Limpar Definições", "Gerar Script SQL"}));
+        QCOMPARE(Textos(janela->grpSQL->Botoes()), (QStringList{"Salvar", "Executar"}));
+        QCOMPARE(Textos(janela->grpAjuda->Botoes()), QStringList{"Ajuda e Documentação"});
+        QCOMPARE(janela->cmbTabelas->width(), 200);
+        QVERIFY(!janela->cmbTabelas->isEditable());
+        const QList<QAction*> itens = janela->btnLimparDefinicoes->menu()->actions();
+        QCOMPARE(itens.size(), 2);
+        QCOMPARE(itens[0]->text(), QStringLiteral("Campo Atual"));
+        QCOMPARE(itens[0]->toolTip(), QStringLiteral("Limpar Definições do Campo Atual"));
+        QCOMPARE(itens[1]->text(), QStringLiteral("Todos os Campos"));
+        QCOMPARE(itens[1]->toolTip(), QStringLiteral("Limpar Definições de TODOS os Campos"));
+        QCOMPARE(janela->btnGerarScript->toolTip(), QStringLiteral("Gerar Script SQL"));
+
+        QCOMPARE(r->AbaAtiva(), janela->tabBancoDeDados);
+        QVERIFY(!janela->grpObjetos->Visivel());
+        QVERIFY(!r->AbaVisivel(janela->tabFerramentas));
+        QCOMPARE(janela->pgcWizard->count(), 1);
+        QCOMPARE(janela->pgcWizard->tabText(0), QStringLiteral("Home"));
+        QVERIFY(!janela->pgcWizard->tabBar()->tabButton(0, QTabBar::RightSide));
+        QCOMPARE(janela->lblBemVindo->text(), QStringLiteral("Bem-vindo ao Tessarine"));
+        QCOMPARE(janela->lblSubtitulo->text(), QStringLiteral("Gerador de dados fictícios para bancos de dados SQL"));
+        QVERIFY(!janela->imgHome->pixmap().isNull());
+        QCOMPARE(janela->FormAtual(), nullptr);
+    }
+
+    // "Conectar" fills the table list and shows "Objetos"; connecting again shows the tables
+    // once, not twice. A cancelled dialog without a connection changes nothing.
+    void conectar() {
+        dm.DialogoConexao = [](TData_Module&) { return false; };
+        janela->btnConectar->click();
+        QVERIFY(!janela->grpObjetos->Visivel());
+        QCOMPARE(janela->cmbTabelas->count(), 0);
+
+        ConectarSemDialogo();
+        janela->btnConectar->click();
+        const QStringList tabelas{"clientes", "itens_pedido", "pedidos", "produtos"};
+        QStringList lista;
+        for (int i = 0; i < janela->cmbTabelas->count(); ++i) lista << janela->cmbTabelas->itemText(i);
+        QCOMPARE(lista, tabelas);
+        QCOMPARE(janela->cmbTabelas->currentIndex(), 0);
+        QVERIFY(janela->grpObjetos->Visivel());
+
+        janela->btnConectar->click();
+        QCOMPARE(conexoes, 2);
+        QCOMPARE(janela->cmbTabelas->count(), tabelas.size());
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+    }
+
+    // Opening tabs (the same table twice gives two editors), the ribbon following the tabs,
+    // and closing the middle one of three.
+    void abasDeEditores() {
+        janela->Conectar();
+        janela->cmbTabelas->setCurrentText("clientes");
+        janela->btnAdicionar->click();
+        QCOMPARE(janela->pgcWizard->count(), 2);
+        QCOMPARE(janela->pgcWizard->tabText(1), QStringLiteral("clientes"));
+        QCOMPARE(janela->pgcWizard->currentIndex(), 1);
+        QVERIFY(janela->rbnPrincipal->AbaVisivel(janela->tabFerramentas));
+        QCOMPARE(janela->rbnPrincipal->AbaAtiva(), janela->tabFerramentas);
+        QVERIFY(janela->grpAcoes->Visivel());
+        QVERIFY(!janela->grpDados->Visivel());
+        QVERIFY(!janela->grpSQL->Visivel());
+        QCOMPARE(janela->btnAbrirTabela->text(), QStringLiteral("Abrir Tabela clientes"));
+        // The editor's reference list: an empty entry and the other tables.
+        TFormTableEditor* primeiro = janela->FormAtual();
+        QVERIFY(primeiro);
+        QCOMPARE(primeiro->cbxTabelas->count(), 4);
+
+        janela->btnAdicionar->click();
+        janela->cmbTabelas->setCurrentText("pedidos");
+        janela->btnAdicionar->click();
+        QCOMPARE(janela->pgcWizard->count(), 4);
+        QCOMPARE(janela->Editores().size(), 3);
+        QPointer<TFormTableEditor> segundo = janela->Editores()[1];
+        QPointer<TFormTableEditor> terceiro = janela->Editores()[2];
+        QVERIFY(segundo != primeiro);
+        QCOMPARE(segundo->TabelaNome(), std::string("clientes"));
+        QCOMPARE(janela->FormAtual(), terceiro.data());
+        QCOMPARE(janela->btnAbrirTabela->text(), QStringLiteral("Abrir Tabela pedidos"));
+        // Only the active editor tab has a visible close button.
+        QTabBar* barra = janela->pgcWizard->tabBar();
+        QVERIFY(barra->tabButton(3, QTabBar::RightSide)->isVisible());
+        QVERIFY(!barra->tabButton(1, QTabBar::RightSide)->isVisible());
+
+        janela->pgcWizard->setCurrentIndex(2);
+        QCOMPARE(janela->FormAtual(), segundo.data());
+        QCOMPARE(janela->btnAbrirTabela->text(), QStringLiteral("Abrir Tabela clientes"));
+        emit barra->tabCloseRequested(2);
+        QVERIFY(segundo.isNull());
+        QCOMPARE(janela->Editores(), (QList<TFormTableEditor*>{primeiro, terceiro.data()}));
+        QCOMPARE(janela->pgcWizard->tabText(2), QStringLiteral("pedidos"));
+        janela->pgcWizard->setCurrentIndex(2);
+        QCOMPARE(janela->FormAtual(), terceiro.data());
+        // A command of the ribbon reaches the third editor.
+        roteiro->dialogos.push_back(Quantidade("2"));
+        janela->btnGerarScript->click();
+        QCOMPARE(roteiro->Ultimo(Tipo::Dialogo), QStringLiteral("Gerar SQL"));
+        QCOMPARE(terceiro->TextoSQL(), QStringLiteral("Nenhum campo configurado para gerar o SQL.\r\n"));
+        QVERIFY(primeiro->TextoSQL().isEmpty());
+
+        // Closing the rest: back to "Home", "Ferramentas" hidden.
+        janela->FecharAba(2);
+        janela->FecharAba(1);
+        QCOMPARE(janela->pgcWizard->count(), 1);
+        QVERIFY(janela->Editores().isEmpty());
+        QVERIFY(!janela->rbnPrincipal->AbaVisivel(janela->tabFerramentas));
+        QCOMPARE(janela->rbnPrincipal->AbaAtiva(), janela->tabBancoDeDados);
+        // "Home" itself cannot be closed.
+        janela->FecharAba(0);
+        QCOMPARE(janela->pgcWizard->count(), 1);
+    }
+
+    // The ribbon group follows the editor's page; "Abrir Tabela" opens the "Dados" page.
+    void grupoSegueAPagina() {
+        janela->Conectar();
+        janela->cmbTabelas->setCurrentText("produtos");
+        janela->Adicionar();
+        TFormTableEditor* e = janela->FormAtual();
+        QVERIFY(e);
+        e->MostrarPagina(TFormTableEditor::PaginaSQL);
+        QVERIFY(!janela->grpAcoes->Visivel());
+        QVERIFY(janela->grpSQL->Visivel());
+        QVERIFY(janela->grpAjuda->Visivel());
+        e->MostrarPagina(TFormTableEditor::PaginaConfiguracoes);
+        QVERIFY(janela->grpAcoes->Visivel());
+        QVERIFY(!janela->grpSQL->Visivel());
+        e->MostrarPagina(TFormTableEditor::PaginaDados);
+        QVERIFY(janela->grpDados->Visivel());
+        QVERIFY(!janela->grpAcoes->Visivel());
+        QCOMPARE(janela->btnAbrirTabela->text(), QStringLiteral("Abrir Tabela produtos"));
+        janela->btnAbrirTabela->click();
+        QVERIFY(e->grdDados->Aberta());
+        QVERIFY(e->grdDados->QuantidadeRegistros() > 0);
+    }
+
+    // With "Home" in front, the commands of "Ferramentas" do nothing.
+    void comandosSemEditor() {
+        janela->Conectar();
+        janela->Adicionar();
+        janela->pgcWizard->setCurrentIndex(0);
+        QCOMPARE(janela->FormAtual(), nullptr);
+        roteiro->dialogos.push_back(Quantidade("5"));
+        for (QToolButton* b : {janela->btnSalvarTemplate, janela->btnCarregarTemplate, janela->btnGerarScript,
+                               janela->btnAbrirTabela, janela->btnSalvarSQL, janela->btnExecutar})
+            b->click();
+        janela->actCampoAtual->trigger();
+        janela->actTodosOsCampos->trigger();
+        QVERIFY(roteiro->chamadas.isEmpty());
+        QCOMPARE(janela->Editores()[0]->PaginaAtual(), int(TFormTableEditor::PaginaConfiguracoes));
+    }
+
+    // "Salvar" writes the SQL page as UTF-8; a name without extension gets ".sql" (asking
+    // before replacing); cancelling or an unwritable place writes nothing.
+    void salvarSQL() {
+        janela->Conectar();
+        janela->cmbTabelas->setCurrentText("clientes");
+        janela->Adicionar();
+        TFormTableEditor* e = janela->FormAtual();
+        e->edtSQL->setText(QStringLiteral("INSERT INTO clientes (nome) VALUES ('João Ñandú 😀');\r\n"));
+
+        janela->btnSalvarSQL->click();  // cancelled dialog
+        QCOMPARE(roteiro->Ultimo(Tipo::ArquivoSalvar), QStringLiteral("Salvar Script SQL"));
+        QVERIFY(QDir(pasta.filePath("cfg")).entryList({"*.sql"}).isEmpty());
+
+        const QString alvo = pasta.filePath("cfg/script");
+        roteiro->arquivos.push_back(alvo);
+        janela->btnSalvarSQL->click();
+        QFile f(alvo + ".sql");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), e->TextoSQL().toUtf8());
+        f.close();
+        QCOMPARE(e->Mensagem(), QStringLiteral("Script salvo: script.sql"));
+
+        // Same name again: asked, answered "Não", the file keeps its content.
+        e->edtSQL->setText(QStringLiteral("SELECT 1;"));
+        roteiro->arquivos.push_back(alvo);
+        roteiro->confirmacoes.push_back(false);
+        janela->btnSalvarSQL->click();
+        QCOMPARE(roteiro->Ultimo(Tipo::Confirmacao), QStringLiteral("O arquivo script.sql já existe. Deseja substituí-lo?"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("INSERT INTO"));
+        f.close();
+
+        roteiro->arquivos.push_back(pasta.filePath("nao/existe/x.sql"));
+        janela->btnSalvarSQL->click();
+        QVERIFY(roteiro->Ultimo(Tipo::Erro).startsWith(QStringLiteral("Não foi possível salvar o arquivo x.sql")));
+        QVERIFY(!QFile::exists(pasta.filePath("nao/existe/x.sql")));
+    }
+
+    // Help and about.
+    void ajudaESobre() {
+        janela->btnAjuda->click();
+        QCOMPARE(roteiro->Ultimo(Tipo::Endereco), QString::fromLatin1(TfrmMain::kEnderecoAjuda));
+        janela->btnSobre->click();
+        QCOMPARE(roteiro->Ultimo(Tipo::Dialogo), QStringLiteral("Sobre Tessarine"));
+    }
+};
+
+QTEST_MAIN(TestMain)
+#include "test_main.moc"
