@@ -381,9 +381,9 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
                 if (a.kind() == FormatArg::Kind::Real) v = a.asReal();
                 else if (a.kind() == FormatArg::Kind::Int) v = static_cast<double>(a.asInt());
                 else throw bad();
-                char spec[8] = {'%', '.', '*', type == 'n' ? 'f' : type, 0};
+                char formato[8] = {'%', '.', '*', type == 'n' ? 'f' : type, 0};
                 char buf[512];
-                std::snprintf(buf, sizeof buf, spec, prec < 0 ? (type == 'g' ? 15 : 2) : prec, v);
+                std::snprintf(buf, sizeof buf, formato, prec < 0 ? (type == 'g' ? 15 : 2) : prec, v);
                 field = buf;
                 for (char& ch : field)
                     if (ch == '.') ch = g_settings.DecimalSeparator;
