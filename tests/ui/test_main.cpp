@@ -1,6 +1,8 @@
 // The main window, offscreen, on a copy of the example shop database (SQLite): the ribbon as
 // created, connecting, opening and closing editor tabs, routing of the commands to the
 // editor in front, the ribbon following the editor's page, and saving the SQL page.
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -303,6 +305,35 @@ private slots:
         janela->btnSalvarSQL->click();
         QVERIFY(roteiro->Ultimo(Tipo::Erro).startsWith(QStringLiteral("Não foi possível salvar o arquivo x.sql")));
         QVERIFY(!QFile::exists(pasta.filePath("nao/existe/x.sql")));
+    }
+
+    // The window with two tables open, rendered (saved under $TESSARINE_CAPTURAS when set).
+    void capturas() {
+        janela->showNormal();
+        janela->resize(1280, 800);
+        janela->Conectar();
+        janela->cmbTabelas->setCurrentText("pedidos");
+        janela->Adicionar();
+        janela->cmbTabelas->setCurrentText("clientes");
+        janela->Adicionar();
+        TFormTableEditor* e = janela->FormAtual();
+        e->IrParaLinha(0);
+        e->chkAutoIncremento->click();
+        e->IrParaLinha(1);
+        const int categoria = e->cbxCategoria->findText("Pessoas");
+        e->cbxCategoria->setCurrentIndex(categoria);
+        emit e->cbxCategoria->activated(categoria);
+        const int metodo = e->cbxMetodo->findText("GerarNomeCompleto");
+        e->cbxMetodo->setCurrentIndex(metodo);
+        emit e->cbxMetodo->activated(metodo);
+        e->chkAtivo->click();
+        QApplication::processEvents();
+        QVERIFY(e->TextoPreview().contains(QStringLiteral("INSERT INTO")));
+        const QImage imagem = janela->grab().toImage();
+        QCOMPARE(imagem.size(), janela->size());
+        const QString destino = qEnvironmentVariable("TESSARINE_CAPTURAS");
+        if (!destino.isEmpty()) QVERIFY(imagem.save(QDir(destino).filePath("janela_principal.png")));
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
     }
 
     // Help and about.
