@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -349,9 +351,19 @@ void TfrmMain::Sobre() {
     ExecutarComando(this, [this] { TfrmAbout::Abrir(this); });
 }
 
+QUrl TfrmMain::EnderecoAjuda(const QString& pastaPrograma) {
+    const QDir pasta(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma);
+    for (const QString& caminho :
+         {QStringLiteral("ajuda/index.html"), QStringLiteral("../share/tessarine/ajuda/index.html")}) {
+        const QFileInfo guia(pasta.filePath(caminho));
+        if (guia.isFile()) return QUrl::fromLocalFile(guia.canonicalFilePath());
+    }
+    return QUrl(QString::fromLatin1(kEnderecoAjuda));
+}
+
 void TfrmMain::Ajuda() {
     ExecutarComando(this, [this] {
-        const QUrl endereco(QString::fromLatin1(kEnderecoAjuda));
+        const QUrl endereco = EnderecoAjuda();
         if (!prompt().AbrirEndereco(endereco))
             prompt().Aviso(this, QStringLiteral("Não foi possível abrir o endereço %1 no navegador.")
                                      .arg(endereco.toString()));

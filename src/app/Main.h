@@ -27,6 +27,11 @@ class TfrmMain : public QMainWindow {
 public:
     static constexpr const char* kEnderecoAjuda = "https://tessarine.example/ajuda";
 
+    // The help page: the guide installed with the program (ajuda/index.html beside it, or
+    // share/tessarine/ajuda/index.html of its installation) when present, otherwise the
+    // online page. pastaPrograma: the program's folder when empty.
+    static QUrl EnderecoAjuda(const QString& pastaPrograma = {});
+
     // dm: the program's data module; its AtualizarMenu callback is routed to this window
     // while it lives. arquivoConfiguracao: the settings file the editors use (empty: the
     // program's own).

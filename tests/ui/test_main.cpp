@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -339,7 +340,15 @@ private slots:
     // Help and about.
     void ajudaESobre() {
         janela->btnAjuda->click();
-        QCOMPARE(roteiro->Ultimo(Tipo::Endereco), QString::fromLatin1(TfrmMain::kEnderecoAjuda));
+        QCOMPARE(roteiro->Ultimo(Tipo::Endereco), TfrmMain::EnderecoAjuda().toString());
+        // The guide shipped with the program wins over the online page.
+        const QString programa = pasta.filePath("programa");
+        QCOMPARE(TfrmMain::EnderecoAjuda(programa), QUrl(QString::fromLatin1(TfrmMain::kEnderecoAjuda)));
+        QVERIFY(QDir().mkpath(programa + "/ajuda"));
+        QFile guia(programa + "/ajuda/index.html");
+        QVERIFY(guia.open(QIODevice::WriteOnly));
+        guia.close();
+        QCOMPARE(TfrmMain::EnderecoAjuda(programa), QUrl::fromLocalFile(QFileInfo(guia).canonicalFilePath()));
         janela->btnSobre->click();
         QCOMPARE(roteiro->Ultimo(Tipo::Dialogo), QStringLiteral("Sobre Tessarine"));
     }
