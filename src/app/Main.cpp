@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -208,14 +209,46 @@ void TfrmMain::AbrirFormTableEditor(const QString& nome) {
     AtualizarBotoesFechar();
 }
 
-void TfrmMain::FecharAba(int indice) {
-    if (indice < 1 || indice > FFormList.size()) return;
+QString TfrmMain::PerdaAoFechar(const TFormTableEditor& editor) {
+    const QString tabela = Q(editor.TabelaNome());
+    if (editor.ConfiguracaoNaoSalva() && editor.DadosNaoGravados())
+        return QStringLiteral("As configurações da tabela %1 não foram salvas em um template e há alterações nos "
+                              "dados não gravadas no banco.")
+            .arg(tabela);
+    if (editor.ConfiguracaoNaoSalva())
+        return QStringLiteral("As configurações da tabela %1 não foram salvas em um template.").arg(tabela);
+    if (editor.DadosNaoGravados())
+        return QStringLiteral("Há alterações nos dados da tabela %1 não gravadas no banco.").arg(tabela);
+    return {};
+}
+
+bool TfrmMain::FecharAba(int indice) {
+    if (indice < 1 || indice > FFormList.size()) return false;
+    const QString perda = PerdaAoFechar(*FFormList[indice - 1]);
+    if (!perda.isEmpty() &&
+        !prompt().Confirmar(this, perda + QStringLiteral(" Deseja fechar a aba e descartá-las?")))
+        return false;
     TFormTableEditor* editor = FFormList.takeAt(indice - 1);
     pgcWizard->removeTab(indice);
     delete editor;
     // Removing a tab other than the active one reports no change of tab: bring the ribbon in
     // step here.
     pgcWizardChange(pgcWizard->currentIndex());
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    QStringList tabelas;
+    for (const TFormTableEditor* editor : FFormList)
+        if (!PerdaAoFechar(*editor).isEmpty()) tabelas << Q(editor->TabelaNome());
+    if (!tabelas.isEmpty() &&
+        !prompt().Confirmar(this, QStringLiteral("Há configurações ou dados não salvos nas abas: %1. "
+                                                 "Deseja sair e descartá-los?")
+                                      .arg(tabelas.join(QStringLiteral(", "))))) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void TfrmMain::AtualizarMenu(int AIndex) {

@@ -47,8 +47,13 @@ public:
     // 2 "SQL").
     void AtualizarMenu(int AIndex);
     const QList<TFormTableEditor*>& Editores() const { return FFormList; }
-    // Closes the editor tab at that position of the page control (>= 1).
-    void FecharAba(int indice);
+    // Closes the editor tab at that position of the page control (>= 1). When the editor
+    // holds work that closing would lose (a configuration not saved as a template, edits of
+    // the "Dados" page not saved to the database) the user is asked first; false when the
+    // tab stays open.
+    bool FecharAba(int indice);
+    // What closing this editor would lose, as a sentence; empty when nothing.
+    static QString PerdaAoFechar(const TFormTableEditor& editor);
 
     // Commands (the ribbon's buttons call these; each shows its own errors).
     void Conectar();
@@ -99,6 +104,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Asks before losing unsaved work of any open editor.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void CriarRibbon();

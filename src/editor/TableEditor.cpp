@@ -1,5 +1,7 @@
 #include "editor/TableEditor.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -511,6 +513,16 @@ bool TFormTableEditor::SetTabelaNome(const std::string& Value) {
     });
 }
 
+bool TFormTableEditor::ConfiguracaoNaoSalva() const {
+    const bool algumConfigurado =
+        std::any_of(FTabela->Campos.begin(), FTabela->Campos.end(), [](const auto& c) { return c->Configurado(); });
+    return algumConfigurado && FTabela->TextoTemplate() != FTemplateSalvo;
+}
+
+bool TFormTableEditor::DadosNaoGravados() const {
+    return grdDados->AlteracoesPendentes();
+}
+
 void TFormTableEditor::MarcarCamposPK() {
     const std::optional<TStringList> chaves = FDataModule.ObterCamposPK(FTabelaNome);
     if (!chaves) return;
@@ -911,6 +923,7 @@ void TFormTableEditor::SalvarTemplateInterno() {
             return;
     }
     FTabela->SalvarTemplate(S(arquivo));
+    FTemplateSalvo = FTabela->TextoTemplate();
     DefinirMensagem(QStringLiteral("Template salvo: ") + QFileInfo(arquivo).fileName());
 }
 
@@ -935,6 +948,7 @@ void TFormTableEditor::CarregarTemplateInterno() {
     } else {
         FTabela = std::move(lido);
     }
+    FTemplateSalvo = FTabela->TextoTemplate();
     IrParaLinha(0);
     if (LinhaAtual() >= 0) AoMudarLinha();
     AtualizarContagem();

@@ -120,6 +120,11 @@ public:
     void DefinirMensagem(const QString& texto);
     QString Mensagem() const;
     QString ArquivoConfiguracao() const { return FArquivoConfiguracao; }
+    // True when some column is configured and the configuration differs from the template
+    // last saved or loaded (or none was): closing would lose it.
+    bool ConfiguracaoNaoSalva() const;
+    // True when the "Dados" page holds edits not yet saved to the database.
+    bool DadosNaoGravados() const;
     QString ArquivoListaMRU() const { return FArquivoMRU; }
 
     // --- controls (named as on the form) ---------------------------------------------------------
@@ -230,6 +235,7 @@ private:
     bool FCarregando = false;
     bool FLinhaDesligada = false;
     std::string FComentarioSQL;
+    std::string FTemplateSalvo;  // the model's template text at the last save or load
     TListaColunas FColunas;
     QStandardItemModel* FModeloCampos;
     QString FArquivoConfiguracao;

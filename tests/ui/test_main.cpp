@@ -308,6 +308,60 @@ private slots:
         QVERIFY(!QFile::exists(pasta.filePath("nao/existe/x.sql")));
     }
 
+    // Closing a tab or the window asks before losing a configuration not saved as a template
+    // or edits of the "Dados" page not saved to the database.
+    void fecharComTrabalhoNaoSalvo() {
+        janela->Conectar();
+        janela->cmbTabelas->setCurrentText("clientes");
+        janela->Adicionar();
+        TFormTableEditor* e = janela->FormAtual();
+        QVERIFY(TfrmMain::PerdaAoFechar(*e).isEmpty());
+        e->IrParaLinha(1);
+        const int categoria = e->cbxCategoria->findText("Pessoas");
+        e->cbxCategoria->setCurrentIndex(categoria);
+        emit e->cbxCategoria->activated(categoria);
+        const int metodo = e->cbxMetodo->findText("GerarNome");
+        e->cbxMetodo->setCurrentIndex(metodo);
+        emit e->cbxMetodo->activated(metodo);
+        QVERIFY(e->CampoAtual()->Configurado());
+
+        QVERIFY(!janela->FecharAba(1));  // answered "Não"
+        QCOMPARE(roteiro->Ultimo(Tipo::Confirmacao),
+                 QStringLiteral("As configurações da tabela clientes não foram salvas em um template. "
+                                "Deseja fechar a aba e descartá-las?"));
+        QCOMPARE(janela->Editores().size(), 1);
+        janela->close();  // answered "Não" again
+        QVERIFY(janela->isVisible());
+        QVERIFY(roteiro->Ultimo(Tipo::Confirmacao).startsWith(QStringLiteral("Há configurações ou dados não salvos nas abas: clientes.")));
+
+        // Saved as a template: nothing to lose; a later change counts again.
+        roteiro->arquivos.push_back(pasta.filePath("cfg/clientes.sqltpl"));
+        QVERIFY(e->SalvarTemplate());
+        QVERIFY(TfrmMain::PerdaAoFechar(*e).isEmpty());
+        e->chkRemoverAcentos->click();
+        e->edtValorFixo->setFocus();
+        QApplication::processEvents();
+        QVERIFY(e->ConfiguracaoNaoSalva());
+        e->chkRemoverAcentos->click();
+        e->edtValorFixo->setFocus();
+        QApplication::processEvents();
+        QVERIFY(!e->ConfiguracaoNaoSalva());
+
+        // A row inserted in "Dados" and not saved.
+        QVERIFY(e->AbrirTabela());
+        e->grdDados->Inserir();
+        QCOMPARE(TfrmMain::PerdaAoFechar(*e), QStringLiteral("Há alterações nos dados da tabela clientes não gravadas no banco."));
+        const int perguntas = roteiro->Quantidade(Tipo::Confirmacao);
+        roteiro->confirmacoes.push_back(true);
+        QPointer<TFormTableEditor> vivo(e);
+        QVERIFY(janela->FecharAba(1));
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), perguntas + 1);
+        QVERIFY(vivo.isNull());
+        janela->close();  // nothing left to lose: no question
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), perguntas + 1);
+        QVERIFY(!janela->isVisible());
+    }
+
     // The window with two tables open, rendered (saved under $TESSARINE_CAPTURAS when set).
     void capturas() {
         janela->showNormal();
