@@ -314,7 +314,14 @@ void TfrmMain::Conectar() {
 
 void TfrmMain::Adicionar() {
     const QString nome = cmbTabelas->currentText();
-    if (!nome.isEmpty()) AbrirFormTableEditor(nome);
+    if (nome.isEmpty()) return;
+    // A connection lost since "Conectar" would give an editor without columns.
+    if (!FDataModule.Conectado()) {
+        prompt().Aviso(this, QStringLiteral("Não há conexão com o banco de dados. Use \"Conectar\" antes de "
+                                            "adicionar uma tabela."));
+        return;
+    }
+    AbrirFormTableEditor(nome);
 }
 
 void TfrmMain::SalvarTemplate() {

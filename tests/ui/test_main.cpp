@@ -229,6 +229,12 @@ private slots:
         // "Home" itself cannot be closed.
         janela->FecharAba(0);
         QCOMPARE(janela->pgcWizard->count(), 1);
+        // The connection gone since "Conectar": a warning, no empty editor.
+        dm.Desconectar();
+        janela->btnAdicionar->click();
+        QCOMPARE(janela->pgcWizard->count(), 1);
+        QCOMPARE(roteiro->Ultimo(Tipo::Aviso),
+                 QStringLiteral("Não há conexão com o banco de dados. Use \"Conectar\" antes de adicionar uma tabela."));
     }
 
     // The ribbon group follows the editor's page; "Abrir Tabela" opens the "Dados" page.
