@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "app/Comando.h"
 #include "app/ConnectionDialog.h"

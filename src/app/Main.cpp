@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QSaveFile>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/About.h"
 #include "app/Comando.h"
@@ -359,17 +359,9 @@ void TfrmMain::SalvarSQL() {
                 prompt().Informacao(this, QStringLiteral("Não há script SQL para salvar."));
                 return;
             }
-            QString arquivo = prompt().ArquivoParaSalvar(this, QStringLiteral("Salvar Script SQL"), kFiltroSQL,
-                                                         Q(e.TabelaNome()) + kExtensaoSQL);
+            const QString arquivo = ArquivoParaSalvarComExtensao(
+                this, QStringLiteral("Salvar Script SQL"), kFiltroSQL, Q(e.TabelaNome()) + kExtensaoSQL, kExtensaoSQL);
             if (arquivo.isEmpty()) return;
-            if (QFileInfo(arquivo).suffix().isEmpty()) {
-                // The dialog asked about the name typed; ask again for the name completed.
-                arquivo += kExtensaoSQL;
-                if (QFileInfo::exists(arquivo) &&
-                    !prompt().Confirmar(this, QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
-                                                  .arg(QFileInfo(arquivo).fileName())))
-                    return;
-            }
             // Written beside the target and renamed over it only when complete: a failed
             // save leaves any earlier file as it was.
             QSaveFile saida(arquivo);

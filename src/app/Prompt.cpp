@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace tessarine {
@@ -61,6 +62,18 @@ int PromptPadrao::ExecutarDialogo(QDialog& dialogo) {
 
 bool PromptPadrao::AbrirEndereco(const QUrl& endereco) {
     return QDesktopServices::openUrl(endereco);
+}
+
+QString ArquivoParaSalvarComExtensao(QWidget* pai, const QString& titulo, const QString& filtro,
+                                     const QString& nomeSugerido, const QString& extensao) {
+    QString arquivo = prompt().ArquivoParaSalvar(pai, titulo, filtro, nomeSugerido);
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).suffix().isEmpty()) return arquivo;
+    arquivo += extensao;
+    if (QFileInfo::exists(arquivo) &&
+        !prompt().Confirmar(pai, QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
+                                     .arg(QFileInfo(arquivo).fileName())))
+        return {};
+    return arquivo;
 }
 
 // ---- scripted: tests -----------------------------------------------------------------

@@ -37,6 +37,13 @@ public:
     virtual bool AbrirEndereco(const QUrl& endereco) = 0;
 };
 
+// Asks for the name of a file to save through the prompt in force. A name typed without an
+// extension gets `extensao` (".sql"), and as the dialog only asked about the name typed, the
+// user is asked again before an existing file of the completed name is replaced. Empty when
+// the user cancels or declines.
+QString ArquivoParaSalvarComExtensao(QWidget* pai, const QString& titulo, const QString& filtro,
+                                     const QString& nomeSugerido, const QString& extensao);
+
 // The prompt in force: the one given to DefinirPrompt, otherwise the default one.
 Prompt& prompt();
 // Puts p in force (not owned; nullptr restores the default) and returns the previous one.

@@ -911,17 +911,9 @@ bool TFormTableEditor::SalvarTemplate() {
 }
 
 void TFormTableEditor::SalvarTemplateInterno() {
-    QString arquivo = prompt().ArquivoParaSalvar(this, QStringLiteral("Salvar Template"), kFiltroTemplate,
-                                                 Q(FTabelaNome) + kExtensaoTemplate);
+    const QString arquivo = ArquivoParaSalvarComExtensao(this, QStringLiteral("Salvar Template"), kFiltroTemplate,
+                                                         Q(FTabelaNome) + kExtensaoTemplate, kExtensaoTemplate);
     if (arquivo.isEmpty()) return;
-    if (QFileInfo(arquivo).suffix().isEmpty()) {
-        // The dialog asked about the name typed; ask again for the name completed.
-        arquivo += kExtensaoTemplate;
-        if (QFileInfo::exists(arquivo) &&
-            !prompt().Confirmar(this, QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
-                                          .arg(QFileInfo(arquivo).fileName())))
-            return;
-    }
     FTabela->SalvarTemplate(S(arquivo));
     FTemplateSalvo = FTabela->TextoTemplate();
     DefinirMensagem(QStringLiteral("Template salvo: ") + QFileInfo(arquivo).fileName());

@@ -56,6 +56,16 @@ std::function<void(QDialog&)> Quantidade(const QString& texto) {
     };
 }
 
+// Picks a method for the editor's current column as the user does (each choice is stored).
+void EscolherMetodo(TFormTableEditor& e, const QString& categoria, const QString& metodo) {
+    const int c = e.cbxCategoria->findText(categoria);
+    e.cbxCategoria->setCurrentIndex(c);
+    emit e.cbxCategoria->activated(c);
+    const int m = e.cbxMetodo->findText(metodo);
+    e.cbxMetodo->setCurrentIndex(m);
+    emit e.cbxMetodo->activated(m);
+}
+
 }  // namespace
 
 class TestMain : public QObject {
@@ -323,12 +333,7 @@ private slots:
         TFormTableEditor* e = janela->FormAtual();
         QVERIFY(TfrmMain::PerdaAoFechar(*e).isEmpty());
         e->IrParaLinha(1);
-        const int categoria = e->cbxCategoria->findText("Pessoas");
-        e->cbxCategoria->setCurrentIndex(categoria);
-        emit e->cbxCategoria->activated(categoria);
-        const int metodo = e->cbxMetodo->findText("GerarNome");
-        e->cbxMetodo->setCurrentIndex(metodo);
-        emit e->cbxMetodo->activated(metodo);
+        EscolherMetodo(*e, "Pessoas", "GerarNome");
         QVERIFY(e->CampoAtual()->Configurado());
 
         QVERIFY(!janela->FecharAba(1));  // answered "Não"
@@ -381,12 +386,7 @@ private slots:
         e->IrParaLinha(0);
         e->chkAutoIncremento->click();
         e->IrParaLinha(1);
-        const int categoria = e->cbxCategoria->findText("Pessoas");
-        e->cbxCategoria->setCurrentIndex(categoria);
-        emit e->cbxCategoria->activated(categoria);
-        const int metodo = e->cbxMetodo->findText("GerarNomeCompleto");
-        e->cbxMetodo->setCurrentIndex(metodo);
-        emit e->cbxMetodo->activated(metodo);
+        EscolherMetodo(*e, "Pessoas", "GerarNomeCompleto");
         e->chkAtivo->click();
         QApplication::processEvents();
         QVERIFY(e->TextoPreview().contains(QStringLiteral("INSERT INTO")));
