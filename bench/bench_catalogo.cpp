@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "editor/core/Catalogo.h"
-#include "generators/Random.h"
+#include "core/catalog/Catalogo.h"
+#include "core/base/Random.h"
 
 namespace {
 

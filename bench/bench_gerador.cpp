@@ -2,9 +2,9 @@
 // counter, list, fixed value), streamed to a sink that only counts bytes.
 #include <benchmark/benchmark.h>
 
-#include "editor/core/Catalogo.h"
-#include "editor/core/GeradorSQL.h"
-#include "generators/Random.h"
+#include "core/catalog/Catalogo.h"
+#include "core/sql/GeradorSQL.h"
+#include "core/base/Random.h"
 
 namespace {
 

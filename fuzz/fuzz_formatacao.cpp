@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/FormatacaoSQL.h"
-#include "generators/Random.h"
+#include "core/sql/FormatacaoSQL.h"
+#include "core/base/Random.h"
 
 using namespace tessarine;
 

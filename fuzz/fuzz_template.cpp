@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model/DataFakeModel.h"
+#include "core/model/DataFakeModel.h"
 
 using namespace tessarine;
 

@@ -1,8 +1,8 @@
 // The category list, drop-down entries and the value dispatch's range and error rules.
 #include <gtest/gtest.h>
 
-#include "editor/core/Catalogo.h"
-#include "generators/FakeDataGenerator.h"
+#include "core/catalog/Catalogo.h"
+#include "core/generators/FakeDataGenerator.h"
 
 using namespace tessarine;
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "editor/core/Catalogo.h"
-#include "generators/FakeDataGenerator.h"
+#include "core/catalog/Catalogo.h"
+#include "core/generators/FakeDataGenerator.h"
 
 using namespace tessarine;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/Catalogo.h"
-#include "generators/FakeDataGenerator.h"
+#include "core/catalog/Catalogo.h"
+#include "core/generators/FakeDataGenerator.h"
 
 using namespace tessarine;
 

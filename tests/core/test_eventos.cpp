@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/Catalogo.h"
-#include "generators/FakeDataGenerator.h"
+#include "core/catalog/Catalogo.h"
+#include "core/generators/FakeDataGenerator.h"
 
 using namespace tessarine;
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "editor/core/FormatacaoSQL.h"
-#include "generators/Conversoes.h"
-#include "generators/Random.h"
+#include "core/sql/FormatacaoSQL.h"
+#include "core/base/Conversoes.h"
+#include "core/base/Random.h"
 
 using namespace tessarine;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "generators/FakeDataGenerator.h"
+#include "core/generators/FakeDataGenerator.h"
 
 using namespace tessarine;
 

@@ -1,8 +1,8 @@
 // Preview and final script generation from the column records of one table.
 #include <gtest/gtest.h>
 
-#include "editor/core/GeradorSQL.h"
-#include "generators/Random.h"
+#include "core/sql/GeradorSQL.h"
+#include "core/base/Random.h"
 
 using namespace tessarine;
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "editor/core/Catalogo.h"
-#include "generators/FakeDataGenerator.h"
+#include "core/catalog/Catalogo.h"
+#include "core/generators/FakeDataGenerator.h"
 
 using namespace tessarine;
 

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/CodificacaoTexto.h"
-#include "model/DataFakeModel.h"
+#include "core/model/CodificacaoTexto.h"
+#include "core/model/DataFakeModel.h"
 
 using namespace tessarine;
 using nlohmann::json;

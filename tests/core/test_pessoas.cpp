@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "editor/core/Catalogo.h"
-#include "generators/FakeDataPessoas.h"
+#include "core/catalog/Catalogo.h"
+#include "core/generators/FakeDataPessoas.h"
 
 using namespace tessarine;
 

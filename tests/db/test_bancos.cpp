@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "BancosTeste.h"
-#include "database/DataModule.h"
-#include "generators/Random.h"
+#include "support/BancosTeste.h"
+#include "db/DataModule.h"
+#include "core/base/Random.h"
 
 namespace tessarine::teste {
 namespace {

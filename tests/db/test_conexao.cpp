@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BancosTeste.h"
-#include "database/DataModule.h"
+#include "support/BancosTeste.h"
+#include "db/DataModule.h"
 
 namespace tessarine::teste {
 namespace {

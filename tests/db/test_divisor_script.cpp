@@ -1,8 +1,8 @@
 // The one splitter of the script runner: where a script is cut into statements.
 #include <gtest/gtest.h>
 
-#include "database/ErroBanco.h"
-#include "database/ScriptSQL.h"
+#include "db/ErroBanco.h"
+#include "db/ScriptSQL.h"
 
 namespace tessarine {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "BancosTeste.h"
-#include "database/ReferenciasBanco.h"
-#include "editor/core/Catalogo.h"
-#include "editor/core/GeradorSQL.h"
-#include "generators/Conversoes.h"
-#include "generators/Random.h"
+#include "support/BancosTeste.h"
+#include "db/ReferenciasBanco.h"
+#include "core/catalog/Catalogo.h"
+#include "core/sql/GeradorSQL.h"
+#include "core/base/Conversoes.h"
+#include "core/base/Random.h"
 
 namespace tessarine::teste {
 namespace {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "BancosTeste.h"
-#include "database/Configuracao.h"
-#include "database/DataModule.h"
-#include "database/Drivers.h"
-#include "database/TiposColuna.h"
+#include "support/BancosTeste.h"
+#include "db/Configuracao.h"
+#include "db/DataModule.h"
+#include "db/Drivers.h"
+#include "db/TiposColuna.h"
 
 namespace tessarine {
 namespace {

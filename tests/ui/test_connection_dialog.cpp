@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "app/ConnectionDialog.h"
-#include "database/Configuracao.h"
-#include "database/DataModule.h"
+#include "ui/shell/ConnectionDialog.h"
+#include "db/Configuracao.h"
+#include "db/DataModule.h"
 
 using namespace tessarine;
 

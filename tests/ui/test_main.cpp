@@ -22,13 +22,13 @@
 
 #include <memory>
 
-#include "app/Main.h"
-#include "app/Prompt.h"
-#include "app/QuantidadeDialog.h"
-#include "app/Ribbon.h"
-#include "database/DataModule.h"
-#include "editor/GradeDados.h"
-#include "editor/TableEditor.h"
+#include "ui/shell/Main.h"
+#include "support/PromptRoteiro.h"
+#include "ui/shell/QuantidadeDialog.h"
+#include "ui/shell/Ribbon.h"
+#include "db/DataModule.h"
+#include "ui/editor/GradeDados.h"
+#include "ui/editor/TableEditor.h"
 
 using namespace tessarine;
 using Tipo = PromptRoteiro::Tipo;

@@ -11,12 +11,12 @@
 
 #include <stdexcept>
 
-#include "app/Inicializacao.h"
-#include "app/Localizador.h"
-#include "app/Main.h"
-#include "app/Prompt.h"
-#include "app/SplashScreen.h"
-#include "database/DataModule.h"
+#include "ui/shell/Inicializacao.h"
+#include "ui/shell/Localizador.h"
+#include "ui/shell/Main.h"
+#include "support/PromptRoteiro.h"
+#include "ui/shell/SplashScreen.h"
+#include "db/DataModule.h"
 
 using namespace tessarine;
 using Tipo = PromptRoteiro::Tipo;

@@ -20,14 +20,14 @@
 
 #include <stdexcept>
 
-#include "app/About.h"
-#include "app/Comando.h"
-#include "app/Prompt.h"
-#include "app/Recursos.h"
-#include "app/QuantidadeDialog.h"
-#include "app/Ribbon.h"
-#include "app/SplashScreen.h"
-#include "app/Traducao.h"
+#include "ui/shell/About.h"
+#include "ui/common/Comando.h"
+#include "support/PromptRoteiro.h"
+#include "ui/common/Recursos.h"
+#include "ui/shell/QuantidadeDialog.h"
+#include "ui/shell/Ribbon.h"
+#include "ui/shell/SplashScreen.h"
+#include "ui/shell/Traducao.h"
 
 using namespace tessarine;
 using Tipo = PromptRoteiro::Tipo;

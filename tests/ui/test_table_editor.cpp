@@ -32,11 +32,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Prompt.h"
-#include "database/DataModule.h"
-#include "editor/GradeDados.h"
-#include "editor/ListaMRU.h"
-#include "editor/TableEditor.h"
+#include "support/PromptRoteiro.h"
+#include "db/DataModule.h"
+#include "ui/editor/GradeDados.h"
+#include "ui/editor/ListaMRU.h"
+#include "ui/editor/TableEditor.h"
 
 using namespace tessarine;
 

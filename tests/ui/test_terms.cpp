@@ -14,8 +14,8 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
-#include "app/Prompt.h"
-#include "app/TermsOfUse.h"
+#include "support/PromptRoteiro.h"
+#include "ui/shell/TermsOfUse.h"
 
 using namespace tessarine;
 using Tipo = PromptRoteiro::Tipo;

@@ -17,10 +17,10 @@
 #include <memory>
 #include <set>
 
-#include "../db/BancosTeste.h"
-#include "app/Prompt.h"
-#include "editor/TableEditor.h"
-#include "generators/Conversoes.h"
+#include "support/BancosTeste.h"
+#include "support/PromptRoteiro.h"
+#include "ui/editor/TableEditor.h"
+#include "core/base/Conversoes.h"
 
 namespace tessarine::teste {
 namespace {

@@ -1,0 +1,102 @@
+#include "core/base/Random.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace tessarine {
+namespace {
+
+// PCG32 (XSH RR), 64-bit state, 32-bit outputs.
+struct Pcg32 {
+    uint64_t state = 0x853c49e6748fea9bULL;
+    uint64_t inc = 0xda3e39cb94b95bdbULL;
+
+    uint32_t next() {
+        uint64_t old = state;
+        state = old * 6364136223846793005ULL + inc;
+        uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+        uint32_t rot = static_cast<uint32_t>(old >> 59u);
+        return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    }
+
+    void seed(uint64_t initstate, uint64_t seq = 0xda3e39cb94b95bdbULL) {
+        state = 0;
+        inc = (seq << 1u) | 1u;
+        next();
+        state += initstate;
+        next();
+    }
+};
+
+Pcg32 g_rng;
+bool g_fixed = false;
+
+}  // namespace
+
+uint32_t RandomNext32() { return g_rng.next(); }
+
+int Random(int n) {
+    const uint32_t r = g_rng.next();
+    // Signed product keeps negative ranges in [n, 0) instead of wrapping.
+    return static_cast<int>((static_cast<int64_t>(r) * static_cast<int64_t>(n)) >> 32);
+}
+
+double Random() { return static_cast<double>(g_rng.next()) / 4294967296.0; }
+
+void Randomize() {
+    if (g_fixed) return;
+    const uint64_t counter = static_cast<uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const uint64_t draw = (static_cast<uint64_t>(g_rng.next()) << 32) | g_rng.next();
+    g_rng.seed(counter ^ draw);
+}
+
+void SetRandomSeed(uint64_t seed) {
+    g_fixed = true;
+    g_rng.seed(seed);
+}
+
+bool RandomSeedFixed() { return g_fixed; }
+
+void AcrescentarDigitos(std::string& s, int quantidade) {
+    for (int i = 0; i < quantidade; ++i) s.push_back(static_cast<char>('0' + Random(10)));
+}
+
+std::string NovoUUIDv4() {
+    uint32_t words[4];
+    if (g_fixed) {
+        for (auto& w : words) w = g_rng.next();
+    } else {
+        // One read of the system's random source serves 256 UUIDs.
+        thread_local uint32_t pool[1024];
+        thread_local size_t used = sizeof pool / sizeof pool[0];
+        if (used + 4 > sizeof pool / sizeof pool[0]) {
+            size_t got = 0;
+            while (got < sizeof pool) {
+                const ssize_t n = getrandom(reinterpret_cast<char*>(pool) + got, sizeof pool - got, 0);
+                if (n > 0) got += static_cast<size_t>(n);
+                else if (n < 0 && errno != EINTR) {
+                    thread_local std::random_device os;  // fallback: /dev/urandom
+                    for (size_t i = got / 4; i < sizeof pool / sizeof pool[0]; ++i) pool[i] = os();
+                    break;
+                }
+            }
+            used = 0;
+        }
+        for (auto& w : words) w = pool[used++];
+    }
+    unsigned char b[16];
+    for (int i = 0; i < 16; ++i) b[i] = static_cast<unsigned char>(words[i / 4] >> (8 * (i % 4)));
+    b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4
+    b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    char out[37];
+    std::snprintf(out, sizeof out, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", b[0], b[1],
+                  b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    return out;
+}
+
+}  // namespace tessarine

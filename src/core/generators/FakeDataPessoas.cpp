@@ -1,0 +1,182 @@
+#include "core/generators/FakeDataPessoas.h"
+
+namespace tessarine {
+namespace {
+
+constexpr std::string_view kNomesMasculinos[] = {
+    "João",   "José",   "Antônio", "Francisco", "Carlos",  "Paulo",  "Pedro",
+    "Lucas",  "Luiz",   "Marcos",  "Gabriel",   "Rafael",  "Daniel", "Marcelo",
+    "Bruno",  "Eduardo", "Felipe", "Raimundo",  "Rodrigo", "Sebastião"};
+
+constexpr std::string_view kNomesFemininos[] = {
+    "Maria",  "Ana",    "Francisca", "Juliana", "Márcia",  "Fernanda", "Adriana",
+    "Patricia", "Aline", "Sandra",   "Camila",  "Amanda",  "Bruna",    "Jéssica",
+    "Letícia", "Júlia", "Luciana",   "Vanessa", "Mariana", "Gabriela"};
+
+constexpr std::string_view kSobrenomes[] = {
+    "Silva",     "Santos",     "Oliveira", "Souza",   "Lima",    "Pereira",    "Ferreira",
+    "Costa",     "Rodrigues",  "Almeida",  "Nascimento", "Carvalho", "Araújo", "Ribeiro",
+    "Gomes",     "Martins",    "Correia",  "Cavalcanti", "Dias",   "Campos"};
+
+constexpr std::string_view kDominiosEmail[] = {"gmail.com", "hotmail.com", "outlook.com",
+                                               "uol.com.br", "bol.com.br"};
+
+constexpr std::string_view kProfissoes[] = {
+    "Administrador(a)", "Advogado(a)",   "Analista de Sistemas", "Arquiteto(a)",
+    "Contador(a)",      "Designer",      "Economista",           "Enfermeiro(a)",
+    "Engenheiro(a)",    "Farmacêutico(a)", "Médico(a)",          "Professor(a)",
+    "Programador(a)",   "Psicólogo(a)",  "Técnico(a) em Informática", "Vendedor(a)",
+    "Gerente Comercial", "Fisioterapeuta", "Nutricionista",      "Empresário(a)"};
+
+struct Ponderado {
+    std::string_view texto;
+    int peso;
+};
+
+constexpr Ponderado kEstadosCivis[] = {{"Solteiro(a)", 40},
+                                       {"Casado(a)", 35},
+                                       {"Divorciado(a)", 10},
+                                       {"Viúvo(a)", 5},
+                                       {"União Estável", 10}};
+
+constexpr Ponderado kEscolaridades[] = {{"Ensino Fundamental Incompleto", 5},
+                                        {"Ensino Fundamental Completo", 10},
+                                        {"Ensino Médio Incompleto", 10},
+                                        {"Ensino Médio Completo", 30},
+                                        {"Ensino Superior Incompleto", 15},
+                                        {"Ensino Superior Completo", 20},
+                                        {"Pós-graduação", 10}};
+
+// Draws 1..sum of the weights; the first entry whose running sum reaches the draw wins.
+template <size_t N>
+std::string EscolhaPonderada(const Ponderado (&tabela)[N]) {
+    int soma = 0;
+    for (const auto& e : tabela) soma += e.peso;
+    const int sorteio = Random(soma) + 1;
+    int acumulado = 0;
+    for (const auto& e : tabela) {
+        acumulado += e.peso;
+        if (acumulado >= sorteio) return std::string(e.texto);
+    }
+    return std::string(tabela[N - 1].texto);
+}
+
+
+}  // namespace
+
+TFakeDataPessoas::TFakeDataPessoas() {
+    Preencher(FNomesMasculinos, kNomesMasculinos);
+    Preencher(FNomesFemininos, kNomesFemininos);
+    Preencher(FSobrenomes, kSobrenomes);
+}
+
+TFakeDataPessoas::~TFakeDataPessoas() { Liberar(FNomesMasculinos, FSobrenomes, FNomesFemininos); }
+
+std::string TFakeDataPessoas::Nome(bool Feminino) {
+    GetInstance();
+    return RandomItem(Feminino ? FNomesFemininos : FNomesMasculinos);
+}
+
+std::string TFakeDataPessoas::NomeCompleto(bool Feminino) {
+    std::string nome = Nome(Feminino);
+    const int sobrenomes = Random(2) + 1;
+    for (int i = 0; i < sobrenomes; ++i) {
+        nome.push_back(' ');
+        nome += RandomItem(FSobrenomes);
+    }
+    return nome;
+}
+
+std::string TFakeDataPessoas::Telefone(bool Formatado) {
+    const std::string ddd = IntToStr(Random(90) + 10);
+    std::string numero(1, static_cast<char>('0' + Random(4) + 2));
+    AcrescentarDigitos(numero, 7);
+    if (!Formatado) return ddd + numero;
+    std::string r;
+    r.reserve(15);
+    r.append("(").append(ddd).append(") ").append(numero, 0, 4).append("-").append(numero, 4, 4);
+    return r;
+}
+
+std::string TFakeDataPessoas::Celular(bool Formatado) {
+    const std::string ddd = IntToStr(Random(90) + 10);
+    std::string numero = "9";
+    AcrescentarDigitos(numero, 8);
+    if (!Formatado) return ddd + numero;
+    std::string r;
+    r.reserve(16);
+    r.append("(").append(ddd).append(") ").append(numero, 0, 5).append("-").append(numero, 5, 4);
+    return r;
+}
+
+std::string TFakeDataPessoas::DobrarAcentos(std::string_view s) {
+    // Each accented letter listed is two bytes in UTF-8 (0xC3 xx).
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            char sub = 0;
+            switch (static_cast<unsigned char>(s[i + 1])) {
+                case 0xA1: case 0xA0: case 0xA2: case 0xA3: sub = 'a'; break;  // á à â ã
+                case 0xA9: case 0xAA: sub = 'e'; break;                        // é ê
+                case 0xAD: sub = 'i'; break;                                   // í
+                case 0xB3: case 0xB4: case 0xB5: sub = 'o'; break;             // ó ô õ
+                case 0xBA: sub = 'u'; break;                                   // ú
+                case 0xA7: sub = 'c'; break;                                   // ç
+                default: break;
+            }
+            if (sub) {
+                out.push_back(sub);
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(static_cast<char>(c));
+    }
+    return out;
+}
+
+std::string TFakeDataPessoas::Email(std::string_view Nome) {
+    std::string local = DobrarAcentos(ReplaceAll(AnsiLowerCase(Nome), " ", "."));
+    if (Random(2) == 1) local += IntToStr(Random(1000));
+    local.push_back('@');
+    local += RandomItem(kDominiosEmail);
+    return local;
+}
+
+TDateTime TFakeDataPessoas::DataNascimento(int IdadeMinima, int IdadeMaxima) {
+    const TDateTime hoje = Date();
+    const int idade = IdadeMinima + Random(IdadeMaxima - IdadeMinima + 1);
+    const int dias = Random(365);
+    const int64_t total = static_cast<int64_t>(idade) * 365 + dias;
+    return IncHour(hoje, -total * 24);
+}
+
+std::string TFakeDataPessoas::PerfilRedeSocial(std::string_view Nome, std::string_view RedeSocial) {
+    static constexpr std::string_view kSeparadores[] = {"", ".", "_", ""};
+    std::string usuario = DobrarAcentos(ReplaceAll(AnsiLowerCase(Nome), " ", ""));
+    if (Random(3) != 0) {
+        const int sufixo = Random(5);
+        usuario += RandomItem(kSeparadores);
+        switch (sufixo) {
+            case 0: usuario += IntToStr(Random(100)); break;
+            case 1: usuario += IntToStr(YearOf(Date()) - Random(30)); break;
+            case 2: usuario += "real"; break;
+            case 3: usuario += "br"; break;
+            default: usuario += "oficial"; break;
+        }
+    }
+    const std::string rede = AnsiLowerCase(RedeSocial);
+    if (rede == "linkedin") return "linkedin.com/in/" + usuario;
+    if (rede == "facebook") return "facebook.com/" + usuario;
+    return "@" + usuario;
+}
+
+std::string TFakeDataPessoas::EstadoCivil() { return EscolhaPonderada(kEstadosCivis); }
+
+std::string TFakeDataPessoas::Profissao() { return std::string(RandomItem(kProfissoes)); }
+
+std::string TFakeDataPessoas::Escolaridade() { return EscolhaPonderada(kEscolaridades); }
+
+}  // namespace tessarine

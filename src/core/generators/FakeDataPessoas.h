@@ -1,0 +1,34 @@
+#pragma once
+#include "core/generators/FakeDataBase.h"
+
+namespace tessarine {
+
+// Personal data of Brazilian people: names, phones, e-mail, birth dates, profiles.
+class TFakeDataPessoas : public TFakeDataCategoria<TFakeDataPessoas> {
+public:
+    static std::string Nome(bool Feminino);
+    static std::string NomeCompleto(bool Feminino);
+    static std::string Telefone(bool Formatado);
+    static std::string Celular(bool Formatado);
+    static std::string Email(std::string_view Nome);
+    static TDateTime DataNascimento(int IdadeMinima, int IdadeMaxima);
+    static std::string PerfilRedeSocial(std::string_view Nome, std::string_view RedeSocial);
+    static std::string EstadoCivil();
+    static std::string Profissao();
+    static std::string Escolaridade();
+
+    // Lower-case accent folding shared by Email and PerfilRedeSocial:
+    // á à â ã -> a, é ê -> e, í -> i, ó ô õ -> o, ú -> u, ç -> c; nothing else changes.
+    static std::string DobrarAcentos(std::string_view s);
+
+    inline static TStringList FNomesMasculinos;
+    inline static TStringList FSobrenomes;
+    inline static TStringList FNomesFemininos;
+
+private:
+    friend class TFakeDataCategoria<TFakeDataPessoas>;
+    TFakeDataPessoas();
+    ~TFakeDataPessoas();
+};
+
+}  // namespace tessarine

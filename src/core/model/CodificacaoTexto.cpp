@@ -1,0 +1,205 @@
+#include "core/model/CodificacaoTexto.h"
+
+#include <utf8proc.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+namespace tessarine {
+namespace {
+
+// Code points of the bytes 0x80..0x9F in Windows-1252. The five bytes the code page
+// leaves unassigned map to the C1 control of the same number, as Windows does, so they
+// survive a round trip.
+constexpr std::array<char32_t, 32> kAlto1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The Windows-1252 byte of a code point, or -1 when it has none.
+int ByteWindows1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (size_t i = 0; i < kAlto1252.size(); ++i)
+        if (kAlto1252[i] == cp) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+void AcrescentarUTF8(std::string& out, char32_t cp) {
+    utf8proc_uint8_t buf[4];
+    const auto n = utf8proc_encode_char(static_cast<utf8proc_int32_t>(cp), buf);
+    out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
+}
+
+constexpr char32_t kSubstituto = 0xFFFD;
+
+// Iterates the code points of UTF-8 text; invalid sequences give -1 for one byte.
+template <class F>
+void PercorrerUTF8(std::string_view s, F&& f) {
+    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(s.data());
+    auto left = static_cast<utf8proc_ssize_t>(s.size());
+    while (left > 0) {
+        if (*p < 0x80) {
+            f(static_cast<int32_t>(*p));
+            ++p;
+            --left;
+            continue;
+        }
+        utf8proc_int32_t cp = 0;
+        const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
+        if (n <= 0) {
+            f(-1);
+            ++p;
+            --left;
+        } else {
+            f(static_cast<int32_t>(cp));
+            p += n;
+            left -= n;
+        }
+    }
+}
+
+std::string DecodificarUTF8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    PercorrerUTF8(s, [&](int32_t cp) {
+        if (cp < 0) AcrescentarUTF8(out, kSubstituto);
+        else if (cp < 0x80) out.push_back(static_cast<char>(cp));
+        else AcrescentarUTF8(out, static_cast<char32_t>(cp));
+    });
+    return out;
+}
+
+std::string DecodificarUTF16(std::string_view s, bool bigEndian) {
+    std::string out;
+    out.reserve(s.size());
+    const size_t n = s.size() / 2;
+    auto unidade = [&](size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(s[2 * i]);
+        const auto b = static_cast<unsigned char>(s[2 * i + 1]);
+        return bigEndian ? static_cast<char32_t>((a << 8) | b) : static_cast<char32_t>((b << 8) | a);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t u = unidade(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n) {
+            const char32_t v = unidade(i + 1);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                AcrescentarUTF8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF) AcrescentarUTF8(out, kSubstituto);
+        else if (u < 0x80) out.push_back(static_cast<char>(u));
+        else AcrescentarUTF8(out, u);
+    }
+    if (s.size() % 2 != 0) AcrescentarUTF8(out, kSubstituto);  // a dangling byte
+    return out;
+}
+
+std::string DecodificarWindows1252(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) out.push_back(c);
+        else if (b < 0xA0) AcrescentarUTF8(out, kAlto1252[b - 0x80]);
+        else AcrescentarUTF8(out, b);
+    }
+    return out;
+}
+
+std::string MotivoErro(int erro) {
+    switch (erro) {
+        case ENOENT: return "arquivo ou pasta não encontrado";
+        case EACCES:
+        case EPERM: return "acesso negado";
+        case EISDIR: return "o caminho é uma pasta";
+        case ENOSPC: return "disco cheio";
+        case EROFS: return "sistema de arquivos somente leitura";
+        case ENAMETOOLONG: return "nome de arquivo longo demais";
+        default: return "erro de E/S (código " + std::to_string(erro) + ")";
+    }
+}
+
+std::FILE* AbrirArquivo(const std::string& nome, bool gravar) {
+    const std::filesystem::path caminho(std::u8string(nome.begin(), nome.end()));
+#ifdef _WIN32
+    return _wfopen(caminho.c_str(), gravar ? L"wb" : L"rb");
+#else
+    return std::fopen(caminho.c_str(), gravar ? "wb" : "rb");
+#endif
+}
+
+}  // namespace
+
+bool CabeEmWindows1252(std::string_view utf8) {
+    bool cabe = true;
+    PercorrerUTF8(utf8, [&](int32_t cp) {
+        if (cp < 0 || ByteWindows1252(static_cast<char32_t>(cp)) < 0) cabe = false;
+    });
+    return cabe;
+}
+
+std::string CodificarTextoArquivo(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() + 3);
+    bool cabe = true;
+    PercorrerUTF8(utf8, [&](int32_t cp) {
+        if (!cabe) return;
+        const int b = cp < 0 ? -1 : ByteWindows1252(static_cast<char32_t>(cp));
+        if (b < 0) cabe = false;
+        else out.push_back(static_cast<char>(b));
+    });
+    if (cabe) return out;
+    out.assign("\xEF\xBB\xBF");
+    out.append(utf8);
+    return out;
+}
+
+std::string DecodificarTextoArquivo(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return DecodificarUTF8(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE")) return DecodificarUTF16(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return DecodificarUTF16(bytes.substr(2), true);
+    return DecodificarWindows1252(bytes);
+}
+
+std::string LerArquivo(const std::string& NomeArquivo) {
+    std::FILE* f = AbrirArquivo(NomeArquivo, false);
+    if (!f)
+        throw std::runtime_error("Não foi possível abrir o arquivo \"" + NomeArquivo +
+                                 "\": " + MotivoErro(errno));
+    std::string dados;
+    char buf[65536];
+    while (true) {
+        const size_t n = std::fread(buf, 1, sizeof buf, f);
+        dados.append(buf, n);
+        if (n < sizeof buf) break;
+    }
+    const int erro = std::ferror(f) ? errno : 0;
+    std::fclose(f);
+    if (erro != 0)
+        throw std::runtime_error("Não foi possível ler o arquivo \"" + NomeArquivo + "\": " +
+                                 MotivoErro(erro));
+    return dados;
+}
+
+void GravarArquivo(const std::string& NomeArquivo, std::string_view bytes) {
+    std::FILE* f = AbrirArquivo(NomeArquivo, true);
+    if (!f)
+        throw std::runtime_error("Não foi possível criar o arquivo \"" + NomeArquivo + "\": " +
+                                 MotivoErro(errno));
+    const size_t n = std::fwrite(bytes.data(), 1, bytes.size(), f);
+    int erro = n != bytes.size() ? errno : 0;
+    if (std::fclose(f) != 0 && erro == 0) erro = errno;
+    if (erro != 0 || n != bytes.size())
+        throw std::runtime_error("Não foi possível gravar o arquivo \"" + NomeArquivo + "\": " +
+                                 MotivoErro(erro != 0 ? erro : EIO));
+}
+
+}  // namespace tessarine

@@ -1,0 +1,326 @@
+#include "core/model/DataFakeModel.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "core/model/CodificacaoTexto.h"
+
+namespace tessarine {
+
+using json = nlohmann::json;
+using ordered_json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::string_view kPrefixoErroCarga = "Erro ao carregar template: ";
+
+[[noreturn]] void Falhar(std::string mensagem) { throw std::runtime_error(std::move(mensagem)); }
+
+const json& Exigir(const json& obj, const char* chave) {
+    const auto it = obj.find(chave);
+    if (it == obj.end()) Falhar(std::string("Value '") + chave + "' not found");
+    return *it;
+}
+
+std::string LerTexto(const json& obj, const char* chave) {
+    const json& v = Exigir(obj, chave);
+    if (!v.is_string()) Falhar(std::string("Valor '") + chave + "' não é um texto");
+    return v.get<std::string>();
+}
+
+// An integer member: a JSON number without fraction or exponent inside 32 bits.
+bool ComoInteiro32(const json& v, int32_t& out) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
+        out = static_cast<int32_t>(u);
+        return true;
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<int64_t>();
+        if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
+            return false;
+        out = static_cast<int32_t>(i);
+        return true;
+    }
+    return false;
+}
+
+int32_t LerInteiro(const json& obj, const char* chave) {
+    const json& v = Exigir(obj, chave);
+    int32_t r = 0;
+    if (ComoInteiro32(v, r)) return r;
+    if (v.is_number_integer())
+        Falhar(std::string("Valor '") + chave + "' fora do intervalo de um inteiro de 32 bits");
+    Falhar(std::string("Valor '") + chave + "' não é um número inteiro");
+}
+
+bool LerBooleano(const json& obj, const char* chave) {
+    const json& v = Exigir(obj, chave);
+    if (!v.is_boolean()) Falhar(std::string("Valor '") + chave + "' não é true nem false");
+    return v.get<bool>();
+}
+
+// Raw control characters inside strings are written as they are by the template
+// writer; the JSON reader wants them escaped. Rewrites them as \u00XX so that every
+// file the writer produces reads back.
+void EscaparControlesEmTextos(std::string& texto) {
+    bool temControle = false;
+    for (const char c : texto)
+        if (static_cast<unsigned char>(c) < 0x20) {
+            temControle = true;
+            break;
+        }
+    if (!temControle) return;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(texto.size() + 16);
+    bool dentro = false, escape = false;
+    for (const char c : texto) {
+        const auto b = static_cast<unsigned char>(c);
+        if (dentro) {
+            if (escape) escape = false;
+            else if (c == '\\') escape = true;
+            else if (c == '"') dentro = false;
+            else if (b < 0x20) {
+                out += "\\u00";
+                out.push_back(kHex[b >> 4]);
+                out.push_back(kHex[b & 15]);
+                continue;
+            }
+        } else if (c == '"') {
+            dentro = true;
+        }
+        out.push_back(c);
+    }
+    texto.swap(out);
+}
+
+void EscreverTextoJSON(std::string& out, std::string_view s) {
+    out.push_back('"');
+    for (const char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '/': out += "\\/"; break;
+            case '\b': out += "\\b"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\f': out += "\\f"; break;
+            case '\r': out += "\\r"; break;
+            default: out.push_back(c);
+        }
+    }
+    out.push_back('"');
+}
+
+template <class T>
+void EscreverNumero(std::string& out, T v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void EscreverValor(std::string& out, const ordered_json& v) {
+    switch (v.type()) {
+        case ordered_json::value_t::object: {
+            out.push_back('{');
+            bool primeiro = true;
+            for (const auto& [chave, valor] : v.items()) {
+                if (!primeiro) out.push_back(',');
+                primeiro = false;
+                EscreverTextoJSON(out, chave);
+                out.push_back(':');
+                EscreverValor(out, valor);
+            }
+            out.push_back('}');
+            break;
+        }
+        case ordered_json::value_t::array: {
+            out.push_back('[');
+            bool primeiro = true;
+            for (const auto& e : v) {
+                if (!primeiro) out.push_back(',');
+                primeiro = false;
+                EscreverValor(out, e);
+            }
+            out.push_back(']');
+            break;
+        }
+        case ordered_json::value_t::string: EscreverTextoJSON(out, v.get_ref<const std::string&>()); break;
+        case ordered_json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; break;
+        case ordered_json::value_t::number_integer: EscreverNumero(out, v.get<int64_t>()); break;
+        case ordered_json::value_t::number_unsigned: EscreverNumero(out, v.get<uint64_t>()); break;
+        case ordered_json::value_t::number_float: {
+            const double d = v.get<double>();
+            if (std::isfinite(d)) EscreverNumero(out, d);
+            else out += "null";
+            break;
+        }
+        default: out += "null"; break;
+    }
+}
+
+}  // namespace
+
+std::string EscreverJSONCompacto(const ordered_json& valor) {
+    std::string out;
+    EscreverValor(out, valor);
+    return out;
+}
+
+// ---- TCampoConfig -------------------------------------------------------------------
+
+TCampoConfig::TCampoConfig(std::string ANome) : Nome(std::move(ANome)) {}
+
+void TCampoConfig::SetConfigurado(bool Value) {
+    FConfigurado = Value &&
+                   (!Categoria.empty() || !Metodo.empty() || !ValorPadrao.empty() ||
+                    IsAutoIncrement || UsarMetodo() || !ReferenciaSQL.empty() || Charcase > 0 ||
+                    RemoverAcentos || !Listagem.empty());
+}
+
+void TCampoConfig::Limpar() {
+    Categoria.clear();
+    Metodo.clear();
+    ValorPadrao.clear();
+    ReferenciaSQL.clear();
+    ReferenciaTabela.clear();
+    ReferenciaCampo.clear();
+    Listagem.clear();
+    IsAutoIncrement = false;
+    RemoverAcentos = false;
+    AutoIncrementStart = 0;
+    Charcase = 0;
+    CategoriaID = 0;
+    MetodoID = 0;
+}
+
+ordered_json TCampoConfig::ToJSONObject() const {
+    ordered_json o = ordered_json::object();
+    o["Nome"] = Nome;
+    o["UsarMetodo"] = UsarMetodo();
+    o["Categoria"] = Categoria;
+    o["Metodo"] = Metodo;
+    o["ValorPadrao"] = ValorPadrao;
+    o["IsAutoIncrement"] = IsAutoIncrement;
+    o["AutoIncrementStart"] = AutoIncrementStart;
+    o["TipoCampo"] = TipoCampo;
+    o["ReferenciaSQL"] = ReferenciaSQL;
+    o["ReferenciaTabela"] = ReferenciaTabela;
+    o["ReferenciaCampo"] = ReferenciaCampo;
+    o["Listagem"] = Listagem;
+    o["RemoverAcentos"] = RemoverAcentos;
+    o["Charcase"] = Charcase;
+    o["MetodoID"] = MetodoID;
+    o["CategoriaID"] = CategoriaID;
+    o["Configurado"] = FConfigurado;
+    return o;
+}
+
+void TCampoConfig::FromJSONObject(const json& JSONObj) {
+    if (!JSONObj.is_object()) Falhar("O campo do template não é um objeto JSON");
+    Nome = LerTexto(JSONObj, "Nome");
+    LerBooleano(JSONObj, "UsarMetodo");  // must be present; the value follows from the IDs
+    Categoria = LerTexto(JSONObj, "Categoria");
+    Metodo = LerTexto(JSONObj, "Metodo");
+    ValorPadrao = LerTexto(JSONObj, "ValorPadrao");
+
+    const auto inc = JSONObj.find("IsAutoIncrement");
+    IsAutoIncrement = inc != JSONObj.end() && inc->is_boolean() && inc->get<bool>();
+    const auto ini = JSONObj.find("AutoIncrementStart");
+    if (ini == JSONObj.end() || !ComoInteiro32(*ini, AutoIncrementStart)) AutoIncrementStart = 1;
+    const auto tipo = JSONObj.find("TipoCampo");
+    TipoCampo = tipo != JSONObj.end() && tipo->is_string() ? tipo->get<std::string>() : "VARCHAR";
+
+    ReferenciaSQL = LerTexto(JSONObj, "ReferenciaSQL");
+    ReferenciaTabela = LerTexto(JSONObj, "ReferenciaTabela");
+    ReferenciaCampo = LerTexto(JSONObj, "ReferenciaCampo");
+    RemoverAcentos = LerBooleano(JSONObj, "RemoverAcentos");
+    Charcase = LerInteiro(JSONObj, "Charcase");
+    Listagem = LerTexto(JSONObj, "Listagem");
+    MetodoID = LerInteiro(JSONObj, "MetodoID");
+    CategoriaID = LerInteiro(JSONObj, "CategoriaID");
+    SetConfigurado(LerBooleano(JSONObj, "Configurado"));
+}
+
+// ---- TTabelaFake --------------------------------------------------------------------
+
+TTabelaFake::TTabelaFake() = default;
+TTabelaFake::~TTabelaFake() = default;
+
+TCampoConfig* TTabelaFake::AdicionarCampo() {
+    Campos.push_back(std::make_unique<TCampoConfig>());
+    return Campos.back().get();
+}
+
+TCampoConfig* TTabelaFake::GetCampo(std::string_view ANome) const {
+    for (const auto& c : Campos)
+        if (c->Nome == ANome) return c.get();
+    return nullptr;
+}
+
+std::string TTabelaFake::TextoTemplate() const {
+    ordered_json raiz = ordered_json::object();
+    raiz["Tabela"] = Tabela;
+    raiz["Operacao"] = Operacao;
+    raiz["QtdRegistros"] = QtdRegistros;
+    ordered_json campos = ordered_json::array();
+    for (const auto& c : Campos) campos.push_back(c->ToJSONObject());
+    raiz["Campos"] = std::move(campos);
+    std::string texto = EscreverJSONCompacto(raiz);
+    texto += "\r\n";
+    return texto;
+}
+
+std::string TTabelaFake::BytesTemplate() const { return CodificarTextoArquivo(TextoTemplate()); }
+
+void TTabelaFake::SalvarTemplate(const std::string& NomeArquivo) const {
+    GravarArquivo(NomeArquivo, BytesTemplate());
+}
+
+void TTabelaFake::CarregarTemplate(const std::string& NomeArquivo) {
+    std::string bytes;
+    try {
+        bytes = LerArquivo(NomeArquivo);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(kPrefixoErroCarga) + e.what());
+    }
+    CarregarTemplateDeBytes(bytes);
+}
+
+void TTabelaFake::CarregarTemplateDeBytes(std::string_view bytes) {
+    try {
+        std::string texto = DecodificarTextoArquivo(bytes);
+        EscaparControlesEmTextos(texto);
+        const json raiz = json::parse(texto, nullptr, /*allow_exceptions=*/false);
+        if (raiz.is_discarded()) Falhar("Formato de arquivo inválido!");
+        if (!raiz.is_object()) Falhar("O conteúdo do template não é um objeto JSON");
+
+        Tabela = LerTexto(raiz, "Tabela");
+        Operacao = LerInteiro(raiz, "Operacao");
+        QtdRegistros = LerTexto(raiz, "QtdRegistros");
+        const json& campos = Exigir(raiz, "Campos");
+        if (!campos.is_array()) Falhar("Valor 'Campos' não é uma lista");
+
+        if (campos.empty()) return;
+        Campos.clear();
+        size_t n = 0;
+        for (const json& elemento : campos) {
+            ++n;
+            if (!elemento.is_object())
+                Falhar("O elemento " + std::to_string(n) + " de 'Campos' não é um objeto");
+            auto campo = std::make_unique<TCampoConfig>();
+            campo->FromJSONObject(elemento);
+            Campos.push_back(std::move(campo));
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(kPrefixoErroCarga) + e.what());
+    }
+}
+
+}  // namespace tessarine

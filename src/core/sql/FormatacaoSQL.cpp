@@ -1,0 +1,687 @@
+#include "core/sql/FormatacaoSQL.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "core/base/Conversoes.h"
+#include "core/base/DateTime.h"
+#include "core/base/Random.h"
+#include "core/base/Texto.h"
+
+namespace tessarine {
+namespace {
+
+// ---- type families ------------------------------------------------------------------
+
+bool IgualMaiusculo(std::string_view tipo, std::string_view nome) {
+    if (tipo.size() != nome.size()) return false;
+    for (size_t i = 0; i < tipo.size(); ++i) {
+        char c = tipo[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        if (c != nome[i]) return false;
+    }
+    return true;
+}
+
+template <size_t N>
+bool NaFamilia(std::string_view tipo, const std::array<std::string_view, N>& nomes) {
+    return std::any_of(nomes.begin(), nomes.end(),
+                       [&](std::string_view n) { return IgualMaiusculo(tipo, n); });
+}
+
+constexpr std::array<std::string_view, 4> kTexto = {"VARCHAR", "CHAR", "TEXT", "MEMO"};
+constexpr std::array<std::string_view, 4> kInteiro = {"INT", "INTEGER", "SMALLINT", "BIGINT"};
+constexpr std::array<std::string_view, 4> kDecimal = {"NUMERIC", "DECIMAL", "FLOAT", "REAL"};
+constexpr std::array<std::string_view, 4> kDataHora = {"DATE", "TIME", "DATETIME", "TIMESTAMP"};
+constexpr std::array<std::string_view, 2> kBooleano = {"BOOLEAN", "BIT"};
+
+// ---- locale date and time parsing ---------------------------------------------------
+
+struct TMomento {
+    int ano = 1899, mes = 12, dia = 30;
+    int hora = 0, minuto = 0, segundo = 0;
+};
+
+bool LerNumero(std::string_view s, size_t& pos, int maxDigitos, int& valor, int& digitos) {
+    valor = 0;
+    digitos = 0;
+    while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') {
+        if (++digitos > maxDigitos) return false;
+        valor = valor * 10 + (s[pos] - '0');
+        ++pos;
+    }
+    return digitos > 0;
+}
+
+// Order of day, month and year in the short date format: "DMY", "MDY" or "YMD".
+std::string OrdemData(std::string_view formato) {
+    std::string ordem;
+    for (const char c : formato) {
+        const char u = static_cast<char>(c & ~0x20);
+        if ((u == 'D' || u == 'M' || u == 'Y') && ordem.find(u) == std::string::npos)
+            ordem.push_back(u);
+    }
+    return ordem.size() == 3 ? ordem : "DMY";
+}
+
+int ExpandirAno(int ano) {
+    // Two-digit years fall within the 50 years before and after the current year.
+    const int atual = YearOf(Date());
+    const int base = atual - 50;
+    int y = ano + base / 100 * 100;
+    if (y < base) y += 100;
+    return y;
+}
+
+bool LerData(std::string_view s, size_t& pos, const TFormatSettings& fs, TMomento& m) {
+    int v[3] = {0, 0, 0}, dig[3] = {0, 0, 0};
+    int n = 0;
+    while (true) {
+        if (!LerNumero(s, pos, 4, v[n], dig[n])) return false;
+        ++n;
+        if (n == 3 || pos >= s.size() || s[pos] != fs.DateSeparator) break;
+        ++pos;
+    }
+    if (n < 2) return false;
+    const std::string ordem = OrdemData(fs.ShortDateFormat);
+    int ano = 0, mes = 0, dia = 0, digAno = 4;
+    if (n == 2) {
+        ano = YearOf(Date());
+        if (ordem == "DMY") {
+            dia = v[0];
+            mes = v[1];
+        } else {
+            mes = v[0];
+            dia = v[1];
+        }
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (ordem[i] == 'D') dia = v[i];
+            else if (ordem[i] == 'M') mes = v[i];
+            else {
+                ano = v[i];
+                digAno = dig[i];
+            }
+        }
+        if (digAno <= 2) ano = ExpandirAno(ano);
+    }
+    if (!IsValidDate(ano, mes, dia)) return false;
+    m.ano = ano;
+    m.mes = mes;
+    m.dia = dia;
+    return true;
+}
+
+bool LerHora(std::string_view s, size_t& pos, const TFormatSettings& fs, TMomento& m) {
+    int h = 0, n = 0, sec = 0, d = 0;
+    if (!LerNumero(s, pos, 2, h, d)) return false;
+    if (pos >= s.size() || s[pos] != fs.TimeSeparator) return false;
+    ++pos;
+    if (!LerNumero(s, pos, 2, n, d)) return false;
+    if (pos < s.size() && s[pos] == fs.TimeSeparator) {
+        ++pos;
+        if (!LerNumero(s, pos, 2, sec, d)) return false;
+        if (pos < s.size() && (s[pos] == '.' || s[pos] == fs.DecimalSeparator)) {
+            ++pos;
+            int ms = 0;
+            if (!LerNumero(s, pos, 3, ms, d)) return false;
+        }
+    }
+    if (h > 23 || n > 59 || sec > 59) return false;
+    m.hora = h;
+    m.minuto = n;
+    m.segundo = sec;
+    return true;
+}
+
+// A date, a time, or a date, blanks and a time, as the locale writes them.
+bool LerDataHora(std::string_view s, const TFormatSettings& fs, TMomento& m) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    size_t pos = 0;
+    TMomento r;
+    if (LerData(s, pos, fs, r)) {
+        if (pos < s.size()) {
+            if (s[pos] != ' ') return false;
+            while (pos < s.size() && s[pos] == ' ') ++pos;
+            if (!LerHora(s, pos, fs, r)) return false;
+        }
+    } else {
+        pos = 0;
+        r = TMomento{};
+        if (!LerHora(s, pos, fs, r)) return false;
+    }
+    if (pos != s.size()) return false;
+    m = r;
+    return true;
+}
+
+void Acrescentar2(std::string& out, int v) {
+    out.push_back(static_cast<char>('0' + v / 10 % 10));
+    out.push_back(static_cast<char>('0' + v % 10));
+}
+
+// ---- numbers and Booleans -----------------------------------------------------------
+
+std::string_view SemBrancos(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// 1 true, 0 false, -1 not a Boolean.
+int LerBooleano(std::string_view v) {
+    if (IgualMaiusculo(v, "TRUE")) return 1;
+    if (IgualMaiusculo(v, "FALSE")) return 0;
+    double d = 0;
+    if (TryStrToFloat(v, d) && !std::isnan(d)) return d != 0 ? 1 : 0;
+    return -1;
+}
+
+// ---- identifiers ----------------------------------------------------------------------
+
+// Reserved words of the SQL standard (used for the generic form and unknown ODBC servers).
+constexpr std::string_view kReservadasPadrao[] = {
+    "ABS", "ALL", "ALLOCATE", "ALTER", "AND", "ANY", "ARE", "ARRAY", "AS", "ASENSITIVE",
+    "ASYMMETRIC", "AT", "ATOMIC", "AUTHORIZATION", "AVG", "BEGIN", "BETWEEN", "BIGINT",
+    "BINARY", "BLOB", "BOOLEAN", "BOTH", "BY", "CALL", "CALLED", "CARDINALITY", "CASCADED",
+    "CASE", "CAST", "CEIL", "CEILING", "CHAR", "CHARACTER", "CHARACTER_LENGTH",
+    "CHAR_LENGTH", "CHECK", "CLOB", "CLOSE", "COALESCE", "COLLATE", "COLLECT", "COLUMN",
+    "COMMIT", "CONDITION", "CONNECT", "CONSTRAINT", "CONVERT", "CORR", "CORRESPONDING",
+    "COUNT", "COVAR_POP", "COVAR_SAMP", "CREATE", "CROSS", "CUBE", "CUME_DIST", "CURRENT",
+    "CURRENT_CATALOG", "CURRENT_DATE", "CURRENT_PATH", "CURRENT_ROLE", "CURRENT_SCHEMA",
+    "CURRENT_TIME", "CURRENT_TIMESTAMP", "CURRENT_USER", "CURSOR", "CYCLE", "DATE", "DAY",
+    "DEALLOCATE", "DEC", "DECIMAL", "DECLARE", "DEFAULT", "DELETE", "DENSE_RANK", "DEREF",
+    "DESCRIBE", "DETERMINISTIC", "DISCONNECT", "DISTINCT", "DOUBLE", "DROP", "DYNAMIC",
+    "EACH", "ELEMENT", "ELSE", "END", "END-EXEC", "ESCAPE", "EVERY", "EXCEPT", "EXEC",
+    "EXECUTE", "EXISTS", "EXP", "EXTERNAL", "EXTRACT", "FALSE", "FETCH", "FILTER", "FLOAT",
+    "FLOOR", "FOR", "FOREIGN", "FREE", "FROM", "FULL", "FUNCTION", "FUSION", "GET",
+    "GLOBAL", "GRANT", "GROUP", "GROUPING", "HAVING", "HOLD", "HOUR", "IDENTITY", "IN",
+    "INDICATOR", "INNER", "INOUT", "INSENSITIVE", "INSERT", "INT", "INTEGER", "INTERSECT",
+    "INTERSECTION", "INTERVAL", "INTO", "IS", "JOIN", "LAG", "LANGUAGE", "LARGE", "LATERAL",
+    "LEAD", "LEADING", "LEFT", "LIKE", "LIMIT", "LN", "LOCAL", "LOCALTIME",
+    "LOCALTIMESTAMP", "LOWER", "MATCH", "MAX", "MEMBER", "MERGE", "METHOD", "MIN", "MINUTE",
+    "MOD", "MODIFIES", "MODULE", "MONTH", "MULTISET", "NATIONAL", "NATURAL", "NCHAR",
+    "NCLOB", "NEW", "NO", "NONE", "NORMALIZE", "NOT", "NULL", "NULLIF", "NUMERIC", "OF",
+    "OFFSET", "OLD", "ON", "ONLY", "OPEN", "OR", "ORDER", "OUT", "OUTER", "OVER",
+    "OVERLAPS", "OVERLAY", "PARAMETER", "PARTITION", "PERCENT", "PERCENTILE_CONT",
+    "PERCENTILE_DISC", "PERCENT_RANK", "PERIOD", "POSITION", "POWER", "PRECISION",
+    "PREPARE", "PRIMARY", "PROCEDURE", "RANGE", "RANK", "READS", "REAL", "RECURSIVE", "REF",
+    "REFERENCES", "REFERENCING", "RELEASE", "RESULT", "RETURN", "RETURNS", "REVOKE",
+    "RIGHT", "ROLLBACK", "ROLLUP", "ROW", "ROWS", "ROW_NUMBER", "SAVEPOINT", "SCOPE",
+    "SCROLL", "SEARCH", "SECOND", "SELECT", "SENSITIVE", "SESSION_USER", "SET", "SIMILAR",
+    "SMALLINT", "SOME", "SPECIFIC", "SPECIFICTYPE", "SQL", "SQLEXCEPTION", "SQLSTATE",
+    "SQLWARNING", "SQRT", "START", "STATIC", "STDDEV_POP", "STDDEV_SAMP", "SUBMULTISET",
+    "SUBSTRING", "SUM", "SYMMETRIC", "SYSTEM", "SYSTEM_USER", "TABLE", "TABLESAMPLE",
+    "THEN", "TIME", "TIMESTAMP", "TIMEZONE_HOUR", "TIMEZONE_MINUTE", "TO", "TRAILING",
+    "TRANSLATE", "TRANSLATION", "TREAT", "TRIGGER", "TRIM", "TRUE", "TRUNCATE", "UESCAPE",
+    "UNION", "UNIQUE", "UNKNOWN", "UNNEST", "UPDATE", "UPPER", "USER", "USING", "VALUE",
+    "VALUES", "VARBINARY", "VARCHAR", "VARYING", "VAR_POP", "VAR_SAMP", "WHEN", "WHENEVER",
+    "WHERE", "WIDTH_BUCKET", "WINDOW", "WITH", "WITHIN", "WITHOUT", "YEAR",
+};
+
+// PostgreSQL: reserved key words and those that cannot be a column name.
+constexpr std::string_view kReservadasPostgreSQL[] = {
+    "ALL", "ANALYSE", "ANALYZE", "AND", "ANY", "ARRAY", "AS", "ASC", "ASYMMETRIC",
+    "AUTHORIZATION", "BINARY", "BOTH", "CASE", "CAST", "CHECK", "COLLATE", "COLLATION",
+    "COLUMN", "CONCURRENTLY", "CONSTRAINT", "CREATE", "CROSS", "CURRENT_CATALOG",
+    "CURRENT_DATE", "CURRENT_ROLE", "CURRENT_SCHEMA", "CURRENT_TIME", "CURRENT_TIMESTAMP",
+    "CURRENT_USER", "DEFAULT", "DEFERRABLE", "DESC", "DISTINCT", "DO", "ELSE", "END",
+    "EXCEPT", "FALSE", "FETCH", "FOR", "FOREIGN", "FREEZE", "FROM", "FULL", "GRANT",
+    "GROUP", "HAVING", "ILIKE", "IN", "INITIALLY", "INNER", "INTERSECT", "INTO", "IS",
+    "ISNULL", "JOIN", "LATERAL", "LEADING", "LEFT", "LIKE", "LIMIT", "LOCALTIME",
+    "LOCALTIMESTAMP", "NATURAL", "NOT", "NOTNULL", "NULL", "OFFSET", "ON", "ONLY", "OR",
+    "ORDER", "OUTER", "OVERLAPS", "PLACING", "PRIMARY", "REFERENCES", "RETURNING", "RIGHT",
+    "SELECT", "SESSION_USER", "SIMILAR", "SOME", "SYMMETRIC", "SYSTEM_USER", "TABLE",
+    "TABLESAMPLE", "THEN", "TO", "TRAILING", "TRUE", "UNION", "UNIQUE", "USER", "USING",
+    "VARIADIC", "VERBOSE", "WHEN", "WHERE", "WINDOW", "WITH",
+};
+
+// MySQL 8 and MariaDB reserved words.
+constexpr std::string_view kReservadasMySQL[] = {
+    "ACCESSIBLE", "ADD", "ALL", "ALTER", "ANALYZE", "AND", "AS", "ASC", "ASENSITIVE",
+    "BEFORE", "BETWEEN", "BIGINT", "BINARY", "BLOB", "BOTH", "BY", "CALL", "CASCADE",
+    "CASE", "CHANGE", "CHAR", "CHARACTER", "CHECK", "COLLATE", "COLUMN", "CONDITION",
+    "CONSTRAINT", "CONTINUE", "CONVERT", "CREATE", "CROSS", "CUBE", "CUME_DIST",
+    "CURRENT_DATE", "CURRENT_ROLE", "CURRENT_TIME", "CURRENT_TIMESTAMP", "CURRENT_USER",
+    "CURSOR", "DATABASE", "DATABASES", "DAY_HOUR", "DAY_MICROSECOND", "DAY_MINUTE",
+    "DAY_SECOND", "DEC", "DECIMAL", "DECLARE", "DEFAULT", "DELAYED", "DELETE",
+    "DENSE_RANK", "DESC", "DESCRIBE", "DETERMINISTIC", "DISTINCT", "DISTINCTROW", "DIV",
+    "DOUBLE", "DROP", "DUAL", "EACH", "ELSE", "ELSEIF", "EMPTY", "ENCLOSED", "ESCAPED",
+    "EXCEPT", "EXISTS", "EXIT", "EXPLAIN", "FALSE", "FETCH", "FIRST_VALUE", "FLOAT",
+    "FLOAT4", "FLOAT8", "FOR", "FORCE", "FOREIGN", "FROM", "FULLTEXT", "FUNCTION",
+    "GENERAL", "GENERATED", "GET", "GRANT", "GROUP", "GROUPING", "GROUPS", "HAVING",
+    "HIGH_PRIORITY", "HOUR_MICROSECOND", "HOUR_MINUTE", "HOUR_SECOND", "IF", "IGNORE", "IN",
+    "INDEX", "INFILE", "INNER", "INOUT", "INSENSITIVE", "INSERT", "INT", "INT1", "INT2",
+    "INT3", "INT4", "INT8", "INTEGER", "INTERSECT", "INTERVAL", "INTO", "IO_AFTER_GTIDS",
+    "IO_BEFORE_GTIDS", "IS", "ITERATE", "JOIN", "JSON_TABLE", "KEY", "KEYS", "KILL", "LAG",
+    "LAST_VALUE", "LATERAL", "LEAD", "LEADING", "LEAVE", "LEFT", "LIKE", "LIMIT", "LINEAR",
+    "LINES", "LOAD", "LOCALTIME", "LOCALTIMESTAMP", "LOCK", "LONG", "LONGBLOB", "LONGTEXT",
+    "LOOP", "LOW_PRIORITY", "MASTER_BIND", "MASTER_SSL_VERIFY_SERVER_CERT", "MATCH",
+    "MAXVALUE", "MEDIUMBLOB", "MEDIUMINT", "MEDIUMTEXT", "MIDDLEINT", "MINUTE_MICROSECOND",
+    "MINUTE_SECOND", "MOD", "MODIFIES", "NATURAL", "NOT", "NO_WRITE_TO_BINLOG", "NTH_VALUE",
+    "NTILE", "NULL", "NUMERIC", "OF", "OFFSET", "ON", "OPTIMIZE", "OPTIMIZER_COSTS",
+    "OPTION", "OPTIONALLY", "OR", "ORDER", "OUT", "OUTER", "OUTFILE", "OVER", "PARTITION",
+    "PERCENT_RANK", "POSITION", "PRECISION", "PRIMARY", "PROCEDURE", "PURGE", "RANGE",
+    "RANK", "READ", "READS", "READ_WRITE", "REAL", "RECURSIVE", "REFERENCES", "REGEXP",
+    "RELEASE", "RENAME", "REPEAT", "REPLACE", "REQUIRE", "RESIGNAL", "RESTRICT", "RETURN",
+    "RETURNING", "REVOKE", "RIGHT", "RLIKE", "ROW", "ROWS", "ROW_NUMBER", "SCHEMA",
+    "SCHEMAS", "SECOND_MICROSECOND", "SELECT", "SENSITIVE", "SEPARATOR", "SET", "SHOW",
+    "SIGNAL", "SLOW", "SMALLINT", "SPATIAL", "SPECIFIC", "SQL", "SQLEXCEPTION", "SQLSTATE",
+    "SQLWARNING", "SQL_BIG_RESULT", "SQL_CALC_FOUND_ROWS", "SQL_SMALL_RESULT", "SSL",
+    "STARTING", "STORED", "STRAIGHT_JOIN", "SYSTEM", "TABLE", "TERMINATED", "THEN",
+    "TINYBLOB", "TINYINT", "TINYTEXT", "TO", "TRAILING", "TRIGGER", "TRUE", "UNDO",
+    "UNION", "UNIQUE", "UNLOCK", "UNSIGNED", "UPDATE", "USAGE", "USE", "USING", "UTC_DATE",
+    "UTC_TIME", "UTC_TIMESTAMP", "VALUES", "VARBINARY", "VARCHAR", "VARCHARACTER",
+    "VARYING", "VIRTUAL", "WHEN", "WHERE", "WHILE", "WINDOW", "WITH", "WRITE", "XOR",
+    "YEAR_MONTH", "ZEROFILL",
+};
+
+// SQL Server (Transact-SQL) reserved keywords.
+constexpr std::string_view kReservadasSQLServer[] = {
+    "ADD", "ALL", "ALTER", "AND", "ANY", "AS", "ASC", "AUTHORIZATION", "BACKUP", "BEGIN",
+    "BETWEEN", "BREAK", "BROWSE", "BULK", "BY", "CASCADE", "CASE", "CHECK", "CHECKPOINT",
+    "CLOSE", "CLUSTERED", "COALESCE", "COLLATE", "COLUMN", "COMMIT", "COMPUTE",
+    "CONSTRAINT", "CONTAINS", "CONTAINSTABLE", "CONTINUE", "CONVERT", "CREATE", "CROSS",
+    "CURRENT", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP", "CURRENT_USER",
+    "CURSOR", "DATABASE", "DBCC", "DEALLOCATE", "DECLARE", "DEFAULT", "DELETE", "DENY",
+    "DESC", "DISK", "DISTINCT", "DISTRIBUTED", "DOUBLE", "DROP", "DUMP", "ELSE", "END",
+    "ERRLVL", "ESCAPE", "EXCEPT", "EXEC", "EXECUTE", "EXISTS", "EXIT", "EXTERNAL", "FETCH",
+    "FILE", "FILLFACTOR", "FOR", "FOREIGN", "FREETEXT", "FREETEXTTABLE", "FROM", "FULL",
+    "FUNCTION", "GOTO", "GRANT", "GROUP", "HAVING", "HOLDLOCK", "IDENTITY",
+    "IDENTITYCOL", "IDENTITY_INSERT", "IF", "IN", "INDEX", "INNER", "INSERT", "INTERSECT",
+    "INTO", "IS", "JOIN", "KEY", "KILL", "LEFT", "LIKE", "LINENO", "LOAD", "MERGE",
+    "NATIONAL", "NOCHECK", "NONCLUSTERED", "NOT", "NULL", "NULLIF", "OF", "OFF", "OFFSETS",
+    "ON", "OPEN", "OPENDATASOURCE", "OPENQUERY", "OPENROWSET", "OPENXML", "OPTION", "OR",
+    "ORDER", "OUTER", "OVER", "PERCENT", "PIVOT", "PLAN", "PRECISION", "PRIMARY", "PRINT",
+    "PROC", "PROCEDURE", "PUBLIC", "RAISERROR", "READ", "READTEXT", "RECONFIGURE",
+    "REFERENCES", "REPLICATION", "RESTORE", "RESTRICT", "RETURN", "REVERT", "REVOKE",
+    "RIGHT", "ROLLBACK", "ROWCOUNT", "ROWGUIDCOL", "RULE", "SAVE", "SCHEMA",
+    "SECURITYAUDIT", "SELECT", "SEMANTICKEYPHRASETABLE", "SEMANTICSIMILARITYDETAILSTABLE",
+    "SEMANTICSIMILARITYTABLE", "SESSION_USER", "SET", "SETUSER", "SHUTDOWN", "SOME",
+    "STATISTICS", "SYSTEM_USER", "TABLE", "TABLESAMPLE", "TEXTSIZE", "THEN", "TO", "TOP",
+    "TRAN", "TRANSACTION", "TRIGGER", "TRUNCATE", "TRY_CONVERT", "TSEQUAL", "UNION",
+    "UNIQUE", "UNPIVOT", "UPDATE", "UPDATETEXT", "USE", "USER", "VALUES", "VARYING", "VIEW",
+    "WAITFOR", "WHEN", "WHERE", "WHILE", "WITH", "WITHIN", "WRITETEXT",
+};
+
+// Firebird 3 reserved words.
+constexpr std::string_view kReservadasFirebird[] = {
+    "ADD", "ADMIN", "ALL", "ALTER", "AND", "ANY", "AS", "AT", "AVG", "BEGIN", "BETWEEN",
+    "BIGINT", "BIT_LENGTH", "BLOB", "BOOLEAN", "BOTH", "BY", "CASE", "CAST", "CHAR",
+    "CHARACTER", "CHARACTER_LENGTH", "CHAR_LENGTH", "CHECK", "CLOSE", "COLLATE", "COLUMN",
+    "COMMIT", "CONNECT", "CONSTRAINT", "CORR", "COUNT", "COVAR_POP", "COVAR_SAMP",
+    "CREATE", "CROSS", "CURRENT", "CURRENT_CONNECTION", "CURRENT_DATE", "CURRENT_ROLE",
+    "CURRENT_TIME", "CURRENT_TIMESTAMP", "CURRENT_TRANSACTION", "CURRENT_USER", "CURSOR",
+    "DATE", "DAY", "DEC", "DECIMAL", "DECLARE", "DEFAULT", "DELETE", "DELETING",
+    "DETERMINISTIC", "DISCONNECT", "DISTINCT", "DOUBLE", "DROP", "ELSE", "END", "ESCAPE",
+    "EXECUTE", "EXISTS", "EXTERNAL", "EXTRACT", "FALSE", "FETCH", "FILTER", "FLOAT", "FOR",
+    "FOREIGN", "FROM", "FULL", "FUNCTION", "GDSCODE", "GLOBAL", "GRANT", "GROUP", "HAVING",
+    "HOUR", "IN", "INDEX", "INNER", "INSENSITIVE", "INSERT", "INSERTING", "INT", "INTEGER",
+    "INTO", "IS", "JOIN", "LEADING", "LEFT", "LIKE", "LONG", "LOWER", "MAX", "MERGE", "MIN",
+    "MINUTE", "MONTH", "NATIONAL", "NATURAL", "NCHAR", "NO", "NOT", "NULL", "NUMERIC",
+    "OCTET_LENGTH", "OF", "OFFSET", "ON", "ONLY", "OPEN", "OR", "ORDER", "OUTER", "OVER",
+    "PARAMETER", "PLAN", "POSITION", "POST_EVENT", "PRECISION", "PRIMARY", "PROCEDURE",
+    "RDB$DB_KEY", "RDB$RECORD_VERSION", "REAL", "RECORD_VERSION", "RECREATE", "RECURSIVE",
+    "REFERENCES", "REGR_AVGX", "REGR_AVGY", "REGR_COUNT", "REGR_INTERCEPT", "REGR_R2",
+    "REGR_SLOPE", "REGR_SXX", "REGR_SXY", "REGR_SYY", "RELEASE", "RETURN",
+    "RETURNING_VALUES", "RETURNS", "REVOKE", "RIGHT", "ROLLBACK", "ROW", "ROWS",
+    "ROW_COUNT", "SAVEPOINT", "SCROLL", "SECOND", "SELECT", "SENSITIVE", "SET", "SIMILAR",
+    "SMALLINT", "SOME", "SQLCODE", "SQLSTATE", "START", "STDDEV_POP", "STDDEV_SAMP", "SUM",
+    "TABLE", "THEN", "TIME", "TIMESTAMP", "TO", "TRAILING", "TRIGGER", "TRIM", "TRUE",
+    "UNION", "UNIQUE", "UNKNOWN", "UPDATE", "UPDATING", "UPPER", "USER", "USING", "VALUE",
+    "VALUES", "VARCHAR", "VARIABLE", "VARYING", "VAR_POP", "VAR_SAMP", "VIEW", "WHEN",
+    "WHERE", "WHILE", "WITH", "YEAR",
+};
+
+// SQLite key words.
+constexpr std::string_view kReservadasSQLite[] = {
+    "ABORT", "ACTION", "ADD", "AFTER", "ALL", "ALTER", "ALWAYS", "ANALYZE", "AND", "AS",
+    "ASC", "ATTACH", "AUTOINCREMENT", "BEFORE", "BEGIN", "BETWEEN", "BY", "CASCADE", "CASE",
+    "CAST", "CHECK", "COLLATE", "COLUMN", "COMMIT", "CONFLICT", "CONSTRAINT", "CREATE",
+    "CROSS", "CURRENT", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP", "DATABASE",
+    "DEFAULT", "DEFERRABLE", "DEFERRED", "DELETE", "DESC", "DETACH", "DISTINCT", "DO",
+    "DROP", "EACH", "ELSE", "END", "ESCAPE", "EXCEPT", "EXCLUDE", "EXCLUSIVE", "EXISTS",
+    "EXPLAIN", "FAIL", "FILTER", "FIRST", "FOLLOWING", "FOR", "FOREIGN", "FROM", "FULL",
+    "GENERATED", "GLOB", "GROUP", "GROUPS", "HAVING", "IF", "IGNORE", "IMMEDIATE", "IN",
+    "INDEX", "INDEXED", "INITIALLY", "INNER", "INSERT", "INSTEAD", "INTERSECT", "INTO",
+    "IS", "ISNULL", "JOIN", "KEY", "LAST", "LEFT", "LIKE", "LIMIT", "MATCH", "MATERIALIZED",
+    "NATURAL", "NO", "NOT", "NOTHING", "NOTNULL", "NULL", "NULLS", "OF", "OFFSET", "ON",
+    "OR", "ORDER", "OTHERS", "OUTER", "OVER", "PARTITION", "PLAN", "PRAGMA", "PRECEDING",
+    "PRIMARY", "QUERY", "RAISE", "RANGE", "RECURSIVE", "REFERENCES", "REGEXP", "REINDEX",
+    "RELEASE", "RENAME", "REPLACE", "RESTRICT", "RETURNING", "RIGHT", "ROLLBACK", "ROW",
+    "ROWS", "SAVEPOINT", "SELECT", "SET", "TABLE", "TEMP", "TEMPORARY", "THEN", "TIES",
+    "TO", "TRANSACTION", "TRIGGER", "UNBOUNDED", "UNION", "UNIQUE", "UPDATE", "USING",
+    "VACUUM", "VALUES", "VIEW", "VIRTUAL", "WHEN", "WHERE", "WINDOW", "WITH", "WITHOUT",
+};
+
+template <size_t N>
+std::vector<std::string_view> Ordenadas(const std::string_view (&lista)[N]) {
+    std::vector<std::string_view> v(lista, lista + N);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+const std::vector<std::string_view>& Reservadas(TDialetoSQL d) {
+    static const std::vector<std::string_view> padrao = Ordenadas(kReservadasPadrao);
+    static const std::vector<std::string_view> pg = Ordenadas(kReservadasPostgreSQL);
+    static const std::vector<std::string_view> my = Ordenadas(kReservadasMySQL);
+    static const std::vector<std::string_view> ms = Ordenadas(kReservadasSQLServer);
+    static const std::vector<std::string_view> fb = Ordenadas(kReservadasFirebird);
+    static const std::vector<std::string_view> sl = Ordenadas(kReservadasSQLite);
+    switch (d) {
+        case TDialetoSQL::PostgreSQL: return pg;
+        case TDialetoSQL::MySQL: return my;
+        case TDialetoSQL::SQLServer: return ms;
+        case TDialetoSQL::Firebird: return fb;
+        case TDialetoSQL::SQLite: return sl;
+        case TDialetoSQL::Generico:
+        case TDialetoSQL::ODBC: break;
+    }
+    return padrao;
+}
+
+bool IdentificadorSimples(std::string_view nome, TDialetoSQL d) {
+    if (nome.empty() || (nome[0] >= '0' && nome[0] <= '9')) return false;
+    for (const char c : nome) {
+        const bool minuscula = c >= 'a' && c <= 'z';
+        const bool maiuscula = c >= 'A' && c <= 'Z';
+        const bool outro = (c >= '0' && c <= '9') || c == '_';
+        if (d == TDialetoSQL::PostgreSQL) {
+            if (!minuscula && !outro) return false;
+        } else if (d == TDialetoSQL::Firebird) {
+            if (!maiuscula && !outro) return false;
+        } else if (!minuscula && !maiuscula && !outro) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- accent removal -------------------------------------------------------------------
+
+struct TAproximacao {
+    char32_t cp;
+    std::string_view ascii;
+};
+
+// Characters without a decomposition to ASCII that still have a close ASCII form.
+constexpr TAproximacao kAproximacoes[] = {
+    {0x00A0, " "},  {0x00A1, "!"},  {0x00A2, "c"},   {0x00A5, "Y"},  {0x00A6, "|"},
+    {0x00A9, "c"},  {0x00AB, "<"},  {0x00AD, "-"},   {0x00AE, "R"},  {0x00B7, "."},
+    {0x00BB, ">"},  {0x00BF, "?"},  {0x00C6, "A"},   {0x00D0, "D"},  {0x00D7, "x"},
+    {0x00D8, "O"},  {0x00DF, "ss"}, {0x00E6, "a"},   {0x00F0, "d"},  {0x00F8, "o"},
+    {0x0110, "D"},  {0x0111, "d"},  {0x0126, "H"},   {0x0127, "h"},  {0x0131, "i"},
+    {0x0141, "L"},  {0x0142, "l"},  {0x0152, "OE"},  {0x0153, "oe"}, {0x0192, "f"},
+    {0x02B9, "'"},  {0x02BA, "\""}, {0x02BC, "'"},   {0x02C6, "^"},  {0x02C8, "'"},
+    {0x02CB, "`"},  {0x02CD, "_"},  {0x02DC, "~"},   {0x2010, "-"},  {0x2011, "-"},
+    {0x2012, "-"},  {0x2013, "-"},  {0x2014, "-"},   {0x2015, "-"},  {0x2018, "'"},
+    {0x2019, "'"},  {0x201A, ","},  {0x201C, "\""},  {0x201D, "\""}, {0x201E, "\""},
+    {0x2022, "."},  {0x2026, "..."}, {0x2032, "'"},  {0x2033, "\""}, {0x2039, "<"},
+    {0x203A, ">"},  {0x2044, "/"},  {0x2212, "-"},   {0x2215, "/"},  {0x2216, "\\"},
+    {0x2217, "*"},  {0x2223, "|"},  {0x2236, ":"},   {0x223C, "~"},
+};
+
+std::string_view Aproximacao(char32_t cp) {
+    for (const auto& a : kAproximacoes)
+        if (a.cp == cp) return a.ascii;
+    return {};
+}
+
+void AcrescentarASCII(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+        return;
+    }
+    const std::string_view a = Aproximacao(cp);
+    if (!a.empty()) {
+        out.append(a);
+        return;
+    }
+    // Compatibility decomposition with the marks stripped: letters lose their accents,
+    // ligatures, full-width forms and superscripts become their plain letters.
+    utf8proc_int32_t partes[32];
+    utf8proc_int32_t limite = 0;
+    const utf8proc_ssize_t n = utf8proc_decompose_char(
+        static_cast<utf8proc_int32_t>(cp), partes, 32,
+        static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_STRIPMARK),
+        &limite);
+    if (n < 0 || n > 32) {
+        out.push_back('?');
+        return;
+    }
+    if (n == 1 && partes[0] == static_cast<utf8proc_int32_t>(cp)) {  // no decomposition
+        out.push_back('?');
+        return;
+    }
+    // One "?" for the whole character when any part of it has no ASCII form.
+    const size_t antes = out.size();
+    for (utf8proc_ssize_t i = 0; i < n; ++i) {
+        const auto p = static_cast<char32_t>(partes[i]);
+        if (p < 0x80) {
+            out.push_back(static_cast<char>(p));
+            continue;
+        }
+        const std::string_view b = Aproximacao(p);
+        if (b.empty()) {
+            out.resize(antes);
+            out.push_back('?');
+            return;
+        }
+        out.append(b);
+    }
+}
+
+// ---- list entries ----------------------------------------------------------------------
+
+// Reads the entry starting at pos and returns the position of the "," that ends it (or
+// the end of the text). Its text is appended to *texto when given.
+size_t LerItem(std::string_view s, size_t pos, std::string* texto) {
+    if (pos < s.size() && s[pos] == '"') {
+        ++pos;
+        while (pos < s.size()) {
+            if (s[pos] == '"') {
+                if (pos + 1 < s.size() && s[pos + 1] == '"') {
+                    if (texto) texto->push_back('"');
+                    pos += 2;
+                    continue;
+                }
+                ++pos;  // closing quote
+                break;
+            }
+            if (texto) texto->push_back(s[pos]);
+            ++pos;
+        }
+    }
+    size_t fim = s.find(',', pos);
+    if (fim == std::string_view::npos) fim = s.size();
+    if (texto) texto->append(s.substr(pos, fim - pos));
+    return fim;
+}
+
+// Calls f(inicio) for the start of every entry, in order.
+template <class F>
+void PercorrerItens(std::string_view s, F&& f) {
+    if (s.empty()) return;
+    size_t pos = 0;
+    while (true) {
+        f(pos);
+        const size_t fim = LerItem(s, pos, nullptr);
+        if (fim >= s.size()) break;
+        pos = fim + 1;
+    }
+}
+
+}  // namespace
+
+// ---- public operations ------------------------------------------------------------------
+
+bool isTextType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kTexto); }
+bool IsIntegerType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kInteiro); }
+bool IsNumericType(std::string_view TipoCampo) {
+    return NaFamilia(TipoCampo, kInteiro) || NaFamilia(TipoCampo, kDecimal);
+}
+bool IsDateTimeType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kDataHora); }
+bool IsBooleanType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kBooleano); }
+
+std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
+    const bool barras = Dialeto == TDialetoSQL::MySQL;
+    std::string out;
+    out.reserve(Valor.size() + 2);
+    out.push_back('\'');
+    for (const char c : Valor) {
+        if (c == '\'') out.push_back('\'');
+        else if (c == '\\' && barras) out.push_back('\\');
+        out.push_back(c);
+    }
+    out.push_back('\'');
+    return out;
+}
+
+std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
+                             TDialetoSQL Dialeto) {
+    if (Valor.empty()) return "NULL";
+
+    if (isTextType(TipoCampo)) return QuotarTexto(Valor, Dialeto);
+
+    if (NaFamilia(TipoCampo, kInteiro)) {
+        int64_t i = 0;
+        return TryStrToInt(Valor, i) ? std::string(Valor) : std::string("NULL");
+    }
+
+    const TFormatSettings& fs = FormatSettings();
+    if (NaFamilia(TipoCampo, kDecimal)) {
+        double d = 0;
+        if (!TryStrToFloat(Valor, d) || !std::isfinite(d)) return "NULL";
+        std::string out(SemBrancos(Valor));
+        bool ponto = false, expoente = false;
+        for (char& c : out) {
+            if (c == fs.DecimalSeparator) c = '.';
+            if (c == '.') ponto = true;
+            if (c == 'e' || c == 'E') expoente = true;
+        }
+        if (!ponto && !expoente) out += ".0";
+        return out;
+    }
+
+    if (IsDateTimeType(TipoCampo)) {
+        TMomento m;
+        if (!LerDataHora(Valor, fs, m)) return QuotarTexto(Valor, Dialeto);
+        const bool data = !IgualMaiusculo(TipoCampo, "TIME");
+        const bool hora = !IgualMaiusculo(TipoCampo, "DATE");
+        std::string out = "'";
+        if (data) {
+            Acrescentar2(out, m.ano / 100);
+            Acrescentar2(out, m.ano % 100);
+            out.push_back('-');
+            Acrescentar2(out, m.mes);
+            out.push_back('-');
+            Acrescentar2(out, m.dia);
+        }
+        if (data && hora) out.push_back(' ');
+        if (hora) {
+            Acrescentar2(out, m.hora);
+            out.push_back(':');
+            Acrescentar2(out, m.minuto);
+            out.push_back(':');
+            Acrescentar2(out, m.segundo);
+        }
+        out.push_back('\'');
+        return out;
+    }
+
+    if (IsBooleanType(TipoCampo)) {
+        const int b = LerBooleano(Valor);
+        if (b < 0) return QuotarTexto(Valor, Dialeto);
+        const bool bit = IgualMaiusculo(TipoCampo, "BIT");
+        if (Dialeto == TDialetoSQL::PostgreSQL)
+            return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
+        if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
+        return b ? "1" : "0";
+    }
+
+    return QuotarTexto(Valor, Dialeto);
+}
+
+bool IsPalavraReservada(std::string_view Nome, TDialetoSQL Dialeto) {
+    const std::string maiusculo = UpperCase(Nome);
+    const auto& lista = Reservadas(Dialeto);
+    return std::binary_search(lista.begin(), lista.end(), std::string_view(maiusculo));
+}
+
+std::string QuotarIdentificador(std::string_view Nome, TDialetoSQL Dialeto) {
+    if (IdentificadorSimples(Nome, Dialeto) && !IsPalavraReservada(Nome, Dialeto))
+        return std::string(Nome);
+    char abre = '"', fecha = '"';
+    if (Dialeto == TDialetoSQL::MySQL) abre = fecha = '`';
+    else if (Dialeto == TDialetoSQL::SQLServer) {
+        abre = '[';
+        fecha = ']';
+    }
+    std::string out;
+    out.reserve(Nome.size() + 2);
+    out.push_back(abre);
+    for (const char c : Nome) {
+        if (c == fecha) out.push_back(c);
+        out.push_back(c);
+    }
+    out.push_back(fecha);
+    return out;
+}
+
+std::string RemoveAcento(std::string_view AText) {
+    std::string out;
+    out.reserve(AText.size());
+    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(AText.data());
+    auto left = static_cast<utf8proc_ssize_t>(AText.size());
+    while (left > 0) {
+        if (*p < 0x80) {
+            out.push_back(static_cast<char>(*p));
+            ++p;
+            --left;
+            continue;
+        }
+        utf8proc_int32_t cp = 0;
+        const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
+        if (n <= 0) {
+            out.push_back('?');
+            ++p;
+            --left;
+            continue;
+        }
+        AcrescentarASCII(out, static_cast<char32_t>(cp));
+        p += n;
+        left -= n;
+    }
+    return out;
+}
+
+std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList) {
+    std::vector<std::string> itens;
+    PercorrerItens(CommaDelimitedList, [&](size_t inicio) {
+        std::string texto;
+        LerItem(CommaDelimitedList, inicio, &texto);
+        itens.push_back(std::move(texto));
+    });
+    return itens;
+}
+
+std::string GetRandomItemFromList(std::string_view CommaDelimitedList) {
+    int quantidade = 0;
+    PercorrerItens(CommaDelimitedList, [&](size_t) { ++quantidade; });
+    if (quantidade == 0) return {};
+    Randomize();
+    const int escolhido = Random(quantidade);
+    std::string texto;
+    int k = 0;
+    PercorrerItens(CommaDelimitedList, [&](size_t inicio) {
+        if (k++ == escolhido) LerItem(CommaDelimitedList, inicio, &texto);
+    });
+    return texto;
+}
+
+}  // namespace tessarine

@@ -1,0 +1,68 @@
+#pragma once
+// SQL literals and identifiers for generated statements, the column type families that
+// steer them, accent removal and the random pick from a comma-separated list.
+// Number and date parsing follows the locale in force (FormatSettings()).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sql/Dialeto.h"
+
+namespace tessarine {
+
+// Type families, by exact name after ASCII upper-casing (no length or precision is
+// stripped: "VARCHAR(50)" belongs to no family).
+bool isTextType(std::string_view TipoCampo);      // VARCHAR CHAR TEXT MEMO
+bool IsNumericType(std::string_view TipoCampo);   // INT INTEGER SMALLINT BIGINT NUMERIC DECIMAL FLOAT REAL
+bool IsIntegerType(std::string_view TipoCampo);   // INT INTEGER SMALLINT BIGINT
+bool IsDateTimeType(std::string_view TipoCampo);  // DATE TIME DATETIME TIMESTAMP
+bool IsBooleanType(std::string_view TipoCampo);   // BOOLEAN BIT
+
+// The text between apostrophes, apostrophes doubled (O'Brien -> 'O''Brien'); for MySQL
+// and MariaDB backslashes are doubled too.
+std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto = TDialetoSQL::Generico);
+
+// The SQL literal of a value for a column of the given type:
+//   empty value                  -> NULL
+//   text family                  -> quoted
+//   integer types                -> the value when it is a 64-bit integer, else NULL
+//   decimal types                -> locale number with "." as separator (".0" added when
+//                                   it has no decimals), else NULL
+//   date and time family         -> '2024-12-25' (DATE), '13:05:09' (TIME),
+//                                   '2024-12-25 13:05:09' (DATETIME, TIMESTAMP) when the
+//                                   value is a locale date/time, else quoted as it is
+//   Boolean family               -> 1 / 0 (TRUE / FALSE for a PostgreSQL or Firebird
+//                                   BOOLEAN, B'1' / B'0' for a PostgreSQL BIT) when the
+//                                   value is a number or True/False, else quoted
+//   any other type name          -> quoted
+std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
+                             TDialetoSQL Dialeto = TDialetoSQL::Generico);
+
+// A table or column name as the server needs it: unchanged when it is a plain
+// identifier of that server and not one of its reserved words, otherwise enclosed in
+// the server's quote characters ("x" standard, `x` MySQL/MariaDB, [x] SQL Server) with
+// the closing quote character doubled inside. Plain identifiers are ASCII letters,
+// digits and "_" not starting with a digit; for PostgreSQL they must be lower case and
+// for Firebird upper case, since those servers fold unquoted names. Quotes one name:
+// split schema-qualified names before calling.
+std::string QuotarIdentificador(std::string_view Nome, TDialetoSQL Dialeto = TDialetoSQL::Generico);
+// Whether the upper-cased name is a reserved word of the server.
+bool IsPalavraReservada(std::string_view Nome, TDialetoSQL Dialeto);
+
+// The text in 7-bit ASCII: accented letters become their base letters (Ação -> Acao),
+// a few symbols their nearest ASCII form (curly quotes, dashes, ellipsis, no-break
+// space, ...), combining marks are dropped, and everything else becomes "?".
+std::string RemoveAcento(std::string_view AText);
+
+// The entries of a comma-separated list: every "," ends an entry; blanks are kept; an
+// entry starting with a double quote runs to the matching closing quote, may hold
+// commas, loses the enclosing quotes, and a doubled quote inside stands for one (text
+// after the closing quote up to the next "," is kept too); a "," at the very end adds
+// a final empty entry. The empty text has no entries.
+std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList);
+
+// One entry of the list at random (the generator is re-seeded from the clock first);
+// the empty text when the list is empty.
+std::string GetRandomItemFromList(std::string_view CommaDelimitedList);
+
+}  // namespace tessarine

@@ -1,0 +1,197 @@
+#include "core/sql/GeradorSQL.h"
+
+#include <stdexcept>
+
+#include "core/catalog/Catalogo.h"
+#include "core/sql/FormatacaoSQL.h"
+#include "core/base/Conversoes.h"
+#include "core/base/Random.h"
+#include "core/base/Texto.h"
+
+namespace tessarine {
+namespace {
+
+constexpr std::string_view CRLF = "\r\n";
+
+bool Incluido(const TCampoConfig& c) { return c.Configurado() && !Trim(c.Nome).empty(); }
+
+std::string DescricaoFonte(const TCampoConfig& c) {
+    if (c.IsAutoIncrement) return " -> Autoincremento (começando em: " + IntToStr(c.AutoIncrementStart) + " )";
+    if (c.UsarMetodo()) return " -> Fake ( " + c.Categoria + "." + c.Metodo + " ) ";
+    if (!c.ReferenciaSQL.empty()) return " -> Referencia ( " + c.ReferenciaTabela + "." + c.ReferenciaCampo + " ) ";
+    if (!c.Listagem.empty()) return " -> Valor da Lista ( " + c.Listagem + " )";
+    return " -> Valor Padrão ( " + c.ValorPadrao + " )";
+}
+
+std::string NotaFormato(const TCampoConfig& c) {
+    std::string nota;
+    if (c.RemoverAcentos) nota = " Remover Caracteres Acentuados";
+    if (c.Charcase == 1) {
+        if (!nota.empty()) nota += ", ";
+        nota += " UPPERCASE ";
+    } else if (c.Charcase > 1) {
+        if (!nota.empty()) nota += ", ";
+        nota += " lowercase ";
+    }
+    if (!nota.empty()) nota += ")";
+    return nota;
+}
+
+}  // namespace
+
+const char* const TextoNenhumCampoConfigurado = "Nenhum campo configurado para gerar o SQL.";
+
+std::string TextoIniciandoGeracao(int64_t total) { return Format("Iniciando geração de %d registros...", {total}); }
+std::string TextoGerandoRegistro(int64_t atual, int64_t total) {
+    return Format("Gerando registro %d de %d...", {atual, total});
+}
+std::string TextoGeracaoConcluida(int64_t total) { return Format("Geração concluída: %d registros criados", {total}); }
+
+TGeradorSQL::TGeradorSQL(const TTabelaFake& Tabela, std::string NomeTabela, TDialetoSQL Dialeto,
+                         IFonteReferencias* Referencias)
+    : FTabela(Tabela),
+      FNomeTabela(Dialeto == TDialetoSQL::Generico ? std::move(NomeTabela) : QuotarIdentificador(NomeTabela, Dialeto)),
+      FDialeto(Dialeto),
+      FReferencias(Referencias) {}
+
+void TGeradorSQL::PrepararExecucao() {
+    FColunas.clear();
+    FCacheReferencias.clear();
+    for (const auto& p : FTabela.Campos) {
+        const TCampoConfig& c = *p;
+        if (!Incluido(c)) continue;
+        Coluna col{&c, FDialeto == TDialetoSQL::Generico ? c.Nome : QuotarIdentificador(c.Nome, FDialeto), nullptr};
+        // Each reference query runs once per run; its rows serve every pick.
+        if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.ReferenciaSQL.empty()) {
+            if (FReferencias == nullptr)
+                throw std::runtime_error("O campo " + c.Nome + " usa uma referência (" + c.ReferenciaTabela + "." +
+                                         c.ReferenciaCampo + "), mas não há conexão com o banco de dados.");
+            auto it = FCacheReferencias.find(c.ReferenciaSQL);
+            if (it == FCacheReferencias.end())
+                it = FCacheReferencias.emplace(c.ReferenciaSQL, FReferencias->ValoresReferencia(c.ReferenciaSQL)).first;
+            col.Referencia = &it->second;
+        }
+        FColunas.push_back(std::move(col));
+    }
+}
+
+std::string TGeradorSQL::Literal(Coluna& col, int64_t& contador) {
+    const TCampoConfig& c = *col.Campo;
+    std::string valor;
+    if (c.IsAutoIncrement) {
+        valor = IntToStr(contador++);
+    } else if (c.UsarMetodo()) {
+        valor = GerarValorMetodo(c.CategoriaID, c.MetodoID);
+    } else if (col.Referencia != nullptr) {
+        if (!col.Referencia->empty()) valor = RandomItem(*col.Referencia);
+    } else if (!c.Listagem.empty()) {
+        valor = GetRandomItemFromList(c.Listagem);
+    } else {
+        valor = c.ValorPadrao;
+    }
+    std::string literal = FormatarValorSQL(valor, c.TipoCampo, FDialeto);
+    if (c.RemoverAcentos) literal = RemoveAcento(literal);
+    if (c.Charcase == 1) literal = UpperCase(literal);
+    else if (c.Charcase > 1) literal = LowerCase(literal);
+    return literal;
+}
+
+std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {
+    FComentarioSQL.clear();
+    for (const auto& p : FTabela.Campos) {
+        const TCampoConfig& c = *p;
+        if (!c.Configurado()) continue;
+        FComentarioSQL.append("-- [ ").append(c.Nome).append(" ] ").append(DescricaoFonte(c)).append(NotaFormato(c)).append(CRLF);
+    }
+    PrepararExecucao();
+    if (FColunas.empty()) return {};
+
+    std::string colunas, valores, atribuicoes, condicao;
+    bool primeiro = true;
+    for (auto& col : FColunas) {
+        int64_t contador = col.Campo->AutoIncrementStart;
+        const std::string literal = Literal(col, contador);
+        const std::string atribuicao = col.Nome + " = " + literal;
+        const char* sep = primeiro ? "" : ", ";
+        colunas.append(sep).append(col.Nome).append(CRLF);
+        valores.append(sep).append(literal).append(CRLF);
+        atribuicoes.append(sep).append(atribuicao).append(CRLF);
+        if (col.Campo == FTabela.Campos.front().get()) condicao = atribuicao;
+        primeiro = false;
+    }
+    std::string sql = FComentarioSQL;
+    sql.append(CRLF);
+    if (AOperacao == 0) {
+        sql.append("INSERT INTO ").append(FNomeTabela).append(CRLF).append("(").append(CRLF).append("  ").append(colunas);
+        sql.append(") VALUES (").append(CRLF).append("  ").append(valores).append(")");
+    } else {
+        sql.append("UPDATE ").append(FNomeTabela).append(" SET ").append(atribuicoes).append(" WHERE ").append(condicao);
+    }
+    sql.append(";");
+    return sql;
+}
+
+void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcompanhamento& a) {
+    bool algumConfigurado = false;
+    for (const auto& p : FTabela.Campos) algumConfigurado |= p->Configurado();
+    if (!algumConfigurado) {
+        if (a.Saida) a.Saida(std::string(TextoNenhumCampoConfigurado) + std::string(CRLF));
+        return;
+    }
+    if (a.Status) a.Status(TextoIniciandoGeracao(QtdRegistros));
+    PrepararExecucao();
+
+    std::vector<int64_t> contadores;
+    contadores.reserve(FColunas.size());
+    for (const auto& col : FColunas) contadores.push_back(col.Campo->AutoIncrementStart);
+
+    // The column list is the same for every INSERT: build its line prefix once.
+    std::string prefixo;
+    if (AOperacao == 0) {
+        prefixo.append("INSERT INTO ").append(FNomeTabela).append(" (");
+        for (size_t i = 0; i < FColunas.size(); ++i) prefixo.append(i ? ", " : "").append(FColunas[i].Nome);
+        prefixo.append(") ").append(CRLF).append(" VALUES (");
+    }
+    const TCampoConfig* primeiroRegistro = FTabela.Campos.empty() ? nullptr : FTabela.Campos.front().get();
+
+    constexpr size_t kBloco = 1 << 16;
+    std::string bloco;
+    bloco.reserve(kBloco + 4096);
+    for (int64_t n = 1; n <= QtdRegistros; ++n) {
+        if (a.Progresso) a.Progresso(n, QtdRegistros);
+        if (AOperacao == 0) {
+            bloco.append(prefixo);
+            for (size_t i = 0; i < FColunas.size(); ++i) {
+                if (i) bloco.append(", ");
+                bloco.append(Literal(FColunas[i], contadores[i]));
+            }
+            bloco.append(");").append(CRLF);
+        } else {
+            std::string condicao;
+            bloco.append("UPDATE ").append(FNomeTabela).append(" SET ");
+            for (size_t i = 0; i < FColunas.size(); ++i) {
+                if (i) bloco.append(", ");
+                const size_t inicio = bloco.size();
+                bloco.append(FColunas[i].Nome).append(" = ").append(Literal(FColunas[i], contadores[i]));
+                if (FColunas[i].Campo == primeiroRegistro) condicao.assign(bloco, inicio, std::string::npos);
+            }
+            bloco.append(" WHERE ").append(condicao).append(";").append(CRLF);
+        }
+        if (bloco.size() >= kBloco) {
+            if (a.Saida) a.Saida(bloco);
+            bloco.clear();
+        }
+    }
+    if (a.Saida && !bloco.empty()) a.Saida(bloco);
+    if (a.Status) a.Status(TextoGeracaoConcluida(QtdRegistros));
+}
+
+std::string TGeradorSQL::GerarSQLFinalTexto(int64_t QtdRegistros, int AOperacao) {
+    std::string texto;
+    TAcompanhamento a;
+    a.Saida = [&texto](std::string_view parte) { texto.append(parte); };
+    GerarSQLFinal(QtdRegistros, AOperacao, a);
+    return texto;
+}
+
+}  // namespace tessarine

@@ -1,0 +1,84 @@
+#pragma once
+// Script generation from the configuration records of one table: the commented preview
+// statement and the final script of N statements.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/sql/Dialeto.h"
+#include "core/model/DataFakeModel.h"
+
+namespace tessarine {
+
+// Where reference values come from: the database layer implements it.
+class IFonteReferencias {
+public:
+    virtual ~IFonteReferencias() = default;
+    // Runs the reference query and returns the first column of every row as text (an
+    // empty list when there are no rows). Throws with the data layer's message on failure.
+    virtual std::vector<std::string> ValoresReferencia(const std::string& sql) = 0;
+};
+
+// What a long generation reports while it runs.
+struct TAcompanhamento {
+    // Receives the script text in order, in chunks; the concatenation is the script.
+    std::function<void(std::string_view)> Saida;
+    // Start and end texts ("Iniciando geração de ...", "Geração concluída: ...").
+    std::function<void(const std::string&)> Status;
+    // Called before each statement with its number (1-based) and the total;
+    // TextoGerandoRegistro gives the text to show.
+    std::function<void(int64_t atual, int64_t total)> Progresso;
+};
+
+std::string TextoIniciandoGeracao(int64_t total);
+std::string TextoGerandoRegistro(int64_t atual, int64_t total);
+std::string TextoGeracaoConcluida(int64_t total);
+extern const char* const TextoNenhumCampoConfigurado;
+
+class TGeradorSQL {
+public:
+    // `NomeTabela` is the table the editor was opened for. Without a connection the
+    // dialect is Generico and names are written as they are; otherwise names are quoted
+    // when the server needs it. `Referencias` may be null when no record uses one.
+    TGeradorSQL(const TTabelaFake& Tabela, std::string NomeTabela, TDialetoSQL Dialeto = TDialetoSQL::Generico,
+                IFonteReferencias* Referencias = nullptr);
+
+    // The preview: one comment line per configured record, an empty line and one
+    // statement laid out over several lines; empty when no record is included.
+    // AOperacao 0 gives INSERT, any other value UPDATE.
+    std::string GerarSQL(int AQtdRegistros, int AOperacao);
+    // The comment lines of the last GerarSQL.
+    const std::string& ComentarioSQL() const { return FComentarioSQL; }
+
+    // The final script, streamed through Acompanhamento.Saida: two lines per INSERT, one
+    // per UPDATE, each line ending in CR LF; the single line
+    // "Nenhum campo configurado para gerar o SQL." when no record is configured
+    // (then no status is reported). Counters restart at their start values on every run;
+    // every reference query runs once per run and its rows serve every pick.
+    void GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcompanhamento& Acompanhamento);
+    // The final script as one text.
+    std::string GerarSQLFinalTexto(int64_t QtdRegistros, int AOperacao);
+
+private:
+    struct Coluna {
+        const TCampoConfig* Campo;
+        std::string Nome;  // as written in the statement
+        const std::vector<std::string>* Referencia = nullptr;
+    };
+
+    void PrepararExecucao();
+    std::string Literal(Coluna& c, int64_t& contador);
+
+    const TTabelaFake& FTabela;
+    std::string FNomeTabela;  // as written in the statement
+    TDialetoSQL FDialeto;
+    IFonteReferencias* FReferencias;
+    std::string FComentarioSQL;
+    std::vector<Coluna> FColunas;  // included records, in list order
+    std::unordered_map<std::string, std::vector<std::string>> FCacheReferencias;
+};
+
+}  // namespace tessarine

@@ -1,0 +1,426 @@
+#include "db/DataModule.h"
+
+#include <atomic>
+#include <cmath>
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+#include <QVariant>
+
+#include "db/Drivers.h"
+#include "db/Metadados.h"
+#include "core/base/Conversoes.h"
+#include "core/base/DateTime.h"
+#include "core/base/Random.h"
+
+namespace tessarine {
+
+TData_Module* Data_Module = nullptr;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+const char* const kPrefixoTabelas = "Erro ao carregar tabelas: ";
+const char* const kPrefixoCampos = "Erro ao carregar campos da tabela: ";
+
+bool Contem(const std::string& texto, std::string_view parte) { return texto.find(parte) != std::string::npos; }
+
+std::string Destino(const TParametrosConexao& p) {
+    std::string d = p.Server.empty() ? std::string("máquina local") : p.Server;
+    if (!p.Port.empty()) d += ":" + p.Port;
+    return d;
+}
+
+// One Portuguese sentence for the usual reasons a connection fails, then the detail.
+std::string DescreverFalhaConexao(const TInfoDriver& info, const TParametrosConexao& p, const QSqlError& erro) {
+    const std::string detalhe = MensagemServidor(erro);
+    const std::string codigo = erro.nativeErrorCode().toStdString();
+    std::string motivo;
+    if (Contem(detalhe, "password authentication failed") || Contem(detalhe, "no password supplied") ||
+        codigo == "1045" || Contem(detalhe, "Access denied for user") ||
+        Contem(detalhe, "user name and password are not defined"))
+        motivo = "usuário ou senha inválidos";
+    else if (Contem(detalhe, "Connection refused") || codigo == "2002" || codigo == "2003" ||
+             Contem(detalhe, "Can't connect") || Contem(detalhe, "Unable to complete network request"))
+        motivo = "o servidor não aceitou a conexão em " + Destino(p) + " (verifique se ele está no ar, o endereço e a porta)";
+    else if (Contem(detalhe, "could not translate host name") || codigo == "2005" || Contem(detalhe, "Unknown server host") ||
+             Contem(detalhe, "Name or service not known"))
+        motivo = "servidor desconhecido: \"" + p.Server + "\"";
+    else if (Contem(detalhe, "timeout expired") || Contem(detalhe, "timed out"))
+        motivo = "o servidor " + Destino(p) + " não respondeu a tempo";
+    else if ((Contem(detalhe, "database \"") && Contem(detalhe, "does not exist")) || codigo == "1049" ||
+             Contem(detalhe, "Unknown database"))
+        motivo = "o banco de dados \"" + p.Database + "\" não existe no servidor";
+    else if (Contem(detalhe, "unable to open database file") || Contem(detalhe, "No such file") ||
+             Contem(detalhe, "I/O error"))
+        motivo = "não foi possível abrir o arquivo de banco de dados \"" + p.Database + "\"";
+    else if (Contem(detalhe, "Data source name not found") || Contem(detalhe, "Can't open lib"))
+        motivo = "a fonte de dados ODBC ou o driver ODBC informado não existe";
+    std::string msg = "Não foi possível conectar ao banco de dados (" + std::string(info.ID) + ")";
+    if (!motivo.empty()) return msg + ": " + motivo + ". Detalhe: " + detalhe;
+    return msg + ": " + detalhe;
+}
+
+std::string TextoDoValor(const QVariant& v) {
+    if (v.isNull()) return {};
+    switch (v.metaType().id()) {
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            return DateToStr(EncodeDate(d.year(), d.month(), d.day()));
+        }
+        case QMetaType::QTime: {
+            const QTime t = v.toTime();
+            return TimeToStr(EncodeTime(t.hour(), t.minute(), t.second()));
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            const QDate d = dt.date();
+            const QTime t = dt.time();
+            return DateTimeToStr(EncodeDate(d.year(), d.month(), d.day()) + EncodeTime(t.hour(), t.minute(), t.second()));
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return FloatToStr(v.toDouble());
+        case QMetaType::Bool:
+            return BoolToStr(v.toBool());
+        case QMetaType::QByteArray:
+            return v.toByteArray().toStdString();
+        default:
+            return v.toString().toStdString();
+    }
+}
+
+std::atomic<int> gContadorConexoes{0};
+
+}  // namespace
+
+TData_Module::TData_Module()
+    : FNomeConexao(QStringLiteral("tessarine_%1").arg(++gContadorConexoes)) {
+    FParametros.DriverID = "MySQL";
+    FParametros.User_Name = "root";
+    FParametros.Server = "";  // the local machine
+    FParametros.Database = "tessarine";
+}
+
+TData_Module::~TData_Module() { Desconectar(); }
+
+std::string TData_Module::Parametro(std::string_view nome) const {
+    if (nome == "DriverID") return FParametros.DriverID;
+    if (nome == "User_Name") return FParametros.User_Name;
+    if (nome == "Password") return FParametros.Password;
+    if (nome == "Database") return FParametros.Database;
+    if (nome == "Server") return FParametros.Server;
+    if (nome == "Port") return FParametros.Port;
+    return {};
+}
+
+void TData_Module::DefinirParametro(std::string_view nome, const std::string& valor) {
+    if (nome == "DriverID") FParametros.DriverID = valor;
+    else if (nome == "User_Name") FParametros.User_Name = valor;
+    else if (nome == "Password") FParametros.Password = valor;
+    else if (nome == "Database") FParametros.Database = valor;
+    else if (nome == "Server") FParametros.Server = valor;
+    else if (nome == "Port") FParametros.Port = valor;
+    else throw EErroBanco("Parâmetro de conexão desconhecido: \"" + std::string(nome) + "\".");
+}
+
+void TData_Module::AbrirConexao() { AbrirConexao(TParametrosConexao{}); }
+
+void TData_Module::AbrirConexao(const TParametrosConexao& alteracoes) {
+    TParametrosConexao p = FParametros;
+    auto aplicar = [](std::string& destino, const std::string& valor) {
+        if (!valor.empty()) destino = valor;
+    };
+    aplicar(p.DriverID, alteracoes.DriverID);
+    aplicar(p.User_Name, alteracoes.User_Name);
+    aplicar(p.Password, alteracoes.Password);
+    aplicar(p.Database, alteracoes.Database);
+    aplicar(p.Server, alteracoes.Server);
+    aplicar(p.Port, alteracoes.Port);
+
+    // Checks that change nothing when they fail.
+    const TInfoDriver* info = InfoDriver(p.DriverID);
+    if (!info) {
+        std::string lista;
+        for (const auto& d : DriversConhecidos()) lista += (lista.empty() ? "" : ", ") + std::string(d.ID);
+        throw EErroConexao("Driver desconhecido: \"" + p.DriverID + "\". Drivers: " + lista + ".");
+    }
+    const QString driverQt = QString::fromLatin1(info->DriverQt.data(), static_cast<qsizetype>(info->DriverQt.size()));
+    if (info->DriverQt.empty() || !QSqlDatabase::isDriverAvailable(driverQt))
+        throw EErroConexao("O driver " + std::string(info->ID) + " não está disponível nesta instalação.");
+    int porta = -1;
+    if (!p.Port.empty()) {
+        bool ok = false;
+        porta = Q(p.Port).toInt(&ok);
+        if (!ok || porta < 1 || porta > 65535) throw EErroConexao("Porta inválida: \"" + p.Port + "\" (use um número de 1 a 65535).");
+    }
+
+    Desconectar();
+    FParametros = p;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverQt, FNomeConexao);
+        switch (info->Dialeto) {
+            case TDialetoSQL::SQLite:
+                db.setDatabaseName(Q(p.Database));
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+                break;
+            case TDialetoSQL::SQLServer:
+                db.setDatabaseName(Q(StringConexaoMSSQL(p.Server, p.Port, p.Database, p.User_Name, p.Password)));
+                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+                break;
+            case TDialetoSQL::ODBC:
+                db.setDatabaseName(Q(p.Database));
+                if (!p.User_Name.empty()) db.setUserName(Q(p.User_Name));
+                if (!p.Password.empty()) db.setPassword(Q(p.Password));
+                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+                break;
+            default:
+                db.setDatabaseName(Q(p.Database));
+                db.setUserName(Q(p.User_Name));
+                db.setPassword(Q(p.Password));
+                if (!p.Server.empty()) db.setHostName(Q(p.Server));
+                if (porta > 0) db.setPort(porta);
+                if (info->Dialeto == TDialetoSQL::PostgreSQL) db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+                else if (info->Dialeto == TDialetoSQL::MySQL)
+                    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+                else if (info->Dialeto == TDialetoSQL::Firebird)
+                    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+                break;
+        }
+        if (db.open()) {
+            FDialeto = info->Dialeto;
+            return;
+        }
+        const QSqlError erro = db.lastError();
+        const std::string msg = DescreverFalhaConexao(*info, p, erro);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(FNomeConexao);
+        throw EErroConexao(msg);
+    }
+}
+
+void TData_Module::Desconectar() {
+    FDialeto = TDialetoSQL::Generico;
+    if (!QSqlDatabase::contains(FNomeConexao)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(FNomeConexao, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(FNomeConexao);
+}
+
+bool TData_Module::Conectado() const {
+    return QSqlDatabase::contains(FNomeConexao) && QSqlDatabase::database(FNomeConexao, false).isOpen();
+}
+
+TDialetoSQL TData_Module::Dialeto() const { return Conectado() ? FDialeto : TDialetoSQL::Generico; }
+
+QSqlDatabase TData_Module::Conexao() const { return QSqlDatabase::database(FNomeConexao, false); }
+
+bool TData_Module::Conectar() {
+    if (DialogoConexao) return DialogoConexao(*this);
+    return Conectado();
+}
+
+void TData_Module::AtualizarMenu(int AIndex) {
+    if (OnAtualizarMenu) OnAtualizarMenu(AIndex);
+}
+
+void TData_Module::VerificarConexao(const std::string& prefixo, const std::string& mensagem) {
+    if (!QSqlDatabase::contains(FNomeConexao) || FDialeto == TDialetoSQL::SQLite) return;
+    bool viva = false;
+    {
+        // Some drivers close the connection themselves when the server goes away.
+        QSqlDatabase db = Conexao();
+        if (db.isOpen()) {
+            QSqlQuery q(db);
+            viva = q.exec(FDialeto == TDialetoSQL::Firebird ? QStringLiteral("SELECT 1 FROM RDB$DATABASE")
+                                                            : QStringLiteral("SELECT 1"));
+        }
+    }
+    if (viva) return;
+    Desconectar();
+    throw EConexaoPerdida(prefixo + (prefixo.empty() ? "A" : "a") + " conexão com o banco de dados foi perdida (" +
+                          mensagem + "). Use \"Conectar\" para conectar novamente.");
+}
+
+template <class F>
+auto TData_Module::ComVerificacao(const std::string& prefixo, F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const EConexaoPerdida&) {
+        throw;
+    } catch (const EErroBanco& e) {
+        VerificarConexao(prefixo, e.what());
+        throw EErroBanco(prefixo + e.what());
+    }
+}
+
+void TData_Module::ObterTabelas(TStringList& AList) {
+    if (!Conectado()) return;
+    TStringList nomes = ComVerificacao(kPrefixoTabelas, [&] {
+        QSqlDatabase db = Conexao();
+        return metadados::Tabelas(db, FDialeto);
+    });
+    AList.insert(AList.end(), std::make_move_iterator(nomes.begin()), std::make_move_iterator(nomes.end()));
+}
+
+std::optional<TStringList> TData_Module::ObterCamposTabela(const std::string& ANomeTabela, const std::string& ADataType) {
+    if (!Conectado()) return std::nullopt;
+    if (ANomeTabela.empty()) throw EErroBanco("Nome da tabela não informado");
+    const TListaColunas colunas = ComVerificacao(kPrefixoCampos, [&] {
+        QSqlDatabase db = Conexao();
+        return metadados::Colunas(db, FDialeto, ANomeTabela);
+    });
+    TStringList r;
+    for (const auto& c : colunas)
+        if (c.DATA_TYPE == ADataType) r.push_back(c.COLUMN_NAME);
+    return r;
+}
+
+void TData_Module::ObterCamposTabela(const std::string& ANomeTabela, TListaColunas* ADataSet) {
+    if (!Conectado()) return;
+    if (ANomeTabela.empty()) throw EErroBanco("Nome da tabela não informado");
+    if (!ADataSet) throw EErroBanco("DataSet não informado");
+    TListaColunas colunas = ComVerificacao(kPrefixoCampos, [&] {
+        QSqlDatabase db = Conexao();
+        return metadados::Colunas(db, FDialeto, ANomeTabela);
+    });
+    *ADataSet = std::move(colunas);
+}
+
+std::optional<TStringList> TData_Module::ObterCamposPK(const std::string& ANomeTabela) {
+    if (!Conectado()) return std::nullopt;
+    if (ANomeTabela.empty()) throw EErroBanco("Nome da tabela não informado");
+    return ComVerificacao(kPrefixoCampos, [&] {
+        QSqlDatabase db = Conexao();
+        return metadados::ChavePrimaria(db, FDialeto, ANomeTabela);
+    });
+}
+
+std::string TData_Module::CitarIdentificador(const std::string& ANome) const {
+    return tessarine::CitarIdentificador(ANome, Dialeto());
+}
+
+std::string TData_Module::ObterProximoIncremento(const std::string& ATabela, const std::string& ACampo) {
+    if (!Conectado()) return {};
+    if (ATabela.empty()) throw EErroBanco("Nome da tabela não informado");
+    if (ACampo.empty()) throw EErroBanco("Nome do campo não informado");
+    const std::string prefixo = "Erro ao obter o próximo valor de " + ATabela + "." + ACampo + ": ";
+    QVariant maximo;
+    ComVerificacao(prefixo, [&] {
+        QSqlDatabase db = Conexao();
+        // Where the server folds unquoted names, use the names it stored, so that the
+        // quoting below does not make "clientes" a different table from CLIENTES.
+        std::string tabela = ATabela, campo = ACampo;
+        if (FDialeto == TDialetoSQL::PostgreSQL || FDialeto == TDialetoSQL::Firebird) {
+            tabela = metadados::NomeArmazenado(db, FDialeto, ATabela);
+            const TListaColunas colunas = metadados::Colunas(db, FDialeto, tabela);
+            auto igual = [](const std::string& a, const std::string& b, bool ignorarCaixa) {
+                if (a.size() != b.size()) return false;
+                for (size_t i = 0; i < a.size(); ++i) {
+                    char x = a[i], y = b[i];
+                    if (ignorarCaixa) {
+                        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+                        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+                    }
+                    if (x != y) return false;
+                }
+                return true;
+            };
+            auto achar = [&](bool ignorarCaixa) {
+                for (const auto& c : colunas)
+                    if (igual(c.COLUMN_NAME, ACampo, ignorarCaixa)) return c.COLUMN_NAME;
+                return std::string();
+            };
+            std::string achado = achar(false);
+            if (achado.empty()) achado = achar(true);
+            if (!achado.empty()) campo = achado;
+        }
+        const QString sql = Q("SELECT MAX(" + tessarine::CitarIdentificador(campo, FDialeto) + ") FROM " +
+                              tessarine::CitarIdentificador(tabela, FDialeto));
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) throw EErroBanco(MensagemServidor(q.lastError()));
+        if (q.next()) maximo = q.value(0);
+        return 0;
+    });
+    if (maximo.isNull()) return "1";
+
+    long long valor = 0;
+    bool ok = false;
+    const int tipo = maximo.metaType().id();
+    if (tipo == QMetaType::Double || tipo == QMetaType::Float) {
+        const double d = maximo.toDouble();
+        ok = std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e18;
+        if (ok) valor = static_cast<long long>(d);
+    } else {
+        const QString texto = maximo.toString().trimmed();
+        valor = texto.toLongLong(&ok);
+        if (!ok) {  // "41.0" from a decimal column
+            const double d = texto.toDouble(&ok);
+            ok = ok && std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e18;
+            if (ok) valor = static_cast<long long>(d);
+        }
+    }
+    if (!ok)
+        throw EErroBanco(prefixo + "o maior valor (\"" + maximo.toString().toStdString() + "\") não é um número inteiro.");
+    if (valor >= 2147483647LL || valor < -2147483648LL)
+        throw EErroBanco(prefixo + "estouro de inteiro: o maior valor é " + std::to_string(valor) +
+                         " e o próximo passaria do limite de 2147483647.");
+    return std::to_string(valor + 1);
+}
+
+TStringList TData_Module::ObterValoresReferencia(const std::string& ASQL) {
+    TStringList r;
+    if (!Conectado()) return r;
+    const std::string prefixo = "Erro na consulta de referência \"" + ASQL + "\": ";
+    ComVerificacao(prefixo, [&] {
+        QSqlDatabase db = Conexao();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(Q(ASQL))) throw EErroBanco(MensagemServidor(q.lastError()));
+        while (q.next()) r.push_back(TextoDoValor(q.value(0)));
+        return 0;
+    });
+    return r;
+}
+
+std::string TData_Module::ObterValorReferencia(const std::string& ASQL) {
+    if (!Conectado()) return {};
+    const std::string prefixo = "Erro na consulta de referência \"" + ASQL + "\": ";
+    QVariant escolhido;
+    ComVerificacao(prefixo, [&] {
+        QSqlDatabase db = Conexao();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(Q(ASQL))) throw EErroBanco(MensagemServidor(q.lastError()));
+        // One pass over all rows: row k replaces the choice with probability 1/k, so
+        // every row ends up chosen with the same probability.
+        uint32_t k = 0;
+        while (q.next()) {
+            ++k;
+            if (Random(static_cast<int>(std::min<uint32_t>(k, 2147483647u))) == 0) escolhido = q.value(0);
+        }
+        return 0;
+    });
+    return TextoDoValor(escolhido);
+}
+
+TResultadoScript TData_Module::ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso) {
+    if (!Conectado()) throw EErroScript("Não há conexão com o banco de dados: use \"Conectar\" antes de executar o script.");
+    try {
+        QSqlDatabase db = Conexao();
+        return ExecutarScriptSQL(db, AScript, FDialeto, AProgresso);
+    } catch (const EErroScript& e) {
+        VerificarConexao("", e.what());
+        throw;
+    }
+}
+
+}  // namespace tessarine

@@ -1,0 +1,11 @@
+#include "db/ReferenciasBanco.h"
+
+#include "db/DataModule.h"
+
+namespace tessarine {
+
+std::vector<std::string> TReferenciasBanco::ValoresReferencia(const std::string& sql) {
+    return FDataModule.ObterValoresReferencia(sql);
+}
+
+}  // namespace tessarine

@@ -1,0 +1,25 @@
+#pragma once
+// Reference values for script generation, read through the data module: the core asks
+// an IFonteReferencias, this answers it from the program's connection.
+#include <string>
+#include <vector>
+
+#include "core/sql/GeradorSQL.h"
+
+namespace tessarine {
+
+class TData_Module;
+
+class TReferenciasBanco : public IFonteReferencias {
+public:
+    explicit TReferenciasBanco(TData_Module& dm) : FDataModule(dm) {}
+
+    // The first column of every row of the query, as text; no rows (or no connection)
+    // gives an empty list. Query errors propagate with the data module's message.
+    std::vector<std::string> ValoresReferencia(const std::string& sql) override;
+
+private:
+    TData_Module& FDataModule;
+};
+
+}  // namespace tessarine

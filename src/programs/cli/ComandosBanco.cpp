@@ -1,0 +1,185 @@
+// tabelas, campos, executar: the database from the command line.
+#include "programs/cli/ComandosBanco.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include <QCoreApplication>
+#include <unistd.h>
+
+#include "programs/cli/BarraProgresso.h"
+#include "programs/cli/Comandos.h"
+#include "db/Configuracao.h"
+#include "db/Drivers.h"
+
+namespace tessarine::cli {
+
+namespace {
+
+// Qt's SQL plugins and the program's folder need a QCoreApplication.
+void GarantirAplicacaoQt() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char nome[] = "tessarine-cli";
+    static char* argv[] = {nome, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+std::string ListaDrivers() {
+    std::string lista;
+    for (const auto& d : DriversConhecidos()) lista += (lista.empty() ? "" : ", ") + std::string(d.ID);
+    return lista;
+}
+
+bool ValidoUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
+}
+
+std::string LerScript(const std::string& arquivo) {
+    std::string texto;
+    if (arquivo == "-") {
+        char buf[1 << 16];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) texto.append(buf, n);
+    } else {
+        std::ifstream f(arquivo, std::ios::binary);
+        if (!f) throw ErroExecucao("Não foi possível ler o arquivo \"" + arquivo + "\".");
+        texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
+    if (!ValidoUtf8(texto))
+        throw ErroExecucao("O arquivo \"" + arquivo + "\" não está em UTF-8; converta-o para UTF-8 e tente de novo.");
+    return texto;
+}
+
+std::string Opcional(const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); }
+
+int Tabelas(const std::vector<std::string>& args) {
+    Argumentos a(args, OpcoesConexao(), {});
+    if (!a.posicionais().empty()) throw ErroUso("O comando tabelas não aceita argumentos além das opções de conexão.");
+    auto dm = ConectarPelaLinhaDeComando(a);
+    TStringList tabelas;
+    try {
+        dm->ObterTabelas(tabelas);
+    } catch (const EErroBanco& e) {
+        throw ErroExecucao(e.what());
+    }
+    for (const auto& t : tabelas) EscreverLinha(t);
+    return 0;
+}
+
+int Campos(const std::vector<std::string>& args) {
+    std::set<std::string> opcoes = OpcoesConexao();
+    opcoes.insert("--tabela");
+    Argumentos a(args, opcoes, {});
+    if (!a.posicionais().empty()) throw ErroUso("O comando campos não aceita argumentos além das opções.");
+    const std::string tabela = a.valor("--tabela");
+    if (tabela.empty()) throw ErroUso("Informe a tabela: tessarine-cli campos --tabela T");
+    auto dm = ConectarPelaLinhaDeComando(a);
+    TListaColunas colunas;
+    try {
+        dm->ObterCamposTabela(tabela, &colunas);
+    } catch (const EErroBanco& e) {
+        throw ErroExecucao(e.what());
+    }
+    for (const auto& c : colunas)
+        EscreverLinha(Opcional(c.COLUMN_POSITION) + "\t" + c.COLUMN_NAME + "\t" + c.TYPE_NAME + "\t" + c.DATA_TYPE + "\t" +
+                      Opcional(c.DATA_LENGTH) + "\t" + Opcional(c.DATA_PRECISION) + "\t" + Opcional(c.DATA_SCALE) + "\t" +
+                      (c.NULLABLE ? "S" : "N") + "\t" + (c.PRIMARY_KEY ? "PK" : ""));
+    return 0;
+}
+
+int Executar(const std::vector<std::string>& args) {
+    std::set<std::string> opcoes = OpcoesConexao();
+    opcoes.insert("--arquivo");
+    Argumentos a(args, opcoes, {});
+    if (!a.posicionais().empty()) throw ErroUso("O comando executar não aceita argumentos além das opções.");
+    const std::string arquivo = a.valor("--arquivo");
+    if (arquivo.empty()) throw ErroUso("Informe o arquivo: tessarine-cli executar --arquivo ARQ");
+    const std::string script = LerScript(arquivo);
+    auto dm = ConectarPelaLinhaDeComando(a);
+    BarraProgresso barra;
+    try {
+        const TResultadoScript r = dm->ExecutarScript(script, [&](size_t i, size_t n) { return barra(i, n); });
+        EscreverLinha("Script executado com sucesso: " + std::to_string(r.Comandos) +
+                      (r.Comandos == 1 ? " comando." : " comandos."));
+    } catch (const EErroBanco& e) {
+        barra.Encerrar();
+        throw ErroExecucao(e.what());
+    }
+    return 0;
+}
+
+const char* const kAjudaConexao =
+    "  --driver ID      driver: ADS, ASA, DB2, DS, FB, IB, IBLite, Ifx, Mongo, MSSQL, MySQL,\n"
+    "                   ODBC, Ora, PG, SQlite\n"
+    "  --database X     banco de dados (arquivo no SQlite e no FB, DSN ou string de conexão no ODBC)\n"
+    "  --server S       servidor (vazio: a máquina local)\n"
+    "  --port P         porta\n"
+    "  --user U         usuário\n"
+    "  --password W     senha\n"
+    "  Sem essas opções vale a seção [BD] do arquivo Tessarine.ini.\n";
+
+const Registrar r1({20, "tabelas", "tabelas [conexão]", "Lista as tabelas e visões do banco, uma por linha.", kAjudaConexao,
+                    Tabelas});
+const Registrar r2({21, "campos", "campos --tabela T [conexão]",
+                    "Lista as colunas de uma tabela: posição, nome, tipo, código do tipo, tamanho, precisão, escala, "
+                    "aceita nulo (S/N) e PK, separados por tabulação.",
+                    std::string("  --tabela T       a tabela\n") + kAjudaConexao, Campos});
+const Registrar r3({23, "executar", "executar --arquivo ARQ [conexão]",
+                    "Executa um script SQL numa transação: tudo ou nada. \"-\" lê da entrada padrão.",
+                    std::string("  --arquivo ARQ    o script (UTF-8)\n") + kAjudaConexao, Executar});
+
+}  // namespace
+
+const std::set<std::string>& OpcoesConexao() {
+    static const std::set<std::string> opcoes{"--driver", "--database", "--server", "--port", "--user", "--password"};
+    return opcoes;
+}
+
+const char* AjudaConexao() { return kAjudaConexao; }
+
+std::unique_ptr<TData_Module> ConectarPelaLinhaDeComando(const Argumentos& a) {
+    GarantirAplicacaoQt();
+    bool algumaOpcao = false;
+    for (const auto& o : OpcoesConexao()) algumaOpcao = algumaOpcao || a.tem(o);
+
+    TParametrosConexao p;
+    if (algumaOpcao) {
+        p = {a.valor("--driver"), a.valor("--user"), a.valor("--password"), a.valor("--database"), a.valor("--server"),
+             a.valor("--port")};
+        if (p.DriverID.empty()) throw ErroUso("Informe o driver com --driver (" + ListaDrivers() + ").");
+    } else {
+        const std::string arquivo = CaminhoConfiguracao();
+        if (!ExisteConfigBD(arquivo))
+            throw ErroUso("Nenhuma conexão informada: use --driver e --database (e, se preciso, --server, --port, "
+                          "--user, --password) ou configure a seção [BD] de " + arquivo + ".");
+        const TConfigBD c = LerConfigBD(arquivo);
+        p = {c.DriverID, c.UserName, c.Password, c.Database, c.Server, c.Port};
+    }
+    if (!InfoDriver(p.DriverID))
+        throw ErroUso("Driver desconhecido: \"" + p.DriverID + "\". Drivers: " + ListaDrivers() + ".");
+
+    auto dm = std::make_unique<TData_Module>();
+    // Exactly the given parameters: start from empty ones, not the dialog's defaults.
+    for (const char* nome : {"DriverID", "User_Name", "Password", "Database", "Server", "Port"}) dm->DefinirParametro(nome, "");
+    try {
+        dm->AbrirConexao(p);
+    } catch (const EErroBanco& e) {
+        throw ErroExecucao(e.what());
+    }
+    return dm;
+}
+
+}  // namespace tessarine::cli

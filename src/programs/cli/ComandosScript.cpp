@@ -1,0 +1,191 @@
+// template, script: a table's template from its metadata, and the final script from a
+// template, at any volume, to stdout, a file or straight into the database.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "programs/cli/BarraProgresso.h"
+#include "programs/cli/Comandos.h"
+#include "programs/cli/ComandosBanco.h"
+#include "db/ReferenciasBanco.h"
+#include "core/sql/GeradorSQL.h"
+#include "core/base/Random.h"
+#include "core/model/DataFakeModel.h"
+
+namespace tessarine::cli {
+namespace {
+
+bool TemOpcaoDeConexao(const Argumentos& a) {
+    for (const auto& o : OpcoesConexao())
+        if (a.tem(o)) return true;
+    return false;
+}
+
+std::unique_ptr<TData_Module> Conectar(const Argumentos& a) {
+    try {
+        return ConectarPelaLinhaDeComando(a);
+    } catch (const EErroBanco& e) {
+        throw ErroExecucao(e.what());
+    }
+}
+
+// A file written next to its final name and moved over it only when complete, so a
+// failed run never leaves a truncated script or template behind.
+class ArquivoSeguro {
+public:
+    explicit ArquivoSeguro(std::string destino) : destino_(std::move(destino)), temporario_(destino_ + ".tmp") {
+        f_ = std::fopen(temporario_.c_str(), "wb");
+        if (!f_) throw ErroExecucao("Não foi possível criar o arquivo \"" + destino_ + "\".");
+    }
+    ~ArquivoSeguro() {
+        if (f_) {
+            std::fclose(f_);
+            std::remove(temporario_.c_str());
+        }
+    }
+    void Escrever(std::string_view s) {
+        if (std::fwrite(s.data(), 1, s.size(), f_) != s.size())
+            throw ErroExecucao("Falha ao gravar o arquivo \"" + destino_ + "\" (disco cheio?).");
+    }
+    void Concluir() {
+        const bool ok = std::fflush(f_) == 0 && std::fclose(f_) == 0;
+        f_ = nullptr;
+        std::error_code erro;
+        if (ok) std::filesystem::rename(temporario_, destino_, erro);
+        if (!ok || erro) {
+            std::remove(temporario_.c_str());
+            throw ErroExecucao("Falha ao gravar o arquivo \"" + destino_ + "\".");
+        }
+    }
+
+private:
+    std::string destino_, temporario_;
+    std::FILE* f_ = nullptr;
+};
+
+int Template(const std::vector<std::string>& args) {
+    std::set<std::string> opcoes = OpcoesConexao();
+    opcoes.insert({"--tabela", "--saida"});
+    Argumentos a(args, opcoes, {});
+    if (!a.posicionais().empty()) throw ErroUso("O comando template não aceita argumentos além das opções.");
+    const std::string tabela = a.valor("--tabela"), saida = a.valor("--saida");
+    if (tabela.empty()) throw ErroUso("Informe a tabela: tessarine-cli template --tabela T --saida ARQ");
+    if (saida.empty()) throw ErroUso("Informe o arquivo de saída: tessarine-cli template --tabela T --saida ARQ");
+    auto dm = Conectar(a);
+    TListaColunas colunas;
+    try {
+        dm->ObterCamposTabela(tabela, &colunas);
+    } catch (const EErroBanco& e) {
+        throw ErroExecucao(e.what());
+    }
+    TTabelaFake modelo;
+    modelo.Tabela = tabela;
+    for (const auto& c : colunas) {
+        TCampoConfig* campo = modelo.AdicionarCampo();
+        campo->Nome = c.COLUMN_NAME;
+        campo->TipoCampo = c.TYPE_NAME;
+        campo->SetConfigurado(false);
+    }
+    ArquivoSeguro arquivo(saida);
+    arquivo.Escrever(modelo.BytesTemplate());
+    arquivo.Concluir();
+    EscreverLinha("Template gravado em " + saida + " com " + std::to_string(colunas.size()) +
+                  (colunas.size() == 1 ? " campo." : " campos."));
+    return 0;
+}
+
+int Script(const std::vector<std::string>& args) {
+    std::set<std::string> opcoes = OpcoesConexao();
+    opcoes.insert({"--template", "--tabela", "-n", "--operacao", "--saida", "--semente"});
+    Argumentos a(args, opcoes, {"--executar"});
+    if (!a.posicionais().empty()) throw ErroUso("O comando script não aceita argumentos além das opções.");
+    const std::string arquivoTemplate = a.valor("--template"), tabela = a.valor("--tabela"), saida = a.valor("--saida");
+    if (arquivoTemplate.empty()) throw ErroUso("Informe o template: tessarine-cli script --template ARQ --tabela T");
+    if (tabela.empty()) throw ErroUso("Informe a tabela: tessarine-cli script --template ARQ --tabela T");
+    const long long n = a.inteiro("-n", 1, 1, 1000000000000LL);
+    const int operacao = static_cast<int>(a.inteiro("--operacao", 0, 0, 1));
+    const bool executar = a.tem("--executar");
+    if (a.tem("--semente")) SetRandomSeed(static_cast<uint64_t>(a.inteiro("--semente", 0, 0, INT64_MAX)));
+
+    TTabelaFake modelo;
+    try {
+        modelo.CarregarTemplate(arquivoTemplate);
+    } catch (const std::exception& e) {
+        throw ErroExecucao(e.what());
+    }
+    bool usaReferencia = false;
+    for (const auto& c : modelo.Campos)
+        usaReferencia |= c->Configurado() && !c->IsAutoIncrement && !c->UsarMetodo() && !c->ReferenciaSQL.empty();
+
+    // A connection is opened when the script is executed, when the options name one, or
+    // when a column takes its values from another table; the script is then written for
+    // that server.
+    std::unique_ptr<TData_Module> dm;
+    if (executar || usaReferencia || TemOpcaoDeConexao(a)) dm = Conectar(a);
+    std::unique_ptr<TReferenciasBanco> referencias;
+    if (dm) referencias = std::make_unique<TReferenciasBanco>(*dm);
+    TGeradorSQL gerador(modelo, tabela, dm ? dm->Dialeto() : TDialetoSQL::Generico, referencias.get());
+
+    std::unique_ptr<ArquivoSeguro> arquivo;
+    if (!saida.empty()) arquivo = std::make_unique<ArquivoSeguro>(saida);
+    std::string emMemoria;  // the script to execute
+    BarraProgresso barra;
+    TAcompanhamento acompanhamento;
+    acompanhamento.Saida = [&](std::string_view parte) {
+        if (arquivo) arquivo->Escrever(parte);
+        else if (!executar) Escrever(std::string(parte));
+        if (executar) emMemoria.append(parte);
+    };
+    acompanhamento.Status = [](const std::string& texto) { std::fprintf(stderr, "%s\n", texto.c_str()); };
+    if (barra.Ativa())
+        acompanhamento.Progresso = [&barra](int64_t atual, int64_t total) {
+            barra(static_cast<size_t>(atual), static_cast<size_t>(total));
+        };
+    try {
+        gerador.GerarSQLFinal(n, operacao, acompanhamento);
+    } catch (const ErroExecucao&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErroExecucao(e.what());
+    }
+    if (arquivo) arquivo->Concluir();
+
+    if (executar) {
+        if (emMemoria.rfind(TextoNenhumCampoConfigurado, 0) == 0)
+            throw ErroExecucao(std::string(TextoNenhumCampoConfigurado) + " Nada foi executado.");
+        BarraProgresso barraExecucao;
+        try {
+            const TResultadoScript r =
+                dm->ExecutarScript(emMemoria, [&](size_t i, size_t total) { return barraExecucao(i, total); });
+            EscreverLinha("Script executado com sucesso: " + std::to_string(r.Comandos) +
+                          (r.Comandos == 1 ? " comando." : " comandos."));
+        } catch (const EErroBanco& e) {
+            barraExecucao.Encerrar();
+            throw ErroExecucao(e.what());
+        }
+    }
+    return 0;
+}
+
+const Registrar r1({22, "template", "template --tabela T --saida ARQ [conexão]",
+                    "Grava um template com um campo não configurado por coluna da tabela, para editar e reutilizar.",
+                    std::string("  --tabela T       a tabela\n  --saida ARQ      o arquivo .sqltpl a gravar\n") +
+                        AjudaConexao(),
+                    Template});
+const Registrar r2({24, "script",
+                    "script --template ARQ --tabela T [-n N] [--operacao 0|1] [--saida ARQ] [--executar] "
+                    "[--semente N] [conexão]",
+                    "Gera o script final de N registros a partir de um template (qualquer N a partir de 1).",
+                    std::string("  --template ARQ   o template (.sqltpl)\n"
+                                "  --tabela T       a tabela dos comandos\n"
+                                "  -n N             quantidade de registros (padrão 1)\n"
+                                "  --operacao 0|1   0 INSERT (padrão), 1 UPDATE\n"
+                                "  --saida ARQ      grava o script no arquivo em vez da saída padrão\n"
+                                "  --executar       executa o script no banco numa transação (tudo ou nada)\n"
+                                "  --semente N      semente fixa: a mesma saída a cada execução\n") +
+                        AjudaConexao(),
+                    Script});
+
+}  // namespace
+}  // namespace tessarine::cli

@@ -1,0 +1,103 @@
+// tessarine-cli: the headless generator. Exit codes: 0 ok, 1 error, 2 wrong usage.
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+#include "programs/cli/Comandos.h"
+#include "db/Localidade.h"
+#include "core/generators/FakeDataGenerator.h"
+
+namespace tessarine::cli {
+
+std::vector<Comando>& RegistroComandos() {
+    static std::vector<Comando> registro;
+    return registro;
+}
+
+bool PediuAjuda(const std::vector<std::string>& args, const std::string& nomeComando) {
+    if (std::find(args.begin(), args.end(), "--ajuda") == args.end() &&
+        std::find(args.begin(), args.end(), "-h") == args.end())
+        return false;
+    for (const auto& c : RegistroComandos()) {
+        if (c.nome != nomeComando) continue;
+        std::string texto = "Uso: tessarine-cli " + c.uso + "\n\n" + c.descricao + "\n";
+        if (!c.ajuda.empty()) texto += "\nOpções:\n" + c.ajuda;
+        if (texto.back() != '\n') texto.push_back('\n');
+        Escrever(texto);
+    }
+    return true;
+}
+
+void Escrever(const std::string& texto) { std::fwrite(texto.data(), 1, texto.size(), stdout); }
+void EscreverLinha(const std::string& texto) {
+    Escrever(texto);
+    std::fputc('\n', stdout);
+}
+
+namespace {
+
+void AjudaGeral(std::FILE* destino) {
+    std::string texto =
+        "Tessarine — gerador de dados fictícios para bancos de dados (linha de comando)\n\n"
+        "Uso: tessarine-cli COMANDO [argumentos] [opções]\n\nComandos:\n";
+    for (const auto& c : RegistroComandos()) {
+        std::string linha = "  " + c.nome;
+        if (linha.size() < 14) linha.append(14 - linha.size(), ' ');
+        texto += linha + " " + c.descricao + "\n";
+    }
+    texto += "\nUse \"tessarine-cli COMANDO --ajuda\" para ver as opções de cada comando.\n";
+    std::fputs(texto.c_str(), destino);
+}
+
+}  // namespace
+}  // namespace tessarine::cli
+
+int main(int argc, char** argv) {
+    using namespace tessarine::cli;
+    static char buffer[1 << 20];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    tessarine::SetFormatSettings(tessarine::LerFormatSettingsDoSistema());
+
+    auto& registro = RegistroComandos();
+    std::sort(registro.begin(), registro.end(), [](const Comando& a, const Comando& b) { return a.ordem < b.ordem; });
+
+    if (argc < 2) {
+        AjudaGeral(stderr);
+        return 2;
+    }
+    const std::string nome = argv[1];
+    if (nome == "--ajuda" || nome == "-h" || nome == "ajuda") {
+        AjudaGeral(stdout);
+        return 0;
+    }
+    const auto it = std::find_if(registro.begin(), registro.end(), [&](const Comando& c) { return c.nome == nome; });
+    if (it == registro.end()) {
+        std::fprintf(stderr, "Comando desconhecido: %s\n\n", nome.c_str());
+        AjudaGeral(stderr);
+        return 2;
+    }
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    int codigo = 0;
+    try {
+        codigo = PediuAjuda(args, nome) ? 0 : it->executar(args);
+    } catch (const ErroUso& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\nUse \"tessarine-cli %s --ajuda\" para ver o uso.\n", e.what(), nome.c_str());
+        codigo = 2;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        const std::string msg = e.what();
+        std::fprintf(stderr, "%s%s\n", msg.rfind("Erro", 0) == 0 ? "" : "Erro: ", msg.c_str());
+        codigo = 1;
+    }
+    if (std::fflush(stdout) != 0 && codigo == 0) {
+        std::fprintf(stderr, "Erro: falha ao escrever a saída.\n");
+        codigo = 1;
+    }
+    tessarine::LiberarGeradores();
+    return codigo;
+}

@@ -1,0 +1,79 @@
+#include "ui/common/Prompt.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace tessarine {
+
+namespace {
+Prompt* gPrompt = nullptr;
+
+PromptPadrao& PromptPadraoGlobal() {
+    static PromptPadrao padrao;
+    return padrao;
+}
+}  // namespace
+
+Prompt& prompt() {
+    return gPrompt ? *gPrompt : PromptPadraoGlobal();
+}
+
+Prompt* DefinirPrompt(Prompt* p) {
+    Prompt* anterior = gPrompt;
+    gPrompt = p;
+    return anterior;
+}
+
+// ---- default: real dialogs ---------------------------------------------------------
+
+void PromptPadrao::Informacao(QWidget* pai, const QString& texto) {
+    QMessageBox::information(pai, QStringLiteral("Informação"), texto, QMessageBox::Ok);
+}
+
+void PromptPadrao::Aviso(QWidget* pai, const QString& texto) {
+    QMessageBox::warning(pai, QStringLiteral("Aviso"), texto, QMessageBox::Ok);
+}
+
+void PromptPadrao::Erro(QWidget* pai, const QString& texto) {
+    QMessageBox::critical(pai, QStringLiteral("Erro"), texto, QMessageBox::Ok);
+}
+
+bool PromptPadrao::Confirmar(QWidget* pai, const QString& texto) {
+    return QMessageBox::question(pai, QStringLiteral("Confirmação"), texto,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString PromptPadrao::ArquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& filtro,
+                                       const QString& pasta) {
+    return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+}
+
+QString PromptPadrao::ArquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& filtro,
+                                        const QString& nomeSugerido) {
+    return QFileDialog::getSaveFileName(pai, titulo, nomeSugerido, filtro);
+}
+
+int PromptPadrao::ExecutarDialogo(QDialog& dialogo) {
+    return dialogo.exec();
+}
+
+bool PromptPadrao::AbrirEndereco(const QUrl& endereco) {
+    return QDesktopServices::openUrl(endereco);
+}
+
+QString ArquivoParaSalvarComExtensao(QWidget* pai, const QString& titulo, const QString& filtro,
+                                     const QString& nomeSugerido, const QString& extensao) {
+    QString arquivo = prompt().ArquivoParaSalvar(pai, titulo, filtro, nomeSugerido);
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).suffix().isEmpty()) return arquivo;
+    arquivo += extensao;
+    if (QFileInfo::exists(arquivo) &&
+        !prompt().Confirmar(pai, QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
+                                     .arg(QFileInfo(arquivo).fileName())))
+        return {};
+    return arquivo;
+}
+
+}  // namespace tessarine

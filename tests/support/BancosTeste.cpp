@@ -1,0 +1,182 @@
+#include "support/BancosTeste.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/base/Conversoes.h"
+
+namespace tessarine::teste {
+namespace {
+
+// Every test binary needs one QCoreApplication for Qt's SQL plugins.
+class AmbienteQt : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+        SetFormatSettings(TFormatSettings::PtBR());
+    }
+    // Destroyed here, inside the test run: at process exit Qt's own globals are gone.
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char nome_[32] = "tessarine_db_tests";
+    char* argv_[2] = {nome_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+};
+[[maybe_unused]] const auto* const gAmbiente = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
+
+std::atomic<int> gContador{0};
+
+std::string NovoNome() {
+    return "tst_" + std::to_string(::getpid()) + "_" + std::to_string(++gContador);
+}
+
+std::string PastaTemporaria() {
+    std::string modelo = (std::filesystem::temp_directory_path() / "tessarine-db-XXXXXX").string();
+    if (!::mkdtemp(modelo.data())) return {};
+    return modelo;
+}
+
+// Runs one statement on a separate administrative connection.
+bool Administrar(const QString& driver, const std::string& prefixo, const std::string& banco, const std::string& sql,
+                 std::string& erro) {
+    const QString nome = QStringLiteral("admin_%1").arg(++gContador);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver, nome);
+        db.setHostName(QString::fromStdString(Ambiente((prefixo + "HOST").c_str())));
+        db.setPort(std::atoi(Ambiente((prefixo + "PORT").c_str()).c_str()));
+        db.setUserName(QString::fromStdString(Ambiente((prefixo + "USER").c_str())));
+        db.setPassword(QString::fromStdString(Ambiente((prefixo + "PASSWORD").c_str())));
+        db.setDatabaseName(QString::fromStdString(banco));
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QString::fromStdString(sql));
+            if (!ok) erro = q.lastError().text().toStdString();
+        } else {
+            erro = db.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return ok;
+}
+
+}  // namespace
+
+std::string Ambiente(const char* nome) {
+    const char* v = std::getenv(nome);
+    return v ? v : "";
+}
+
+std::string NomeTipo(TipoBanco t) {
+    switch (t) {
+        case TipoBanco::SQLite: return "SQLite";
+        case TipoBanco::PostgreSQL: return "PostgreSQL";
+        case TipoBanco::MySQL: return "MySQL";
+        case TipoBanco::Firebird: return "Firebird";
+        case TipoBanco::ODBC: return "ODBC";
+    }
+    return "?";
+}
+
+std::unique_ptr<BancoTeste> BancoTeste::Criar(TipoBanco tipo, std::string& motivo) {
+    std::unique_ptr<BancoTeste> b(new BancoTeste);
+    b->Tipo = tipo;
+    switch (tipo) {
+        case TipoBanco::SQLite:
+        case TipoBanco::ODBC: {
+            b->FPasta = PastaTemporaria();
+            const std::string arquivo = b->FPasta + "/teste.db";
+            if (tipo == TipoBanco::SQLite) {
+                b->Parametros = {"SQlite", "", "", arquivo, "", ""};
+            } else {
+                b->Parametros = {"ODBC", "", "", "DRIVER={SQLite3};Database=" + arquivo, "", ""};
+            }
+            return b;
+        }
+        case TipoBanco::Firebird: {
+            const std::string modelo = Ambiente("TESSARINE_TEST_FB_MODELO");
+            if (modelo.empty()) {
+                motivo = "Firebird: TESSARINE_TEST_FB_MODELO não definida (use scripts/test)";
+                return nullptr;
+            }
+            b->FPasta = PastaTemporaria();
+            const std::string arquivo = b->FPasta + "/teste.fdb";
+            std::filesystem::copy_file(modelo, arquivo);
+            b->Parametros = {"FB", "SYSDBA", "", arquivo, "", ""};
+            return b;
+        }
+        case TipoBanco::PostgreSQL:
+        case TipoBanco::MySQL: {
+            const bool pg = tipo == TipoBanco::PostgreSQL;
+            const std::string prefixo = pg ? "TESSARINE_TEST_PG_" : "TESSARINE_TEST_MYSQL_";
+            if (Ambiente((prefixo + "PORT").c_str()).empty()) {
+                motivo = NomeTipo(tipo) + ": " + prefixo + "* não definidas (use scripts/test)";
+                return nullptr;
+            }
+            b->FBanco = NovoNome();
+            std::string erro;
+            const std::string criar = pg ? "CREATE DATABASE " + b->FBanco
+                                         : "CREATE DATABASE " + b->FBanco + " CHARACTER SET utf8mb4";
+            if (!Administrar(pg ? "QPSQL" : "QMYSQL", prefixo, Ambiente((prefixo + "DATABASE").c_str()), criar, erro)) {
+                ADD_FAILURE() << "Não foi possível criar o banco de teste: " << erro;
+                motivo = erro;
+                return nullptr;
+            }
+            b->Parametros = {pg ? "PG" : "MySQL", Ambiente((prefixo + "USER").c_str()),
+                             Ambiente((prefixo + "PASSWORD").c_str()), b->FBanco,
+                             Ambiente((prefixo + "HOST").c_str()), Ambiente((prefixo + "PORT").c_str())};
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+BancoTeste::~BancoTeste() {
+    if (!FBanco.empty()) {
+        const bool pg = Tipo == TipoBanco::PostgreSQL;
+        const std::string prefixo = pg ? "TESSARINE_TEST_PG_" : "TESSARINE_TEST_MYSQL_";
+        std::string erro;
+        Administrar(pg ? "QPSQL" : "QMYSQL", prefixo, Ambiente((prefixo + "DATABASE").c_str()),
+                    pg ? "DROP DATABASE IF EXISTS " + FBanco + " WITH (FORCE)" : "DROP DATABASE IF EXISTS " + FBanco, erro);
+    }
+    if (!FPasta.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(FPasta, ec);
+    }
+}
+
+std::string BancoTeste::Nome(const std::string& n) const {
+    if (Tipo != TipoBanco::Firebird) return n;
+    std::string r = n;
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+void Executar(TData_Module& dm, const std::string& sql) {
+    QSqlDatabase db = dm.Conexao();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QString::fromStdString(sql))) << sql << "\n" << q.lastError().text().toStdString();
+}
+
+std::string Valor(TData_Module& dm, const std::string& sql) {
+    QSqlDatabase db = dm.Conexao();
+    QSqlQuery q(db);
+    if (!q.exec(QString::fromStdString(sql)) || !q.next()) {
+        ADD_FAILURE() << sql << "\n" << q.lastError().text().toStdString();
+        return {};
+    }
+    return q.value(0).toString().toStdString();
+}
+
+}  // namespace tessarine::teste

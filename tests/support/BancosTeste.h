@@ -1,0 +1,42 @@
+#pragma once
+// Databases for the tests: an isolated, empty database per test on each kind of server.
+// SQLite and SQLite through ODBC always run; PostgreSQL, MariaDB and Firebird run when
+// scripts/test has exported their coordinates (TESSARINE_TEST_*), and skip otherwise.
+#include <memory>
+#include <string>
+
+#include "db/DataModule.h"
+
+namespace tessarine::teste {
+
+enum class TipoBanco { SQLite, PostgreSQL, MySQL, Firebird, ODBC };
+
+std::string NomeTipo(TipoBanco t);
+std::string Ambiente(const char* nome);  // "" when unset
+
+class BancoTeste {
+public:
+    // nullptr and a reason when this kind of database is not available here.
+    static std::unique_ptr<BancoTeste> Criar(TipoBanco tipo, std::string& motivo);
+    ~BancoTeste();
+
+    TipoBanco Tipo;
+    TParametrosConexao Parametros;
+    // The name the server stores for an unquoted identifier (upper case on Firebird).
+    std::string Nome(const std::string& n) const;
+
+private:
+    BancoTeste() = default;
+    std::string FPasta;       // temporary folder (file databases)
+    std::string FBanco;       // database created on a server
+};
+
+// Runs SQL on the module's connection; fails the test on error.
+void Executar(TData_Module& dm, const std::string& sql);
+// The first column of the first row as text.
+std::string Valor(TData_Module& dm, const std::string& sql);
+
+}  // namespace tessarine::teste
+
+#define PULAR_SEM_BANCO(ptr, motivo) \
+    if (!(ptr)) GTEST_SKIP() << motivo
