@@ -8,11 +8,10 @@
 #include <QStandardPaths>
 
 #include "db/ErroBanco.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr QFileDevice::Permissions kSoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 

@@ -16,14 +16,13 @@
 #include "core/base/Conversoes.h"
 #include "core/base/DateTime.h"
 #include "core/base/Random.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
 
 TData_Module* Data_Module = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const char* const kPrefixoTabelas = "Erro ao carregar tabelas: ";
 const char* const kPrefixoCampos = "Erro ao carregar campos da tabela: ";

@@ -12,11 +12,10 @@
 #include <QVariant>
 
 #include "db/TiposColuna.h"
+#include "db/TextoQt.h"
 
 namespace tessarine::metadados {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string Texto(const QVariant& v) {
     if (v.isNull()) return {};

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "db/ErroBanco.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
 namespace {
@@ -250,7 +251,7 @@ TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TD
                                   std::to_string(total) + "." + consequencia(k));
             }
             const TComandoScript& cmd = comandos[k];
-            if (!q.exec(QString::fromUtf8(cmd.Texto.data(), static_cast<qsizetype>(cmd.Texto.size())))) {
+            if (!q.exec(Q(cmd.Texto))) {
                 const std::string msg = MensagemServidor(q.lastError());
                 q.finish();
                 desfazer();

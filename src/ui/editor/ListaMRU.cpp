@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/model/CodificacaoTexto.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
 
@@ -15,7 +16,7 @@ QStringList LerListaMRU(const QString& arquivo) {
     if (!QFileInfo::exists(arquivo)) return {};
     const std::string texto = DecodificarTextoArquivo(LerArquivo(arquivo.toStdString()));
     QStringList entradas;
-    for (QString linha : QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())).split(QLatin1Char('\n'))) {
+    for (QString linha : Q(texto).split(QLatin1Char('\n'))) {
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
         if (!linha.isEmpty() && !entradas.contains(linha)) entradas << linha;
     }

@@ -51,12 +51,11 @@
 #include "core/sql/FormatacaoSQL.h"
 #include "core/sql/GeradorSQL.h"
 #include "core/base/Texto.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 const QString kFiltroTemplate = QStringLiteral("SQL Template (*.sqltpl);;Todos os Arquivos (*.*)");
 const QString kExtensaoTemplate = QStringLiteral(".sqltpl");

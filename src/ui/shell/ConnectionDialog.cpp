@@ -13,15 +13,9 @@
 #include "db/Configuracao.h"
 #include "db/DataModule.h"
 #include "db/Drivers.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-}  // namespace
-
 std::function<void(QWidget*, const QString&)> TFormConnectionDialog::MostrarErro =
     [](QWidget* pai, const QString& mensagem) { QMessageBox::critical(pai, QStringLiteral("Erro"), mensagem); };
 

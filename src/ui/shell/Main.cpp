@@ -25,6 +25,7 @@
 #include "ui/shell/Ribbon.h"
 #include "db/DataModule.h"
 #include "ui/editor/TableEditor.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
 
@@ -32,10 +33,6 @@ namespace {
 
 const QString kFiltroSQL = QStringLiteral("Arquivos SQL (*.sql);;Todos os arquivos (*)");
 const QString kExtensaoSQL = QStringLiteral(".sql");
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 }  // namespace
 
