@@ -34,6 +34,15 @@ struct Pcg32 {
 
 Pcg32 g_rng;
 bool g_fixed = false;
+uint64_t g_seed = 0;
+
+// SplitMix64 finaliser: spreads every input bit over the whole output.
+uint64_t Misturar(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
 
 }  // namespace
 
@@ -57,7 +66,22 @@ void Randomize() {
 
 void SetRandomSeed(uint64_t seed) {
     g_fixed = true;
+    g_seed = seed;
     g_rng.seed(seed);
+}
+
+void SemearValor(uint64_t chave, uint64_t linha) {
+    if (!g_fixed) return;
+    g_rng.seed(Misturar(g_seed ^ Misturar(chave)) ^ Misturar(linha), Misturar(chave + linha));
+}
+
+uint64_t ChaveTexto(std::string_view texto) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const unsigned char c : texto) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    }
+    return h;
 }
 
 bool RandomSeedFixed() { return g_fixed; }

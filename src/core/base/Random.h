@@ -2,6 +2,7 @@
 // Process-wide pseudo-random generator shared by the generators and the table editor.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessarine {
@@ -17,6 +18,13 @@ void Randomize();
 void SetRandomSeed(uint64_t seed);
 // True once SetRandomSeed was called.
 bool RandomSeedFixed();
+// Under a fixed seed, re-seeds the generator from (seed, chave, linha) alone, so that the
+// draws that follow depend on nothing else: a column's values stay the same whatever
+// other columns exist and whichever part of a run is generated. Without a fixed seed it
+// does nothing.
+void SemearValor(uint64_t chave, uint64_t linha);
+// A 64-bit key of a text (FNV-1a), for SemearValor.
+uint64_t ChaveTexto(std::string_view texto);
 // The next raw 32-bit output.
 uint32_t RandomNext32();
 

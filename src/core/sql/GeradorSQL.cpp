@@ -50,6 +50,7 @@ std::string TextoGeracaoConcluida(int64_t total) { return Format("Geração conc
 TGeradorSQL::TGeradorSQL(const TTabelaFake& Tabela, std::string NomeTabela, TDialetoSQL Dialeto,
                          IFonteReferencias* Referencias)
     : FTabela(Tabela),
+      FNomeOriginal(NomeTabela),
       FNomeTabela(Dialeto == TDialetoSQL::Generico ? std::move(NomeTabela) : QuotarIdentificador(NomeTabela, Dialeto)),
       FDialeto(Dialeto),
       FReferencias(Referencias) {}
@@ -60,7 +61,8 @@ void TGeradorSQL::PrepararExecucao() {
     for (const auto& p : FTabela.Campos) {
         const TCampoConfig& c = *p;
         if (!Incluido(c)) continue;
-        Coluna col{&c, FDialeto == TDialetoSQL::Generico ? c.Nome : QuotarIdentificador(c.Nome, FDialeto), nullptr};
+        Coluna col{&c, FDialeto == TDialetoSQL::Generico ? c.Nome : QuotarIdentificador(c.Nome, FDialeto), nullptr,
+                   ChaveTexto(FNomeOriginal + '\x1f' + c.Nome)};
         // Each reference query runs once per run; its rows serve every pick.
         if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.ReferenciaSQL.empty()) {
             if (FReferencias == nullptr)
@@ -75,11 +77,12 @@ void TGeradorSQL::PrepararExecucao() {
     }
 }
 
-std::string TGeradorSQL::Literal(Coluna& col, int64_t& contador) {
+std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha) {
     const TCampoConfig& c = *col.Campo;
+    SemearValor(col.Chave, static_cast<uint64_t>(linha));
     std::string valor;
     if (c.IsAutoIncrement) {
-        valor = IntToStr(contador++);
+        valor = IntToStr(c.AutoIncrementStart + linha - 1);
     } else if (c.UsarMetodo()) {
         valor = GerarValorMetodo(c.CategoriaID, c.MetodoID);
     } else if (col.Referencia != nullptr) {
@@ -89,7 +92,12 @@ std::string TGeradorSQL::Literal(Coluna& col, int64_t& contador) {
     } else {
         valor = c.ValorPadrao;
     }
-    std::string literal = FormatarValorSQL(valor, c.TipoCampo, FDialeto);
+    return valor;
+}
+
+std::string TGeradorSQL::Literal(const Coluna& col, int64_t linha) {
+    const TCampoConfig& c = *col.Campo;
+    std::string literal = FormatarValorSQL(ValorBruto(col, linha), c.TipoCampo, FDialeto);
     if (c.RemoverAcentos) literal = RemoveAcento(literal);
     if (c.Charcase == 1) literal = UpperCase(literal);
     else if (c.Charcase > 1) literal = LowerCase(literal);
@@ -109,8 +117,7 @@ std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {
     std::string colunas, valores, atribuicoes, condicao;
     bool primeiro = true;
     for (auto& col : FColunas) {
-        int64_t contador = col.Campo->AutoIncrementStart;
-        const std::string literal = Literal(col, contador);
+        const std::string literal = Literal(col, 1);
         const std::string atribuicao = col.Nome + " = " + literal;
         const char* sep = primeiro ? "" : ", ";
         colunas.append(sep).append(col.Nome).append(CRLF);
@@ -131,7 +138,7 @@ std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {
     return sql;
 }
 
-void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcompanhamento& a) {
+void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcompanhamento& a, int64_t Primeira) {
     bool algumConfigurado = false;
     for (const auto& p : FTabela.Campos) algumConfigurado |= p->Configurado();
     if (!algumConfigurado) {
@@ -140,10 +147,6 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
     }
     if (a.Status) a.Status(TextoIniciandoGeracao(QtdRegistros));
     PrepararExecucao();
-
-    std::vector<int64_t> contadores;
-    contadores.reserve(FColunas.size());
-    for (const auto& col : FColunas) contadores.push_back(col.Campo->AutoIncrementStart);
 
     // The column list is the same for every INSERT: build its line prefix once.
     std::string prefixo;
@@ -163,7 +166,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
             bloco.append(prefixo);
             for (size_t i = 0; i < FColunas.size(); ++i) {
                 if (i) bloco.append(", ");
-                bloco.append(Literal(FColunas[i], contadores[i]));
+                bloco.append(Literal(FColunas[i], Primeira + n - 1));
             }
             bloco.append(");").append(CRLF);
         } else {
@@ -172,7 +175,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
             for (size_t i = 0; i < FColunas.size(); ++i) {
                 if (i) bloco.append(", ");
                 const size_t inicio = bloco.size();
-                bloco.append(FColunas[i].Nome).append(" = ").append(Literal(FColunas[i], contadores[i]));
+                bloco.append(FColunas[i].Nome).append(" = ").append(Literal(FColunas[i], Primeira + n - 1));
                 if (FColunas[i].Campo == primeiroRegistro) condicao.assign(bloco, inicio, std::string::npos);
             }
             bloco.append(" WHERE ").append(condicao).append(";").append(CRLF);
@@ -184,6 +187,31 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
     }
     if (a.Saida && !bloco.empty()) a.Saida(bloco);
     if (a.Status) a.Status(TextoGeracaoConcluida(QtdRegistros));
+}
+
+void TGeradorSQL::Preparar() { PrepararExecucao(); }
+
+TDestinoCarga TGeradorSQL::Destino() const {
+    TDestinoCarga d;
+    d.Tabela = FNomeOriginal;
+    for (const auto& col : FColunas) {
+        d.Colunas.push_back(col.Campo->Nome);
+        d.TiposColunas.push_back(col.Campo->TipoCampo);
+    }
+    return d;
+}
+
+void TGeradorSQL::LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores) {
+    valores.resize(FColunas.size());
+    for (size_t i = 0; i < FColunas.size(); ++i) {
+        const TCampoConfig& c = *FColunas[i].Campo;
+        TValorGerado& v = valores[i];
+        v = ValorGerado(ValorBruto(FColunas[i], linha), c.TipoCampo, FDialeto);
+        if (v.Tipo != TTipoValor::Texto) continue;
+        if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
+        if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);
+        else if (c.Charcase > 1) v.Texto = LowerCase(v.Texto);
+    }
 }
 
 std::string TGeradorSQL::GerarSQLFinalTexto(int64_t QtdRegistros, int AOperacao) {

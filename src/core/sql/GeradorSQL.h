@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/sql/Dialeto.h"
+#include "core/sql/LinhasGeradas.h"
 #include "core/model/DataFakeModel.h"
 
 namespace tessarine {
@@ -58,22 +59,40 @@ public:
     // "Nenhum campo configurado para gerar o SQL." when no record is configured
     // (then no status is reported). Counters restart at their start values on every run;
     // every reference query runs once per run and its rows serve every pick.
-    void GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcompanhamento& Acompanhamento);
+    //
+    // `Primeira` numbers the first statement's row within a larger run (for parts of a
+    // run): counters then start at their start value + Primeira - 1, and under a fixed
+    // seed every value is drawn from (seed, table, column, row number) alone.
+    void GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcompanhamento& Acompanhamento,
+                       int64_t Primeira = 1);
     // The final script as one text.
     std::string GerarSQLFinalTexto(int64_t QtdRegistros, int AOperacao);
+
+    // --- rows as typed values (direct loading, CSV, JSON Lines) ----------------------
+    // Runs the reference queries and fixes the columns; afterwards Destino and
+    // LinhaTipada may be called for any row number. The values of a row are the ones the
+    // final script writes for the same row number.
+    void Preparar();
+    // The configured columns by their own (unquoted) names and type names.
+    TDestinoCarga Destino() const;
+    // The values of row `linha` (from 1), one per configured column.
+    void LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores);
 
 private:
     struct Coluna {
         const TCampoConfig* Campo;
         std::string Nome;  // as written in the statement
         const std::vector<std::string>* Referencia = nullptr;
+        uint64_t Chave = 0;  // the column's key for per-value seeding
     };
 
     void PrepararExecucao();
-    std::string Literal(Coluna& c, int64_t& contador);
+    std::string ValorBruto(const Coluna& c, int64_t linha);
+    std::string Literal(const Coluna& c, int64_t linha);
 
     const TTabelaFake& FTabela;
-    std::string FNomeTabela;  // as written in the statement
+    std::string FNomeOriginal;  // as given (declared first: the next one may take it over)
+    std::string FNomeTabela;    // as written in the statement
     TDialetoSQL FDialeto;
     IFonteReferencias* FReferencias;
     std::string FComentarioSQL;

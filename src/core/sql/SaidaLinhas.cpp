@@ -1,0 +1,117 @@
+#include "core/sql/SaidaLinhas.h"
+
+#include <cstdio>
+
+namespace tessarine {
+namespace {
+
+void CampoCSV(std::string& saida, std::string_view texto, bool vazioEntreAspas) {
+    const bool aspas = (texto.empty() && vazioEntreAspas) || texto.find_first_of(",\"\r\n") != std::string_view::npos;
+    if (!aspas) {
+        saida.append(texto);
+        return;
+    }
+    saida.push_back('"');
+    for (const char c : texto) {
+        if (c == '"') saida.push_back('"');
+        saida.push_back(c);
+    }
+    saida.push_back('"');
+}
+
+void TextoJSON(std::string& saida, std::string_view texto) {
+    saida.push_back('"');
+    for (const char c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': saida.append("\\\""); break;
+            case '\\': saida.append("\\\\"); break;
+            case '\n': saida.append("\\n"); break;
+            case '\r': saida.append("\\r"); break;
+            case '\t': saida.append("\\t"); break;
+            case '\b': saida.append("\\b"); break;
+            case '\f': saida.append("\\f"); break;
+            default:
+                if (u < 0x20 || u == 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                    saida.append(buf);
+                } else {
+                    saida.push_back(c);
+                }
+        }
+    }
+    saida.push_back('"');
+}
+
+// Whether the text is a number as JSON writes it: -?(0|[1-9]d*)(.d+)?([eE][+-]?d+)?
+bool NumeroJSON(std::string_view s) {
+    size_t i = 0;
+    auto digitos = [&] {
+        const size_t inicio = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - inicio;
+    };
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i >= s.size()) return false;
+    if (s[i] == '0') ++i;
+    else if (digitos() == 0) return false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (digitos() == 0) return false;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digitos() == 0) return false;
+    }
+    return i == s.size();
+}
+
+}  // namespace
+
+void AcrescentarCabecalhoCSV(std::string& saida, const std::vector<std::string>& colunas) {
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        if (i) saida.push_back(',');
+        CampoCSV(saida, colunas[i], true);
+    }
+    saida.append("\r\n");
+}
+
+void AcrescentarLinhaCSV(std::string& saida, const std::vector<TValorGerado>& linha) {
+    for (size_t i = 0; i < linha.size(); ++i) {
+        if (i) saida.push_back(',');
+        if (linha[i].Tipo != TTipoValor::Nulo) CampoCSV(saida, linha[i].Texto, true);
+    }
+    saida.append("\r\n");
+}
+
+void AcrescentarLinhaJSON(std::string& saida, const std::vector<std::string>& colunas,
+                          const std::vector<TValorGerado>& linha) {
+    saida.push_back('{');
+    for (size_t i = 0; i < linha.size() && i < colunas.size(); ++i) {
+        if (i) saida.push_back(',');
+        TextoJSON(saida, colunas[i]);
+        saida.push_back(':');
+        const TValorGerado& v = linha[i];
+        switch (v.Tipo) {
+            case TTipoValor::Nulo: saida.append("null"); break;
+            case TTipoValor::Booleano: saida.append(v.Texto == "0" ? "false" : "true"); break;
+            case TTipoValor::Inteiro:
+            case TTipoValor::Decimal:
+                if (NumeroJSON(v.Texto)) saida.append(v.Texto);
+                else TextoJSON(saida, v.Texto);
+                break;
+            case TTipoValor::DataHora: {
+                std::string iso = v.Texto;
+                if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
+                TextoJSON(saida, iso);
+                break;
+            }
+            default: TextoJSON(saida, v.Texto);
+        }
+    }
+    saida.append("}\n");
+}
+
+}  // namespace tessarine
