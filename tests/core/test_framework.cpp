@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/generators/FakeDataGenerator.h"
-#include "core/sql/FormatacaoSQL.h"
+#include "core/base/Acentos.h"
 
 using namespace tessarine;
 
