@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/sql/FormatacaoSQL.h"
+#include "core/base/Acentos.h"
 #include "core/base/Random.h"
+#include "core/sql/Literais.h"
+#include "core/sql/SelecaoLista.h"
 
 using namespace tessarine;
 

@@ -15,7 +15,7 @@
 #include "db/ErroBanco.h"
 #include "db/ScriptSQL.h"
 #include "core/sql/Dialeto.h"
-#include "core/generators/FakeDataBase.h"
+#include "core/base/ListaTexto.h"
 
 namespace tessarine {
 

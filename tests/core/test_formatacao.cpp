@@ -4,9 +4,12 @@
 
 #include <set>
 
-#include "core/sql/FormatacaoSQL.h"
+#include "core/base/Acentos.h"
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
+#include "core/sql/FamiliasTipo.h"
+#include "core/sql/Literais.h"
+#include "core/sql/SelecaoLista.h"
 
 using namespace tessarine;
 

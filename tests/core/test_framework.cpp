@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/generators/FakeDataGenerator.h"
+#include "core/base/Acentos.h"
 
 using namespace tessarine;
 
@@ -196,6 +197,35 @@ TEST(Texts, CaseConversions) {
     EXPECT_EQ(LowerCase("ÁGUA Azul"), "Água azul");
     EXPECT_EQ(Utf8Length("ação😀"), 5u);
     EXPECT_EQ(Utf8Copy("ação😀x", 3, 2), "o😀");
+    // Broken UTF-8 passes through the case conversions byte for byte.
+    EXPECT_EQ(AnsiUpperCase("ç\xFF\xC3" "a\xE2\x82"), "Ç\xFF\xC3" "A\xE2\x82");
+    EXPECT_EQ(AnsiLowerCase("\xED\xA0\x80Ã"), "\xED\xA0\x80ã");  // encoded surrogate
+}
+
+// The three accent folds read one table but differ on purpose: RemoveAcento gives 7-bit
+// ASCII (unknown characters become "?"); DobrarAcentos folds only the lower-case letters
+// of Portuguese words and keeps everything else; RemoverAcentos lower-cases, drops blanks
+// and folds like DobrarAcentos.
+TEST(Texts, AccentFolds) {
+    struct Caso {
+        std::string_view entrada, remove, dobra, remover;
+    };
+    const Caso casos[] = {
+        {"ação é", "acao e", "acao e", "acaoe"},
+        {"áàâãéêíóôõúç", "aaaaeeiooouc", "aaaaeeiooouc", "aaaaeeiooouc"},
+        {"ÁÀÂÃÉÊÍÓÔÕÚÇ", "AAAAEEIOOOUC", "ÁÀÂÃÉÊÍÓÔÕÚÇ", "aaaaeeiooouc"},
+        {"äëïöü èìòù îû ñ ý", "aeiou eiou iu n y", "äëïöü èìòù îû ñ ý", "äëïöüèìòùîûñý"},
+        {"æ ø ð ß Œ", "a o d ss OE", "æ ø ð ß Œ", "æøðßœ"},
+        {"“x” – …", "\"x\" - ...", "“x” – …", "“x”–…"},
+        {"😀 日", "? ?", "😀 日", "😀日"},
+        {"a\xCC\x81", "a", "a\xCC\x81", "a\xCC\x81"},  // decomposed accent
+        {"\xC3\xA1\xFF\xC3 \xE2\xC3\xA7", "a?? ?c", "a\xFF\xC3 \xE2" "c", "a\xFF\xC3\xE2" "c"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(RemoveAcento(c.entrada), c.remove) << c.entrada;
+        EXPECT_EQ(TFakeDataPessoas::DobrarAcentos(c.entrada), c.dobra) << c.entrada;
+        EXPECT_EQ(TFakeDataRedesSociais::RemoverAcentos(c.entrada), c.remover) << c.entrada;
+    }
 }
 
 TEST(Singleton, LifeCycle) {

@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include "core/base/Utf8.h"
+
 namespace tessarine {
 namespace {
 
@@ -9,29 +11,11 @@ template <class Map>
 std::string MapCodePoints(std::string_view s, Map map) {
     std::string out;
     out.reserve(s.size() + 4);
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(s.data());
-    utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(s.size());
-    while (left > 0) {
-        if (*p < 0x80) {
-            out.push_back(static_cast<char>(map(static_cast<utf8proc_int32_t>(*p))));
-            ++p;
-            --left;
-            continue;
-        }
-        utf8proc_int32_t cp = 0;
-        utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
-        if (n <= 0) {  // invalid byte: kept as it is
-            out.push_back(static_cast<char>(*p));
-            ++p;
-            --left;
-            continue;
-        }
-        utf8proc_uint8_t buf[4];
-        const utf8proc_ssize_t w = utf8proc_encode_char(map(cp), buf);
-        out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(w));
-        p += n;
-        left -= n;
-    }
+    PercorrerUTF8(s, [&](int32_t cp, std::string_view bytes) {
+        if (cp < 0) out.append(bytes);  // invalid byte: kept as it is
+        else if (cp < 0x80) out.push_back(static_cast<char>(map(cp)));
+        else AcrescentarUTF8(out, static_cast<char32_t>(map(cp)));
+    });
     return out;
 }
 
@@ -49,6 +33,16 @@ std::string LowerCase(std::string_view s) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
     return out;
+}
+
+bool IgualMaiusculo(std::string_view s, std::string_view maiusculo) {
+    if (s.size() != maiusculo.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        if (c != maiusculo[i]) return false;
+    }
+    return true;
 }
 
 std::string AnsiUpperCase(std::string_view s) {

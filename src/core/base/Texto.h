@@ -8,6 +8,8 @@ namespace tessarine {
 // ASCII-only case conversion: only a..z / A..Z change; accented letters stay.
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
+// Whether s, ASCII upper-cased, equals the upper-case name `maiusculo` ("int" ~ "INT").
+bool IgualMaiusculo(std::string_view s, std::string_view maiusculo);
 // Full Unicode case conversion: accented letters change too.
 std::string AnsiUpperCase(std::string_view s);
 std::string AnsiLowerCase(std::string_view s);

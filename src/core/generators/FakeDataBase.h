@@ -1,32 +1,17 @@
 #pragma once
 // What every generator category shares: the singleton life cycle, the class-wide word
-// lists and the helpers the generator operations use.
+// lists (core/base/ListaTexto.h) and the helpers the generator operations use.
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/base/Conversoes.h"
 #include "core/base/DateTime.h"
+#include "core/base/ListaTexto.h"
 #include "core/base/Random.h"
 #include "core/base/Texto.h"
 
 namespace tessarine {
-
-// An ordered list of texts, duplicates kept in the order added.
-using TStringList = std::vector<std::string>;
-
-// Fills a class-wide list from a constant word table, replacing what it held.
-template <size_t N>
-void Preencher(TStringList& list, const std::string_view (&table)[N]) {
-    list.assign(std::begin(table), std::end(table));
-}
-
-// Frees class-wide lists in the order given.
-template <class... Lists>
-void Liberar(Lists&... lists) {
-    (TStringList().swap(lists), ...);
-}
 
 // Singleton life cycle of a generator category T:
 //  - GetInstance creates the instance on first call (re-seeding the generator, then

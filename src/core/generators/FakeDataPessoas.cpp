@@ -1,5 +1,7 @@
 #include "core/generators/FakeDataPessoas.h"
 
+#include "core/base/Acentos.h"
+
 namespace tessarine {
 namespace {
 
@@ -109,33 +111,7 @@ std::string TFakeDataPessoas::Celular(bool Formatado) {
     return r;
 }
 
-std::string TFakeDataPessoas::DobrarAcentos(std::string_view s) {
-    // Each accented letter listed is two bytes in UTF-8 (0xC3 xx).
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == 0xC3 && i + 1 < s.size()) {
-            char sub = 0;
-            switch (static_cast<unsigned char>(s[i + 1])) {
-                case 0xA1: case 0xA0: case 0xA2: case 0xA3: sub = 'a'; break;  // á à â ã
-                case 0xA9: case 0xAA: sub = 'e'; break;                        // é ê
-                case 0xAD: sub = 'i'; break;                                   // í
-                case 0xB3: case 0xB4: case 0xB5: sub = 'o'; break;             // ó ô õ
-                case 0xBA: sub = 'u'; break;                                   // ú
-                case 0xA7: sub = 'c'; break;                                   // ç
-                default: break;
-            }
-            if (sub) {
-                out.push_back(sub);
-                ++i;
-                continue;
-            }
-        }
-        out.push_back(static_cast<char>(c));
-    }
-    return out;
-}
+std::string TFakeDataPessoas::DobrarAcentos(std::string_view s) { return DobrarLetrasPortugues(s); }
 
 std::string TFakeDataPessoas::Email(std::string_view Nome) {
     std::string local = DobrarAcentos(ReplaceAll(AnsiLowerCase(Nome), " ", "."));

@@ -17,7 +17,7 @@ public:
     static std::string Profissao();
     static std::string Escolaridade();
 
-    // Lower-case accent folding shared by Email and PerfilRedeSocial:
+    // Lower-case accent folding (DobrarLetrasPortugues) for Email, NomeUsuario and hosts:
     // á à â ã -> a, é ê -> e, í -> i, ó ô õ -> o, ú -> u, ç -> c; nothing else changes.
     static std::string DobrarAcentos(std::string_view s);
 

@@ -1,5 +1,7 @@
 #include "core/generators/FakeDataRedesSociais.h"
 
+#include "core/base/Acentos.h"
+
 namespace tessarine {
 namespace {
 
@@ -205,33 +207,9 @@ TFakeDataRedesSociais::~TFakeDataRedesSociais() {
 }
 
 std::string TFakeDataRedesSociais::RemoverAcentos(std::string_view ATexto) {
-    const std::string minusculo = AnsiLowerCase(ATexto);
-    std::string out;
-    out.reserve(minusculo.size());
-    // The folded letters are all two bytes in UTF-8 (0xC3 xx).
-    for (size_t i = 0; i < minusculo.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(minusculo[i]);
-        if (c == ' ') continue;
-        if (c == 0xC3 && i + 1 < minusculo.size()) {
-            char base = 0;
-            switch (static_cast<unsigned char>(minusculo[i + 1])) {
-                case 0xA1: case 0xA0: case 0xA2: case 0xA3: base = 'a'; break;  // á à â ã
-                case 0xA9: case 0xAA: base = 'e'; break;                        // é ê
-                case 0xAD: base = 'i'; break;                                   // í
-                case 0xB3: case 0xB4: case 0xB5: base = 'o'; break;             // ó ô õ
-                case 0xBA: base = 'u'; break;                                   // ú
-                case 0xA7: base = 'c'; break;                                   // ç
-                default: break;
-            }
-            if (base != 0) {
-                out.push_back(base);
-                ++i;
-                continue;
-            }
-        }
-        out.push_back(static_cast<char>(c));
-    }
-    return out;
+    std::string handle = DobrarLetrasPortugues(AnsiLowerCase(ATexto));
+    std::erase(handle, ' ');
+    return handle;
 }
 
 std::string TFakeDataRedesSociais::NomeUsuario(bool Prefixado) {

@@ -1,13 +1,13 @@
 #include "core/model/CodificacaoTexto.h"
 
-#include <utf8proc.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+
+#include "core/base/Utf8.h"
 
 namespace tessarine {
 namespace {
@@ -30,44 +30,12 @@ int ByteWindows1252(char32_t cp) {
     return -1;
 }
 
-void AcrescentarUTF8(std::string& out, char32_t cp) {
-    utf8proc_uint8_t buf[4];
-    const auto n = utf8proc_encode_char(static_cast<utf8proc_int32_t>(cp), buf);
-    out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
-}
-
 constexpr char32_t kSubstituto = 0xFFFD;
-
-// Iterates the code points of UTF-8 text; invalid sequences give -1 for one byte.
-template <class F>
-void PercorrerUTF8(std::string_view s, F&& f) {
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(s.data());
-    auto left = static_cast<utf8proc_ssize_t>(s.size());
-    while (left > 0) {
-        if (*p < 0x80) {
-            f(static_cast<int32_t>(*p));
-            ++p;
-            --left;
-            continue;
-        }
-        utf8proc_int32_t cp = 0;
-        const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
-        if (n <= 0) {
-            f(-1);
-            ++p;
-            --left;
-        } else {
-            f(static_cast<int32_t>(cp));
-            p += n;
-            left -= n;
-        }
-    }
-}
 
 std::string DecodificarUTF8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    PercorrerUTF8(s, [&](int32_t cp) {
+    PercorrerUTF8(s, [&](int32_t cp, std::string_view) {
         if (cp < 0) AcrescentarUTF8(out, kSubstituto);
         else if (cp < 0x80) out.push_back(static_cast<char>(cp));
         else AcrescentarUTF8(out, static_cast<char32_t>(cp));
@@ -140,7 +108,7 @@ std::FILE* AbrirArquivo(const std::string& nome, bool gravar) {
 
 bool CabeEmWindows1252(std::string_view utf8) {
     bool cabe = true;
-    PercorrerUTF8(utf8, [&](int32_t cp) {
+    PercorrerUTF8(utf8, [&](int32_t cp, std::string_view) {
         if (cp < 0 || ByteWindows1252(static_cast<char32_t>(cp)) < 0) cabe = false;
     });
     return cabe;
@@ -150,7 +118,7 @@ std::string CodificarTextoArquivo(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + 3);
     bool cabe = true;
-    PercorrerUTF8(utf8, [&](int32_t cp) {
+    PercorrerUTF8(utf8, [&](int32_t cp, std::string_view) {
         if (!cabe) return;
         const int b = cp < 0 ? -1 : ByteWindows1252(static_cast<char32_t>(cp));
         if (b < 0) cabe = false;

@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
-#include "core/catalog/Catalogo.h"
-#include "core/sql/FormatacaoSQL.h"
+#include "core/base/Acentos.h"
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
 #include "core/base/Texto.h"
+#include "core/catalog/Catalogo.h"
+#include "core/sql/Literais.h"
+#include "core/sql/SelecaoLista.h"
 
 namespace tessarine {
 namespace {

@@ -48,7 +48,7 @@
 #include "ui/common/IconesTipo.h"
 #include "ui/editor/ListaMRU.h"
 #include "core/catalog/Catalogo.h"
-#include "core/sql/FormatacaoSQL.h"
+#include "core/sql/FamiliasTipo.h"
 #include "core/sql/GeradorSQL.h"
 #include "core/base/Texto.h"
 #include "db/TextoQt.h"

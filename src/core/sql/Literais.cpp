@@ -1,43 +1,17 @@
-#include "core/sql/FormatacaoSQL.h"
-
-#include <utf8proc.h>
+#include "core/sql/Literais.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/base/Conversoes.h"
 #include "core/base/DateTime.h"
-#include "core/base/Random.h"
 #include "core/base/Texto.h"
+#include "core/sql/FamiliasTipo.h"
 
 namespace tessarine {
 namespace {
-
-// ---- type families ------------------------------------------------------------------
-
-bool IgualMaiusculo(std::string_view tipo, std::string_view nome) {
-    if (tipo.size() != nome.size()) return false;
-    for (size_t i = 0; i < tipo.size(); ++i) {
-        char c = tipo[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        if (c != nome[i]) return false;
-    }
-    return true;
-}
-
-template <size_t N>
-bool NaFamilia(std::string_view tipo, const std::array<std::string_view, N>& nomes) {
-    return std::any_of(nomes.begin(), nomes.end(),
-                       [&](std::string_view n) { return IgualMaiusculo(tipo, n); });
-}
-
-constexpr std::array<std::string_view, 4> kTexto = {"VARCHAR", "CHAR", "TEXT", "MEMO"};
-constexpr std::array<std::string_view, 4> kInteiro = {"INT", "INTEGER", "SMALLINT", "BIGINT"};
-constexpr std::array<std::string_view, 4> kDecimal = {"NUMERIC", "DECIMAL", "FLOAT", "REAL"};
-constexpr std::array<std::string_view, 4> kDataHora = {"DATE", "TIME", "DATETIME", "TIMESTAMP"};
-constexpr std::array<std::string_view, 2> kBooleano = {"BOOLEAN", "BIT"};
 
 // ---- locale date and time parsing ---------------------------------------------------
 
@@ -402,131 +376,7 @@ bool IdentificadorSimples(std::string_view nome, TDialetoSQL d) {
     return true;
 }
 
-// ---- accent removal -------------------------------------------------------------------
-
-struct TAproximacao {
-    char32_t cp;
-    std::string_view ascii;
-};
-
-// Characters without a decomposition to ASCII that still have a close ASCII form.
-constexpr TAproximacao kAproximacoes[] = {
-    {0x00A0, " "},  {0x00A1, "!"},  {0x00A2, "c"},   {0x00A5, "Y"},  {0x00A6, "|"},
-    {0x00A9, "c"},  {0x00AB, "<"},  {0x00AD, "-"},   {0x00AE, "R"},  {0x00B7, "."},
-    {0x00BB, ">"},  {0x00BF, "?"},  {0x00C6, "A"},   {0x00D0, "D"},  {0x00D7, "x"},
-    {0x00D8, "O"},  {0x00DF, "ss"}, {0x00E6, "a"},   {0x00F0, "d"},  {0x00F8, "o"},
-    {0x0110, "D"},  {0x0111, "d"},  {0x0126, "H"},   {0x0127, "h"},  {0x0131, "i"},
-    {0x0141, "L"},  {0x0142, "l"},  {0x0152, "OE"},  {0x0153, "oe"}, {0x0192, "f"},
-    {0x02B9, "'"},  {0x02BA, "\""}, {0x02BC, "'"},   {0x02C6, "^"},  {0x02C8, "'"},
-    {0x02CB, "`"},  {0x02CD, "_"},  {0x02DC, "~"},   {0x2010, "-"},  {0x2011, "-"},
-    {0x2012, "-"},  {0x2013, "-"},  {0x2014, "-"},   {0x2015, "-"},  {0x2018, "'"},
-    {0x2019, "'"},  {0x201A, ","},  {0x201C, "\""},  {0x201D, "\""}, {0x201E, "\""},
-    {0x2022, "."},  {0x2026, "..."}, {0x2032, "'"},  {0x2033, "\""}, {0x2039, "<"},
-    {0x203A, ">"},  {0x2044, "/"},  {0x2212, "-"},   {0x2215, "/"},  {0x2216, "\\"},
-    {0x2217, "*"},  {0x2223, "|"},  {0x2236, ":"},   {0x223C, "~"},
-};
-
-std::string_view Aproximacao(char32_t cp) {
-    for (const auto& a : kAproximacoes)
-        if (a.cp == cp) return a.ascii;
-    return {};
-}
-
-void AcrescentarASCII(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-        return;
-    }
-    const std::string_view a = Aproximacao(cp);
-    if (!a.empty()) {
-        out.append(a);
-        return;
-    }
-    // Compatibility decomposition with the marks stripped: letters lose their accents,
-    // ligatures, full-width forms and superscripts become their plain letters.
-    utf8proc_int32_t partes[32];
-    utf8proc_int32_t limite = 0;
-    const utf8proc_ssize_t n = utf8proc_decompose_char(
-        static_cast<utf8proc_int32_t>(cp), partes, 32,
-        static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_STRIPMARK),
-        &limite);
-    if (n < 0 || n > 32) {
-        out.push_back('?');
-        return;
-    }
-    if (n == 1 && partes[0] == static_cast<utf8proc_int32_t>(cp)) {  // no decomposition
-        out.push_back('?');
-        return;
-    }
-    // One "?" for the whole character when any part of it has no ASCII form.
-    const size_t antes = out.size();
-    for (utf8proc_ssize_t i = 0; i < n; ++i) {
-        const auto p = static_cast<char32_t>(partes[i]);
-        if (p < 0x80) {
-            out.push_back(static_cast<char>(p));
-            continue;
-        }
-        const std::string_view b = Aproximacao(p);
-        if (b.empty()) {
-            out.resize(antes);
-            out.push_back('?');
-            return;
-        }
-        out.append(b);
-    }
-}
-
-// ---- list entries ----------------------------------------------------------------------
-
-// Reads the entry starting at pos and returns the position of the "," that ends it (or
-// the end of the text). Its text is appended to *texto when given.
-size_t LerItem(std::string_view s, size_t pos, std::string* texto) {
-    if (pos < s.size() && s[pos] == '"') {
-        ++pos;
-        while (pos < s.size()) {
-            if (s[pos] == '"') {
-                if (pos + 1 < s.size() && s[pos + 1] == '"') {
-                    if (texto) texto->push_back('"');
-                    pos += 2;
-                    continue;
-                }
-                ++pos;  // closing quote
-                break;
-            }
-            if (texto) texto->push_back(s[pos]);
-            ++pos;
-        }
-    }
-    size_t fim = s.find(',', pos);
-    if (fim == std::string_view::npos) fim = s.size();
-    if (texto) texto->append(s.substr(pos, fim - pos));
-    return fim;
-}
-
-// Calls f(inicio) for the start of every entry, in order.
-template <class F>
-void PercorrerItens(std::string_view s, F&& f) {
-    if (s.empty()) return;
-    size_t pos = 0;
-    while (true) {
-        f(pos);
-        const size_t fim = LerItem(s, pos, nullptr);
-        if (fim >= s.size()) break;
-        pos = fim + 1;
-    }
-}
-
 }  // namespace
-
-// ---- public operations ------------------------------------------------------------------
-
-bool isTextType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kTexto); }
-bool IsIntegerType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kInteiro); }
-bool IsNumericType(std::string_view TipoCampo) {
-    return NaFamilia(TipoCampo, kInteiro) || NaFamilia(TipoCampo, kDecimal);
-}
-bool IsDateTimeType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kDataHora); }
-bool IsBooleanType(std::string_view TipoCampo) { return NaFamilia(TipoCampo, kBooleano); }
 
 std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     const bool barras = Dialeto == TDialetoSQL::MySQL;
@@ -548,13 +398,13 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
 
     if (isTextType(TipoCampo)) return QuotarTexto(Valor, Dialeto);
 
-    if (NaFamilia(TipoCampo, kInteiro)) {
+    if (IsIntegerType(TipoCampo)) {
         int64_t i = 0;
         return TryStrToInt(Valor, i) ? std::string(Valor) : std::string("NULL");
     }
 
     const TFormatSettings& fs = FormatSettings();
-    if (NaFamilia(TipoCampo, kDecimal)) {
+    if (IsNumericType(TipoCampo)) {  // the decimal types: the integer ones returned above
         double d = 0;
         if (!TryStrToFloat(Valor, d) || !std::isfinite(d)) return "NULL";
         std::string out(SemBrancos(Valor));
@@ -631,57 +481,6 @@ std::string QuotarIdentificador(std::string_view Nome, TDialetoSQL Dialeto) {
     }
     out.push_back(fecha);
     return out;
-}
-
-std::string RemoveAcento(std::string_view AText) {
-    std::string out;
-    out.reserve(AText.size());
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(AText.data());
-    auto left = static_cast<utf8proc_ssize_t>(AText.size());
-    while (left > 0) {
-        if (*p < 0x80) {
-            out.push_back(static_cast<char>(*p));
-            ++p;
-            --left;
-            continue;
-        }
-        utf8proc_int32_t cp = 0;
-        const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
-        if (n <= 0) {
-            out.push_back('?');
-            ++p;
-            --left;
-            continue;
-        }
-        AcrescentarASCII(out, static_cast<char32_t>(cp));
-        p += n;
-        left -= n;
-    }
-    return out;
-}
-
-std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList) {
-    std::vector<std::string> itens;
-    PercorrerItens(CommaDelimitedList, [&](size_t inicio) {
-        std::string texto;
-        LerItem(CommaDelimitedList, inicio, &texto);
-        itens.push_back(std::move(texto));
-    });
-    return itens;
-}
-
-std::string GetRandomItemFromList(std::string_view CommaDelimitedList) {
-    int quantidade = 0;
-    PercorrerItens(CommaDelimitedList, [&](size_t) { ++quantidade; });
-    if (quantidade == 0) return {};
-    Randomize();
-    const int escolhido = Random(quantidade);
-    std::string texto;
-    int k = 0;
-    PercorrerItens(CommaDelimitedList, [&](size_t inicio) {
-        if (k++ == escolhido) LerItem(CommaDelimitedList, inicio, &texto);
-    });
-    return texto;
 }
 
 }  // namespace tessarine

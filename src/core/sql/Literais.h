@@ -1,22 +1,12 @@
 #pragma once
-// SQL literals and identifiers for generated statements, the column type families that
-// steer them, accent removal and the random pick from a comma-separated list.
-// Number and date parsing follows the locale in force (FormatSettings()).
+// SQL literals and identifiers for generated statements. Number and date parsing
+// follows the locale in force (FormatSettings()).
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/sql/Dialeto.h"
 
 namespace tessarine {
-
-// Type families, by exact name after ASCII upper-casing (no length or precision is
-// stripped: "VARCHAR(50)" belongs to no family).
-bool isTextType(std::string_view TipoCampo);      // VARCHAR CHAR TEXT MEMO
-bool IsNumericType(std::string_view TipoCampo);   // INT INTEGER SMALLINT BIGINT NUMERIC DECIMAL FLOAT REAL
-bool IsIntegerType(std::string_view TipoCampo);   // INT INTEGER SMALLINT BIGINT
-bool IsDateTimeType(std::string_view TipoCampo);  // DATE TIME DATETIME TIMESTAMP
-bool IsBooleanType(std::string_view TipoCampo);   // BOOLEAN BIT
 
 // The text between apostrophes, apostrophes doubled (O'Brien -> 'O''Brien'); for MySQL
 // and MariaDB backslashes are doubled too.
@@ -48,21 +38,5 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
 std::string QuotarIdentificador(std::string_view Nome, TDialetoSQL Dialeto = TDialetoSQL::Generico);
 // Whether the upper-cased name is a reserved word of the server.
 bool IsPalavraReservada(std::string_view Nome, TDialetoSQL Dialeto);
-
-// The text in 7-bit ASCII: accented letters become their base letters (Ação -> Acao),
-// a few symbols their nearest ASCII form (curly quotes, dashes, ellipsis, no-break
-// space, ...), combining marks are dropped, and everything else becomes "?".
-std::string RemoveAcento(std::string_view AText);
-
-// The entries of a comma-separated list: every "," ends an entry; blanks are kept; an
-// entry starting with a double quote runs to the matching closing quote, may hold
-// commas, loses the enclosing quotes, and a doubled quote inside stands for one (text
-// after the closing quote up to the next "," is kept too); a "," at the very end adds
-// a final empty entry. The empty text has no entries.
-std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList);
-
-// One entry of the list at random (the generator is re-seeded from the clock first);
-// the empty text when the list is empty.
-std::string GetRandomItemFromList(std::string_view CommaDelimitedList);
 
 }  // namespace tessarine

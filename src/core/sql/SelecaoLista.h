@@ -1,0 +1,20 @@
+#pragma once
+// The entries of a comma-separated list of values, and the random pick from it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessarine {
+
+// The entries of a comma-separated list: every "," ends an entry; blanks are kept; an
+// entry starting with a double quote runs to the matching closing quote, may hold
+// commas, loses the enclosing quotes, and a doubled quote inside stands for one (text
+// after the closing quote up to the next "," is kept too); a "," at the very end adds
+// a final empty entry. The empty text has no entries.
+std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList);
+
+// One entry of the list at random (the generator is re-seeded from the clock first);
+// the empty text when the list is empty.
+std::string GetRandomItemFromList(std::string_view CommaDelimitedList);
+
+}  // namespace tessarine
