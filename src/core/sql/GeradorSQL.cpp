@@ -208,7 +208,7 @@ void TGeradorSQL::LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores)
     for (size_t i = 0; i < FColunas.size(); ++i) {
         const TCampoConfig& c = *FColunas[i].Campo;
         TValorGerado& v = valores[i];
-        v = ValorGerado(ValorBruto(FColunas[i], linha), c.TipoCampo, FDialeto);
+        v = ValorGerado(ValorBruto(FColunas[i], linha), c.TipoCampo);
         if (v.Tipo != TTipoValor::Texto) continue;
         if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
         if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);

@@ -33,6 +33,20 @@ struct TDestinoCarga {
     std::vector<std::string> TiposColunas;
 };
 
+// Rows Primeira..Ultima (from 1) of a run; empty when Ultima < Primeira.
+struct TIntervaloLinhas {
+    int64_t Primeira = 1;
+    int64_t Ultima = 0;
+};
+// Part `parte` of `partes` of an n-row run: rows floor((parte-1)*n/partes)+1 to
+// floor(parte*n/partes), so that the parts together are exactly the run's rows.
+inline TIntervaloLinhas ParteDoTotal(int64_t n, int64_t parte, int64_t partes) {
+    const auto limite = [&](int64_t k) {
+        return static_cast<int64_t>((static_cast<__int128>(k) * n) / partes);
+    };
+    return {limite(parte - 1) + 1, limite(parte)};
+}
+
 // A source of rows, read once from first to last.
 class IFonteLinhas {
 public:

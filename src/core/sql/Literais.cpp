@@ -392,21 +392,29 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     return out;
 }
 
-std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
-                             TDialetoSQL Dialeto) {
-    if (Valor.empty()) return "NULL";
-
-    if (isTextType(TipoCampo)) return QuotarTexto(Valor, Dialeto);
+TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
+    TValorGerado v;
+    if (Valor.empty()) return v;
+    auto texto = [&] {
+        v.Tipo = TTipoValor::Texto;
+        v.Texto.assign(Valor);
+        return v;
+    };
+    if (isTextType(TipoCampo)) return texto();
 
     if (IsIntegerType(TipoCampo)) {
         int64_t i = 0;
-        return TryStrToInt(Valor, i) ? std::string(Valor) : std::string("NULL");
+        if (TryStrToInt(Valor, i)) {
+            v.Tipo = TTipoValor::Inteiro;
+            v.Texto = std::to_string(i);
+        }
+        return v;
     }
 
     const TFormatSettings& fs = FormatSettings();
     if (IsNumericType(TipoCampo)) {  // the decimal types: the integer ones returned above
         double d = 0;
-        if (!TryStrToFloat(Valor, d) || !std::isfinite(d)) return "NULL";
+        if (!TryStrToFloat(Valor, d) || !std::isfinite(d)) return v;
         std::string out(SemBrancos(Valor));
         bool ponto = false, expoente = false;
         for (char& c : out) {
@@ -415,15 +423,17 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
             if (c == 'e' || c == 'E') expoente = true;
         }
         if (!ponto && !expoente) out += ".0";
-        return out;
+        v.Tipo = TTipoValor::Decimal;
+        v.Texto = std::move(out);
+        return v;
     }
 
     if (IsDateTimeType(TipoCampo)) {
         TMomento m;
-        if (!LerDataHora(Valor, fs, m)) return QuotarTexto(Valor, Dialeto);
+        if (!LerDataHora(Valor, fs, m)) return texto();
         const bool data = !IgualMaiusculo(TipoCampo, "TIME");
         const bool hora = !IgualMaiusculo(TipoCampo, "DATE");
-        std::string out = "'";
+        std::string out;
         if (data) {
             Acrescentar2(out, m.ano / 100);
             Acrescentar2(out, m.ano % 100);
@@ -440,21 +450,43 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
             out.push_back(':');
             Acrescentar2(out, m.segundo);
         }
-        out.push_back('\'');
-        return out;
+        v.Tipo = data && hora ? TTipoValor::DataHora : data ? TTipoValor::Data : TTipoValor::Hora;
+        v.Texto = std::move(out);
+        return v;
     }
 
     if (IsBooleanType(TipoCampo)) {
         const int b = LerBooleano(Valor);
-        if (b < 0) return QuotarTexto(Valor, Dialeto);
-        const bool bit = IgualMaiusculo(TipoCampo, "BIT");
-        if (Dialeto == TDialetoSQL::PostgreSQL)
-            return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
-        if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
-        return b ? "1" : "0";
+        if (b < 0) return texto();
+        v.Tipo = TTipoValor::Booleano;
+        v.Texto = b ? "1" : "0";
+        return v;
     }
 
-    return QuotarTexto(Valor, Dialeto);
+    return texto();
+}
+
+std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
+                             TDialetoSQL Dialeto) {
+    const TValorGerado v = ValorGerado(Valor, TipoCampo);
+    switch (v.Tipo) {
+        case TTipoValor::Nulo: return "NULL";
+        case TTipoValor::Texto: return QuotarTexto(v.Texto, Dialeto);
+        case TTipoValor::Inteiro: return std::string(Valor);  // as typed: the server reads the same number
+        case TTipoValor::Decimal: return v.Texto;
+        case TTipoValor::Data:
+        case TTipoValor::Hora:
+        case TTipoValor::DataHora: return "'" + v.Texto + "'";
+        case TTipoValor::Booleano: {
+            const bool b = v.Texto == "1";
+            const bool bit = IgualMaiusculo(TipoCampo, "BIT");
+            if (Dialeto == TDialetoSQL::PostgreSQL)
+                return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
+            if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
+            return b ? "1" : "0";
+        }
+    }
+    return "NULL";
 }
 
 bool IsPalavraReservada(std::string_view Nome, TDialetoSQL Dialeto) {

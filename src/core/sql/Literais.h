@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/sql/Dialeto.h"
+#include "core/sql/LinhasGeradas.h"
 
 namespace tessarine {
 
@@ -25,6 +26,10 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto = TDialetoSQ
 //                                   BOOLEAN, B'1' / B'0' for a PostgreSQL BIT) when the
 //                                   value is a number or True/False, else quoted
 //   any other type name          -> quoted
+// The same value typed instead of written as a literal: the kind the literal would take
+// and its text (see TTipoValor). FormatarValorSQL writes exactly this value.
+TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo);
+
 std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
                              TDialetoSQL Dialeto = TDialetoSQL::Generico);
 
