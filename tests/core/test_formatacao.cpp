@@ -43,7 +43,8 @@ TEST_F(Formatacao, LiteraisGenericos) {
         {"12abc", "INT", "NULL"},
         // decimal types
         {"4,2", "DECIMAL", "4.2"}, {"15", "FLOAT", "15.0"}, {"-3", "REAL", "-3.0"},
-        {"1.234,56", "NUMERIC", "NULL"}, {"abc", "NUMERIC", "NULL"}, {"4.2", "DECIMAL", "NULL"},
+        {"1.234,56", "NUMERIC", "NULL"}, {"abc", "NUMERIC", "NULL"},
+        {"4.2", "DECIMAL", "4.2"},  // a single point can only be the decimal point
         {" 15 ", "FLOAT", "15.0"}, {"1,5E3", "FLOAT", "1.5E3"}, {"2E3", "REAL", "2E3"},
         {"1E999", "FLOAT", "NULL"},
         // date and time
@@ -176,15 +177,18 @@ TEST_F(Formatacao, SepararItensListagem) {
     using V = std::vector<std::string>;
     const std::pair<const char*, V> casos[] = {
         {"", V{}},
-        {"Branco, Azul", V{"Branco", " Azul"}},
+        // Blanks around an unquoted entry are not part of it; inside quotes they are.
+        {"Branco, Azul", V{"Branco", "Azul"}},
+        {"Novo , Pago,\tEnviado ", V{"Novo", "Pago", "Enviado"}},
+        {"  \" a \" , b ", V{" a ", "b"}},
         {"a,,b", V{"a", "", "b"}},
         {"x,", V{"x", ""}},
         {",", V{"", ""}},
-        {" ", V{" "}},
+        {" ", V{""}},
         {"\"a,b\",c", V{"a,b", "c"}},
         {"\"diz \"\"oi\"\"\",x", V{"diz \"oi\"", "x"}},
         {"\"a,b\",", V{"a,b", ""}},
-        {" \"a,b\"", V{" \"a", "b\""}},
+        {" \"a,b\"", V{"a,b"}},
         {"\"sem fim,x", V{"sem fim,x"}},
         {"\"a\"b,c", V{"ab", "c"}},
     };
@@ -196,7 +200,7 @@ TEST_F(Formatacao, GetRandomItemFromListSorteiaTodasAsEntradas) {
     EXPECT_EQ(GetRandomItemFromList(""), "");
     for (const auto& [lista, esperado] :
          {std::pair<const char*, std::set<std::string>>{"a,,b", {"a", "", "b"}},
-          {"Branco, Azul", {"Branco", " Azul"}},
+          {"Branco, Azul", {"Branco", "Azul"}},
           {"x,", {"x", ""}},
           {"\"1,5\",\"2,5\"", {"1,5", "2,5"}}}) {
         std::set<std::string> vistos;

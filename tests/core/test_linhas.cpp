@@ -68,6 +68,11 @@ TEST_F(Linhas, TypedValueMatchesTheLiteral) {
         {"abc", "INTEGER", TTipoValor::Nulo, "", "NULL"},
         {"12,5", "DECIMAL", TTipoValor::Decimal, "12.5", "12.5"},
         {"3", "NUMERIC", TTipoValor::Decimal, "3.0", "3.0"},
+        // A single point is unambiguous: numbers are read without thousands separators.
+        {"12.5", "DECIMAL", TTipoValor::Decimal, "12.5", "12.5"},
+        {"-0.01", "DECIMAL", TTipoValor::Decimal, "-0.01", "-0.01"},
+        {"1.234,5", "DECIMAL", TTipoValor::Nulo, "", "NULL"},
+        {"1.2.3", "DECIMAL", TTipoValor::Nulo, "", "NULL"},
         {"25/12/2024", "DATE", TTipoValor::Data, "2024-12-25", "'2024-12-25'"},
         {"13:05:09", "TIME", TTipoValor::Hora, "13:05:09", "'13:05:09'"},
         {"25/12/2024 13:05:09", "TIMESTAMP", TTipoValor::DataHora, "2024-12-25 13:05:09", "'2024-12-25 13:05:09'"},

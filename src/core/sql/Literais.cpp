@@ -414,8 +414,18 @@ TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
     const TFormatSettings& fs = FormatSettings();
     if (IsNumericType(TipoCampo)) {  // the decimal types: the integer ones returned above
         double d = 0;
-        if (!TryStrToFloat(Valor, d) || !std::isfinite(d)) return v;
         std::string out(SemBrancos(Valor));
+        if (!TryStrToFloat(out, d)) {
+            // "12.5" where the locale writes "12,5": a single point and no comma can only
+            // be the decimal point, since numbers are read without thousands separators.
+            const size_t ponto = out.find('.');
+            if (fs.DecimalSeparator == '.' || ponto == std::string::npos || out.find('.', ponto + 1) != std::string::npos ||
+                out.find(fs.DecimalSeparator) != std::string::npos)
+                return v;
+            out[ponto] = fs.DecimalSeparator;
+            if (!TryStrToFloat(out, d)) return v;
+        }
+        if (!std::isfinite(d)) return v;
         bool ponto = false, expoente = false;
         for (char& c : out) {
             if (c == fs.DecimalSeparator) c = '.';

@@ -7,7 +7,12 @@ namespace {
 
 // Reads the entry starting at pos and returns the position of the "," that ends it (or
 // the end of the text). Its text is appended to *texto when given.
+// Blanks around an entry are not part of it ("Novo, Pago" is "Novo" and "Pago"); the
+// blanks inside a quoted entry are.
+bool Branco(char c) { return c == ' ' || c == '\t'; }
+
 size_t LerItem(std::string_view s, size_t pos, std::string* texto) {
+    while (pos < s.size() && Branco(s[pos])) ++pos;
     if (pos < s.size() && s[pos] == '"') {
         ++pos;
         while (pos < s.size()) {
@@ -26,7 +31,9 @@ size_t LerItem(std::string_view s, size_t pos, std::string* texto) {
     }
     size_t fim = s.find(',', pos);
     if (fim == std::string_view::npos) fim = s.size();
-    if (texto) texto->append(s.substr(pos, fim - pos));
+    size_t ultimo = fim;
+    while (ultimo > pos && Branco(s[ultimo - 1])) --ultimo;
+    if (texto) texto->append(s.substr(pos, ultimo - pos));
     return fim;
 }
 

@@ -6,8 +6,9 @@
 
 namespace tessarine {
 
-// The entries of a comma-separated list: every "," ends an entry; blanks are kept; an
-// entry starting with a double quote runs to the matching closing quote, may hold
+// The entries of a comma-separated list: every "," ends an entry; blanks (spaces, tabs)
+// around an entry are dropped, so "Novo, Pago" is "Novo" and "Pago"; an entry starting
+// (after blanks) with a double quote keeps the blanks inside its quotes, runs to the matching closing quote, may hold
 // commas, loses the enclosing quotes, and a doubled quote inside stands for one (text
 // after the closing quote up to the next "," is kept too); a "," at the very end adds
 // a final empty entry. The empty text has no entries.
