@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "support/BancosTeste.h"
+#include "db/Contadores.h"
 #include "db/ReferenciasBanco.h"
 #include "core/catalog/Catalogo.h"
 #include "core/sql/GeradorSQL.h"
@@ -114,7 +115,7 @@ TEST_P(PontaAPonta, MilLinhasGeradasExecutadasELidasDeVolta) {
     EXPECT_EQ(Valor(dm, "SELECT COUNT(DISTINCT id) FROM livros"), "1000");
     EXPECT_EQ(Contar("autor_id IN (SELECT id FROM autores)"), 1000);
     EXPECT_GT(std::atoi(Valor(dm, "SELECT COUNT(DISTINCT autor_id) FROM livros").c_str()), 2);
-    EXPECT_EQ(Contar("cor IN ('Branco', ' Azul', 'Verde, claro')"), 1000);
+    EXPECT_EQ(Contar("cor IN ('Branco', 'Azul', 'Verde, claro')"), 1000);
     EXPECT_EQ(Contar("titulo IS NOT NULL AND titulo <> ''"), 1000);
     EXPECT_EQ(Contar("publicado = '2024-12-25'"), 1000);
     EXPECT_EQ(Contar("criado = '2024-12-25 13:05:09'"), 1000);
@@ -132,11 +133,17 @@ TEST_P(PontaAPonta, MilLinhasGeradasExecutadasELidasDeVolta) {
     EXPECT_FALSE(r1.empty());
     for (unsigned char ch : r1) EXPECT_TRUE(ch < 0x80 && !(ch >= 'a' && ch <= 'z')) << r1;
 
-    // A second run continues from the next increment without clashing.
-    id->AutoIncrementStart = std::stoi(dm.ObterProximoIncremento("livros", id->Nome));
+    // The same configuration used again: its counter would start on a taken value, so it
+    // moves to the next free one and says so; a start above the rows stays as it is.
+    const std::vector<std::string> avisos = AjustarContadores(dm, modelo, "livros");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("começaria em 1, valor já usado em livros; começa em 1001"), std::string::npos) << avisos[0];
     EXPECT_EQ(id->AutoIncrementStart, 1001);
     dm.ExecutarScript(gerador.GerarSQLFinalTexto(10, 0));
     EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM livros"), "1010");
+    id->AutoIncrementStart = 5000;
+    EXPECT_TRUE(AjustarContadores(dm, modelo, "livros").empty());
+    EXPECT_EQ(id->AutoIncrementStart, 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PontaAPonta,
