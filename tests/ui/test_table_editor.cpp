@@ -660,6 +660,44 @@ private slots:
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 
+    // "Cancelar" in the progress dialog: everything is rolled back, the script stays, and the
+    // dialog goes away.
+    void execucaoCanceladaDesfazTudo() {
+        auto e = Editor("clientes");
+        QString script;
+        for (int id = 100; id < 300; ++id)
+            script += QStringLiteral("INSERT INTO clientes (id, nome) VALUES (%1, 'x');\r\n").arg(id);
+        e->SQL().edtSQL()->setText(script);
+        QTimer::singleShot(0, e.get(), [&e] {
+            auto* dialogo = e->findChild<QProgressDialog*>();
+            QVERIFY(dialogo);
+            dialogo->cancel();
+        });
+        QVERIFY(!e->ExecutarScript());
+        QVERIFY2(roteiro->Ultimo(PromptRoteiro::Tipo::Erro).startsWith("Execução do script cancelada no comando "),
+                 qPrintable(roteiro->Ultimo(PromptRoteiro::Tipo::Erro)));
+        QCOMPARE(e->TextoSQL(), script);
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 3);
+        QVERIFY(e->findChild<QProgressDialog*>()->isHidden());
+        QVERIFY(!e->findChild<QProgressDialog*>()->wasCanceled());  // reset for the next run
+        roteiro->chamadas.clear();
+    }
+
+    // The tab closed while the script runs: the execution stops quietly and is rolled back.
+    void janelaDestruidaDuranteAExecucao() {
+        TFormTableEditor* e = Editor("clientes").release();
+        QString script;
+        for (int id = 100; id < 300; ++id)
+            script += QStringLiteral("INSERT INTO clientes (id, nome) VALUES (%1, 'x');\r\n").arg(id);
+        e->SQL().edtSQL()->setText(script);
+        QPointer<TFormTableEditor> vivo(e);
+        QTimer::singleShot(0, [e] { delete e; });
+        QVERIFY(!e->ExecutarScript());
+        QVERIFY(vivo.isNull());
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 3);
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
     void dadosNavegador() {
         auto e = Editor("clientes");
         e->show();
