@@ -27,7 +27,10 @@
 #include "ui/shell/QuantidadeDialog.h"
 #include "ui/shell/Ribbon.h"
 #include "db/DataModule.h"
+#include "ui/editor/FormularioCampo.h"
 #include "ui/editor/GradeDados.h"
+#include "ui/editor/PaginaConfiguracoes.h"
+#include "ui/editor/PaginaSQL.h"
 #include "ui/editor/TableEditor.h"
 
 using namespace tessarine;
@@ -56,14 +59,18 @@ std::function<void(QDialog&)> Quantidade(const QString& texto) {
     };
 }
 
+// The controls of the editor's current column.
+TFormularioCampo& Form(const TFormTableEditor& e) { return e.Configuracoes().Formulario(); }
+
 // Picks a method for the editor's current column as the user does (each choice is stored).
 void EscolherMetodo(TFormTableEditor& e, const QString& categoria, const QString& metodo) {
-    const int c = e.cbxCategoria->findText(categoria);
-    e.cbxCategoria->setCurrentIndex(c);
-    emit e.cbxCategoria->activated(c);
-    const int m = e.cbxMetodo->findText(metodo);
-    e.cbxMetodo->setCurrentIndex(m);
-    emit e.cbxMetodo->activated(m);
+    const TFormularioCampo& f = Form(e);
+    const int c = f.cbxCategoria()->findText(categoria);
+    f.cbxCategoria()->setCurrentIndex(c);
+    emit f.cbxCategoria()->activated(c);
+    const int m = f.cbxMetodo()->findText(metodo);
+    f.cbxMetodo()->setCurrentIndex(m);
+    emit f.cbxMetodo()->activated(m);
 }
 
 }  // namespace
@@ -195,7 +202,7 @@ private slots:
         // The editor's reference list: an empty entry and the other tables.
         TFormTableEditor* primeiro = janela->FormAtual();
         QVERIFY(primeiro);
-        QCOMPARE(primeiro->cbxTabelas->count(), 4);
+        QCOMPARE(Form(*primeiro).cbxTabelas()->count(), 4);
 
         janela->btnAdicionar->click();
         janela->cmbTabelas->setCurrentText("pedidos");
@@ -266,8 +273,8 @@ private slots:
         QVERIFY(!janela->grpAcoes->Visivel());
         QCOMPARE(janela->btnAbrirTabela->text(), QStringLiteral("Abrir Tabela produtos"));
         janela->btnAbrirTabela->click();
-        QVERIFY(e->grdDados->Aberta());
-        QVERIFY(e->grdDados->QuantidadeRegistros() > 0);
+        QVERIFY(e->Dados().Aberta());
+        QVERIFY(e->Dados().QuantidadeRegistros() > 0);
     }
 
     // With "Home" in front, the commands of "Ferramentas" do nothing.
@@ -293,7 +300,7 @@ private slots:
         janela->cmbTabelas->setCurrentText("clientes");
         janela->Adicionar();
         TFormTableEditor* e = janela->FormAtual();
-        e->edtSQL->setText(QStringLiteral("INSERT INTO clientes (nome) VALUES ('João Ñandú 😀');\r\n"));
+        e->SQL().edtSQL()->setText(QStringLiteral("INSERT INTO clientes (nome) VALUES ('João Ñandú 😀');\r\n"));
 
         janela->btnSalvarSQL->click();  // cancelled dialog
         QCOMPARE(roteiro->Ultimo(Tipo::ArquivoSalvar), QStringLiteral("Salvar Script SQL"));
@@ -309,7 +316,7 @@ private slots:
         QCOMPARE(e->Mensagem(), QStringLiteral("Script salvo: script.sql"));
 
         // Same name again: asked, answered "Não", the file keeps its content.
-        e->edtSQL->setText(QStringLiteral("SELECT 1;"));
+        e->SQL().edtSQL()->setText(QStringLiteral("SELECT 1;"));
         roteiro->arquivos.push_back(alvo);
         roteiro->confirmacoes.push_back(false);
         janela->btnSalvarSQL->click();
@@ -349,18 +356,18 @@ private slots:
         roteiro->arquivos.push_back(pasta.filePath("cfg/clientes.sqltpl"));
         QVERIFY(e->SalvarTemplate());
         QVERIFY(TfrmMain::PerdaAoFechar(*e).isEmpty());
-        e->chkRemoverAcentos->click();
-        e->edtValorFixo->setFocus();
+        Form(*e).chkRemoverAcentos()->click();
+        Form(*e).edtValorFixo()->setFocus();
         QApplication::processEvents();
         QVERIFY(e->ConfiguracaoNaoSalva());
-        e->chkRemoverAcentos->click();
-        e->edtValorFixo->setFocus();
+        Form(*e).chkRemoverAcentos()->click();
+        Form(*e).edtValorFixo()->setFocus();
         QApplication::processEvents();
         QVERIFY(!e->ConfiguracaoNaoSalva());
 
         // A row inserted in "Dados" and not saved.
         QVERIFY(e->AbrirTabela());
-        e->grdDados->Inserir();
+        e->Dados().Inserir();
         QCOMPARE(TfrmMain::PerdaAoFechar(*e), QStringLiteral("Há alterações nos dados da tabela clientes não gravadas no banco."));
         const int perguntas = roteiro->Quantidade(Tipo::Confirmacao);
         roteiro->confirmacoes.push_back(true);
@@ -384,10 +391,10 @@ private slots:
         janela->Adicionar();
         TFormTableEditor* e = janela->FormAtual();
         e->IrParaLinha(0);
-        e->chkAutoIncremento->click();
+        Form(*e).chkAutoIncremento()->click();
         e->IrParaLinha(1);
         EscolherMetodo(*e, "Pessoas", "GerarNomeCompleto");
-        e->chkAtivo->click();
+        e->Configuracoes().chkAtivo()->click();
         QApplication::processEvents();
         QVERIFY(e->TextoPreview().contains(QStringLiteral("INSERT INTO")));
         const QImage imagem = janela->grab().toImage();

@@ -34,8 +34,11 @@
 
 #include "support/PromptRoteiro.h"
 #include "db/DataModule.h"
+#include "ui/editor/FormularioCampo.h"
 #include "ui/editor/GradeDados.h"
 #include "ui/editor/ListaMRU.h"
+#include "ui/editor/PaginaConfiguracoes.h"
+#include "ui/editor/PaginaSQL.h"
 #include "ui/editor/TableEditor.h"
 
 using namespace tessarine;
@@ -66,6 +69,17 @@ QStringList Itens(const QComboBox* c) {
 }
 
 std::string Json(const TCampoConfig& c) { return c.ToJSONObject().dump(); }
+
+// The controls of the current column, on the "Configurações" page.
+TFormularioCampo& Form(const TFormTableEditor& e) { return e.Configuracoes().Formulario(); }
+
+// A part of the editor outside its pages (the page tabs, the status bar), by name.
+template <class T = QLabel>
+T* Parte(const TFormTableEditor& e, const char* nome) {
+    T* w = e.findChild<T*>(QString::fromLatin1(nome));
+    if (!w) qFatal("O editor não tem \"%s\".", nome);
+    return w;
+}
 
 }  // namespace
 
@@ -128,16 +142,15 @@ private slots:
 
     void abrirTabelaMostraColunasChavesEPaineis() {
         auto e = Editor("clientes");
+        const QAbstractItemModel* grade = e->Configuracoes().grdCampos()->model();
         QStringList nomes;
-        for (int i = 0; i < e->grdCampos->model()->rowCount(); ++i)
-            nomes << e->grdCampos->model()->index(i, 1).data().toString();
+        for (int i = 0; i < grade->rowCount(); ++i) nomes << grade->index(i, 1).data().toString();
         QCOMPARE(nomes, kColunasClientes);
-        QCOMPARE(e->grdCampos->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
-        QCOMPARE(e->grdCampos->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+        QCOMPARE(grade->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+        QCOMPARE(grade->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
         // INTEGER, VARCHAR, DATE, BOOLEAN, DATETIME and TEXT all have a picture.
         for (int i : {0, 1, 5, 8, 9, 10})
-            QVERIFY2(!e->grdCampos->model()->index(i, 0).data(Qt::DecorationRole).value<QIcon>().isNull(),
-                     qPrintable(nomes[i]));
+            QVERIFY2(!grade->index(i, 0).data(Qt::DecorationRole).value<QIcon>().isNull(), qPrintable(nomes[i]));
 
         // One unconfigured record per column, in column order.
         QCOMPARE(int(e->Tabela().Campos.size()), 11);
@@ -148,41 +161,41 @@ private slots:
 
         // The first column is shown; the key picture only on the key row.
         QCOMPARE(e->LinhaAtual(), 0);
-        QCOMPARE(e->lblNomeCampo->text(), QStringLiteral("id"));
-        QCOMPARE(e->lblTipoCampo->text(), QStringLiteral("INTEGER"));
-        QCOMPARE(e->lblPosicao->text(), QStringLiteral("1"));
+        QCOMPARE(Form(*e).lblNomeCampo()->text(), QStringLiteral("id"));
+        QCOMPARE(Form(*e).lblTipoCampo()->text(), QStringLiteral("INTEGER"));
+        QCOMPARE(Form(*e).lblPosicao()->text(), QStringLiteral("1"));
         for (int i = 0; i < 11; ++i) {
             e->IrParaLinha(i);
-            QCOMPARE(!e->imgChave->isHidden(), i == 0);
+            QCOMPARE(!Form(*e).imgChave()->isHidden(), i == 0);
         }
-        QCOMPARE(e->lblTamanho->text(), QStringLiteral(""));  // observacoes: TEXT
+        QCOMPARE(Form(*e).lblTamanho()->text(), QStringLiteral(""));  // observacoes: TEXT
         e->IrParaLinha(1);
-        QCOMPARE(e->lblTamanho->text(), QStringLiteral("100"));
+        QCOMPARE(Form(*e).lblTamanho()->text(), QStringLiteral("100"));
         QCOMPARE(e->Mensagem(), QStringLiteral("Campo atual: nome"));
 
         auto composta = Editor("itens_pedido");
         for (int i = 0; i < 5; ++i) {
             composta->IrParaLinha(i);
-            QCOMPARE(!composta->imgChave->isHidden(), i < 2);
+            QCOMPARE(!Form(*composta).imgChave()->isHidden(), i < 2);
         }
         auto semChave = Editor("sem_chave");
         for (int i = 0; i < 2; ++i) {
             semChave->IrParaLinha(i);
-            QVERIFY(semChave->imgChave->isHidden());
+            QVERIFY(Form(*semChave).imgChave()->isHidden());
         }
 
         // Status bar: widths, texts before and after the window is shown.
-        QCOMPARE(e->lblStatusTabela->minimumWidth(), 375);
-        QVERIFY(e->lblStatusTabela->font().bold());
-        QCOMPARE(e->lblStatusContagem->minimumWidth(), 260);
-        QCOMPARE(e->lblStatusModo->minimumWidth(), 230);
-        QCOMPARE(e->lblStatusMensagem->minimumWidth(), 200);
-        QCOMPARE(e->lblStatusTabela->text(), QStringLiteral(" .:: Tabela:  ::."));
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 0 de 11"));
-        QCOMPARE(e->lblStatusModo->text(), QStringLiteral("Modo: Configuração"));
+        QCOMPARE(Parte(*e, "lblStatusTabela")->minimumWidth(), 375);
+        QVERIFY(Parte(*e, "lblStatusTabela")->font().bold());
+        QCOMPARE(Parte(*e, "lblStatusContagem")->minimumWidth(), 260);
+        QCOMPARE(Parte(*e, "lblStatusModo")->minimumWidth(), 230);
+        QCOMPARE(Parte(*e, "lblStatusMensagem")->minimumWidth(), 200);
+        QCOMPARE(Parte(*e, "lblStatusTabela")->text(), QStringLiteral(" .:: Tabela:  ::."));
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 0 de 11"));
+        QCOMPARE(Parte(*e, "lblStatusModo")->text(), QStringLiteral("Modo: Configuração"));
         menus.clear();
         e->show();
-        QCOMPARE(e->lblStatusTabela->text(), QStringLiteral(" .:: Tabela: clientes ::."));
+        QCOMPARE(Parte(*e, "lblStatusTabela")->text(), QStringLiteral(" .:: Tabela: clientes ::."));
         QCOMPARE(menus, QList<int>{0});
 
         // Pages: the ribbon is told, the mode and message panels follow.
@@ -194,68 +207,68 @@ private slots:
                        {2, "Modo: Visualização SQL", "Script SQL gerado"},
                        {0, "Modo: Configuração", "Configure os campos para geração de dados"}};
         QStringList titulos;
-        for (int i = 0; i < 3; ++i) titulos << e->pgcWizard->tabText(i);
+        for (int i = 0; i < 3; ++i) titulos << Parte<QTabWidget>(*e, "pgcWizard")->tabText(i);
         QCOMPARE(titulos, (QStringList{"Configurações", "Dados", "SQL"}));
         for (const auto& p : paginas) {
             e->MostrarPagina(p.pagina);
             QCOMPARE(menus.last(), p.pagina);
-            QCOMPARE(e->lblStatusModo->text(), QString::fromUtf8(p.modo));
+            QCOMPARE(Parte(*e, "lblStatusModo")->text(), QString::fromUtf8(p.modo));
             QCOMPARE(e->Mensagem(), QString::fromUtf8(p.mensagem));
         }
 
         // A hint shown is also written to the message panel.
-        QStatusTipEvent dica(e->chkAutoIncremento->statusTip());
-        QApplication::sendEvent(e->chkAutoIncremento, &dica);
+        QStatusTipEvent dica(Form(*e).chkAutoIncremento()->statusTip());
+        QApplication::sendEvent(Form(*e).chkAutoIncremento(), &dica);
         QCOMPARE(e->Mensagem(), QStringLiteral("Marque para definir como Autoincremento"));
-        QCOMPARE(e->cbxLista->lineEdit()->placeholderText(),
+        QCOMPARE(Form(*e).cbxLista()->lineEdit()->placeholderText(),
                  QStringLiteral("Adicione valores sepados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
-        QCOMPARE(TFormTableEditor(dm, nullptr, Ini()).lblExemplo->text(), QStringLiteral("..."));
+        QCOMPARE(Form(TFormTableEditor(dm, nullptr, Ini())).lblExemplo()->text(), QStringLiteral("..."));
     }
 
     void referencias() {
         auto e = Editor("clientes");
-        QCOMPARE(Itens(e->cbxTabelas), (QStringList{"", "itens_pedido", "pedidos", "produtos", "sem_chave"}));
+        QCOMPARE(Itens(Form(*e).cbxTabelas()), (QStringList{"", "itens_pedido", "pedidos", "produtos", "sem_chave"}));
 
         e->IrParaLinha(1);  // nome VARCHAR
-        Escolher(e->cbxTabelas, "produtos");
-        QCOMPARE(Itens(e->cbxCampos), (QStringList{"nome", "categoria", "marca"}));
+        Escolher(Form(*e).cbxTabelas(), "produtos");
+        QCOMPARE(Itens(Form(*e).cbxCampos()), (QStringList{"nome", "categoria", "marca"}));
         TCampoConfig* nome = e->Tabela().GetCampo("nome");
         QCOMPARE(QString::fromStdString(nome->ReferenciaSQL), QStringLiteral(" SELECT nome FROM produtos"));
         QVERIFY(nome->Configurado());
-        Escolher(e->cbxCampos, "marca");
+        Escolher(Form(*e).cbxCampos(), "marca");
         QCOMPARE(QString::fromStdString(nome->ReferenciaCampo), QStringLiteral("marca"));
         QCOMPARE(QString::fromStdString(nome->ReferenciaSQL), QStringLiteral(" SELECT marca FROM produtos"));
 
         // Back to the column: the stored reference is selected and nothing changes.
         const std::string antes = Json(*nome);
         e->IrParaLinha(0);
-        QCOMPARE(e->cbxTabelas->currentIndex(), 0);
-        QCOMPARE(e->cbxCampos->count(), 0);
+        QCOMPARE(Form(*e).cbxTabelas()->currentIndex(), 0);
+        QCOMPARE(Form(*e).cbxCampos()->count(), 0);
         e->IrParaLinha(1);
-        QCOMPARE(e->cbxTabelas->currentText(), QStringLiteral("produtos"));
-        QCOMPARE(e->cbxCampos->currentText(), QStringLiteral("marca"));
+        QCOMPARE(Form(*e).cbxTabelas()->currentText(), QStringLiteral("produtos"));
+        QCOMPARE(Form(*e).cbxCampos()->currentText(), QStringLiteral("marca"));
         QCOMPARE(Json(*nome), antes);
 
         // No column of the same type: nothing to select, so no query is stored.
         e->IrParaLinha(5);  // data_nascimento DATE
-        Escolher(e->cbxTabelas, "itens_pedido");
-        QCOMPARE(e->cbxCampos->count(), 0);
+        Escolher(Form(*e).cbxTabelas(), "itens_pedido");
+        QCOMPARE(Form(*e).cbxCampos()->count(), 0);
         TCampoConfig* data = e->Tabela().GetCampo("data_nascimento");
         QCOMPARE(QString::fromStdString(data->ReferenciaTabela), QStringLiteral("itens_pedido"));
         QVERIFY(data->ReferenciaCampo.empty());
         QVERIFY(data->ReferenciaSQL.empty());
         QVERIFY(!data->Configurado());
-        Escolher(e->cbxTabelas, "pedidos");
-        QCOMPARE(Itens(e->cbxCampos), (QStringList{"data_entrega"}));
+        Escolher(Form(*e).cbxTabelas(), "pedidos");
+        QCOMPARE(Itens(Form(*e).cbxCampos()), (QStringList{"data_entrega"}));
 
         // The empty entry drops the reference at the next store only.
-        Escolher(e->cbxTabelas, "");
+        Escolher(Form(*e).cbxTabelas(), "");
         QCOMPARE(QString::fromStdString(data->ReferenciaTabela), QStringLiteral("pedidos"));
-        Digitar(e->edtValorFixo, "01/02/2000");
+        Digitar(Form(*e).edtValorFixo(), "01/02/2000");
         QVERIFY(data->ReferenciaTabela.empty() && data->ReferenciaSQL.empty());
 
         // The preview draws the reference from the database.
-        e->chkAtivo->click();
+        e->Configuracoes().chkAtivo()->click();
         QVERIFY2(e->TextoPreview().contains("-- [ nome ]  -> Referencia ( produtos.marca ) "),
                  qPrintable(e->TextoPreview()));
         QVERIFY(e->TextoPreview().contains(QRegularExpression("'(Britânia|Hering|Penguin|JBL)'")));
@@ -265,13 +278,13 @@ private slots:
     void configurarColunasAtualizaRegistroEPreview() {
         auto e = Editor("clientes");
         e->show();
-        QVERIFY(!e->chkAtivo->isChecked());  // no settings yet
+        QVERIFY(!e->Configuracoes().chkAtivo()->isChecked());  // no settings yet
 
         // id: counter from the next free value.
         e->IrParaLinha(0);
-        e->chkAutoIncremento->click();
-        QCOMPARE(e->edtIncrementoInicial->text(), QStringLiteral("4"));
-        QVERIFY(e->edtIncrementoInicial->isEnabled() && e->lblIncrementoInicial->isEnabled());
+        Form(*e).chkAutoIncremento()->click();
+        QCOMPARE(Form(*e).edtIncrementoInicial()->text(), QStringLiteral("4"));
+        QVERIFY(Form(*e).edtIncrementoInicial()->isEnabled() && Form(*e).lblIncrementoInicial()->isEnabled());
         TCampoConfig* id = e->Tabela().GetCampo("id");
         QVERIFY(id->IsAutoIncrement);
         QCOMPARE(id->AutoIncrementStart, 4);
@@ -280,25 +293,25 @@ private slots:
 
         // nome: a method; the method list follows the category.
         e->IrParaLinha(1);
-        QVERIFY(!e->cbxMetodo->isEnabled());
-        Escolher(e->cbxCategoria, "Pessoas");
-        QVERIFY(e->cbxMetodo->isEnabled() && e->lblMetodo->isEnabled());
-        QCOMPARE(e->cbxMetodo->count(), 11);
-        QCOMPARE(e->cbxMetodo->itemText(0), QString());
+        QVERIFY(!Form(*e).cbxMetodo()->isEnabled());
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        QVERIFY(Form(*e).cbxMetodo()->isEnabled() && Form(*e).lblMetodo()->isEnabled());
+        QCOMPARE(Form(*e).cbxMetodo()->count(), 11);
+        QCOMPARE(Form(*e).cbxMetodo()->itemText(0), QString());
         TCampoConfig* nome = e->Tabela().GetCampo("nome");
         QVERIFY(!nome->Configurado());  // choosing a category stores nothing
-        Escolher(e->cbxMetodo, "GerarNomeCompleto");
+        Escolher(Form(*e).cbxMetodo(), "GerarNomeCompleto");
         QCOMPARE(QString::fromStdString(nome->Categoria), QStringLiteral("Pessoas"));
         QCOMPARE(nome->CategoriaID, 11);
         QCOMPARE(QString::fromStdString(nome->Metodo), QStringLiteral("GerarNomeCompleto"));
         QCOMPARE(nome->MetodoID, 2);
         QVERIFY(nome->Configurado());
-        const QString exemplo = e->lblExemplo->text();
+        const QString exemplo = Form(*e).lblExemplo()->text();
         QVERIFY(!exemplo.isEmpty() && exemplo != "..." && exemplo.contains(' '));
         QVERIFY(e->TextoPreview().isEmpty());  // preview off
 
         // "Ativo" on: saved, and the preview shows both columns.
-        e->chkAtivo->click();
+        e->Configuracoes().chkAtivo()->click();
         QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("CFG/SQLPreview").toString(), QStringLiteral("1"));
         const QString preview = e->TextoPreview();
         QVERIFY2(preview.startsWith("-- [ id ]  -> Autoincremento (começando em: 4 )\r\n"
@@ -310,59 +323,70 @@ private slots:
 
         // A fixed value is stored without its surrounding blanks; the live preview follows.
         e->IrParaLinha(6);
-        Digitar(e->edtValorFixo, "  Recife  ");
+        Digitar(Form(*e).edtValorFixo(), "  Recife  ");
         QCOMPARE(QString::fromStdString(e->Tabela().GetCampo("cidade")->ValorPadrao), QStringLiteral("Recife"));
         QVERIFY(e->TextoPreview().contains("-- [ cidade ]  -> Valor Padrão ( Recife )"));
         QVERIFY(e->TextoPreview().contains("'Recife'"));
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 3 de 11"));
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 3 de 11"));
 
         // "Ativo" off: changing rows and storing leave the preview; "Atualizar" refreshes it.
-        e->chkAtivo->click();
+        e->Configuracoes().chkAtivo()->click();
         const QString congelado = e->TextoPreview();
         e->IrParaLinha(7);
-        Digitar(e->edtValorFixo, "PE");
+        Digitar(Form(*e).edtValorFixo(), "PE");
         e->IrParaLinha(2);
         QCOMPARE(e->TextoPreview(), congelado);
-        e->btnAtualizar->click();
+        e->Configuracoes().btnAtualizar()->click();
         QVERIFY(e->TextoPreview().contains("-- [ uf ]  -> Valor Padrão ( PE )"));
 
         // A start value that is not an integer: the error is shown, the start is kept.
         e->IrParaLinha(0);
-        Digitar(e->edtIncrementoInicial, "abc");
+        Digitar(Form(*e).edtIncrementoInicial(), "abc");
         QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Erro), QStringLiteral("'abc' não é um valor inteiro válido"));
         QCOMPARE(id->AutoIncrementStart, 4);
-        Digitar(e->edtIncrementoInicial, "");
-        QCOMPARE(e->edtIncrementoInicial->text(), QStringLiteral("1"));
+        // Only a whole text of decimal digits, with one optional sign, within 32 bits.
+        for (const char* ruim : {"+-5", "-+5", "1.5", "12a", "2147483648", "-2147483649"}) {
+            Digitar(Form(*e).edtIncrementoInicial(), ruim);
+            QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Erro),
+                     QStringLiteral("'%1' não é um valor inteiro válido").arg(QLatin1String(ruim)));
+            QCOMPARE(id->AutoIncrementStart, 4);
+        }
+        Digitar(Form(*e).edtIncrementoInicial(), "");
+        QCOMPARE(Form(*e).edtIncrementoInicial()->text(), QStringLiteral("1"));
         QCOMPARE(id->AutoIncrementStart, 4);
-        Digitar(e->edtIncrementoInicial, " 10 ");
+        Digitar(Form(*e).edtIncrementoInicial(), " 10 ");
         QCOMPARE(id->AutoIncrementStart, 10);
+        Digitar(Form(*e).edtIncrementoInicial(), "+2147483647");
+        QCOMPARE(id->AutoIncrementStart, INT32_MAX);
+        Digitar(Form(*e).edtIncrementoInicial(), "-2147483648");
+        QCOMPARE(id->AutoIncrementStart, INT32_MIN);
 
         // "Ativo" with the counter ticked refreshes the start value from the database.
-        e->chkAtivo->click();
-        QCOMPARE(e->edtIncrementoInicial->text(), QStringLiteral("4"));
+        e->Configuracoes().chkAtivo()->click();
+        QCOMPARE(Form(*e).edtIncrementoInicial()->text(), QStringLiteral("4"));
         QCOMPARE(id->AutoIncrementStart, 4);
 
         // The next editor reads the setting when shown.
         auto outro = Editor("produtos");
         outro->show();
-        QVERIFY(outro->chkAtivo->isChecked());
+        QVERIFY(outro->Configuracoes().chkAtivo()->isChecked());
         roteiro->chamadas.clear();
     }
 
     void mostrarColunaIdaEVolta() {
         auto e = Editor("clientes");
         e->IrParaLinha(1);
-        Escolher(e->cbxCategoria, "Pessoas");
-        Escolher(e->cbxMetodo, "GerarNome");
-        e->chkRemoverAcentos->click();
-        Escolher(e->cbxCharCase, "MAIÚSCULA");
-        e->cbxLista->lineEdit()->setText("Ana, Bia");
-        QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
-        QVERIFY(!e->grpFormato->isHidden());
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        Escolher(Form(*e).cbxMetodo(), "GerarNome");
+        Form(*e).chkRemoverAcentos()->click();
+        Escolher(Form(*e).cbxCharCase(), "MAIÚSCULA");
+        Form(*e).cbxLista()->lineEdit()->setText("Ana, Bia");
+        QTest::keyClick(Form(*e).cbxLista()->lineEdit(), Qt::Key_Return);
+        QVERIFY(!Form(*e).grpFormato()->isHidden());
         e->IrParaLinha(3);
-        Digitar(e->edtValorFixo, "x@exemplo.com.br");
+        Digitar(Form(*e).edtValorFixo(), "x@exemplo.com.br");
         e->IrParaLinha(5);
-        QVERIFY(e->grpFormato->isHidden());  // DATE: no format group
+        QVERIFY(Form(*e).grpFormato()->isHidden());  // DATE: no format group
 
         const TCampoConfig* nome = e->Tabela().GetCampo("nome");
         const TCampoConfig* email = e->Tabela().GetCampo("email");
@@ -372,25 +396,25 @@ private slots:
         QVERIFY(nome->RemoverAcentos);
 
         e->IrParaLinha(1);
-        QCOMPARE(e->cbxCategoria->currentText(), QStringLiteral("Pessoas"));
-        QCOMPARE(e->cbxMetodo->currentText(), QStringLiteral("GerarNome"));
-        QVERIFY(e->cbxMetodo->isEnabled());
-        QVERIFY(e->chkRemoverAcentos->isChecked());
-        QCOMPARE(e->cbxCharCase->currentIndex(), 1);
-        QCOMPARE(e->cbxLista->currentText(), QStringLiteral("Ana, Bia"));
-        QVERIFY(e->edtValorFixo->text().isEmpty());
-        QVERIFY(!e->chkAutoIncremento->isChecked() && !e->edtIncrementoInicial->isEnabled());
-        QVERIFY(e->edtIncrementoInicial->text().isEmpty());
-        QVERIFY(e->lblExemplo->text().isEmpty());
+        QCOMPARE(Form(*e).cbxCategoria()->currentText(), QStringLiteral("Pessoas"));
+        QCOMPARE(Form(*e).cbxMetodo()->currentText(), QStringLiteral("GerarNome"));
+        QVERIFY(Form(*e).cbxMetodo()->isEnabled());
+        QVERIFY(Form(*e).chkRemoverAcentos()->isChecked());
+        QCOMPARE(Form(*e).cbxCharCase()->currentIndex(), 1);
+        QCOMPARE(Form(*e).cbxLista()->currentText(), QStringLiteral("Ana, Bia"));
+        QVERIFY(Form(*e).edtValorFixo()->text().isEmpty());
+        QVERIFY(!Form(*e).chkAutoIncremento()->isChecked() && !Form(*e).edtIncrementoInicial()->isEnabled());
+        QVERIFY(Form(*e).edtIncrementoInicial()->text().isEmpty());
+        QVERIFY(Form(*e).lblExemplo()->text().isEmpty());
 
         e->IrParaLinha(3);
-        QCOMPARE(e->edtValorFixo->text(), QStringLiteral("x@exemplo.com.br"));
-        QCOMPARE(e->cbxCategoria->currentIndex(), 0);
-        QCOMPARE(e->cbxMetodo->count(), 1);
-        QVERIFY(!e->cbxMetodo->isEnabled());
-        QVERIFY(!e->chkRemoverAcentos->isChecked());
-        QCOMPARE(e->cbxCharCase->currentIndex(), 0);
-        QVERIFY(e->cbxLista->currentText().isEmpty());
+        QCOMPARE(Form(*e).edtValorFixo()->text(), QStringLiteral("x@exemplo.com.br"));
+        QCOMPARE(Form(*e).cbxCategoria()->currentIndex(), 0);
+        QCOMPARE(Form(*e).cbxMetodo()->count(), 1);
+        QVERIFY(!Form(*e).cbxMetodo()->isEnabled());
+        QVERIFY(!Form(*e).chkRemoverAcentos()->isChecked());
+        QCOMPARE(Form(*e).cbxCharCase()->currentIndex(), 0);
+        QVERIFY(Form(*e).cbxLista()->currentText().isEmpty());
 
         // Showing stores nothing.
         QCOMPARE(Json(*nome), nomeAntes);
@@ -400,10 +424,10 @@ private slots:
     void templatesSalvarECarregar() {
         auto e = Editor("clientes");
         e->IrParaLinha(0);
-        e->chkAutoIncremento->click();
+        Form(*e).chkAutoIncremento()->click();
         e->IrParaLinha(1);
-        Escolher(e->cbxCategoria, "Documentos");
-        Escolher(e->cbxMetodo, e->cbxMetodo->itemText(1));
+        Escolher(Form(*e).cbxCategoria(), "Documentos");
+        Escolher(Form(*e).cbxMetodo(), Form(*e).cbxMetodo()->itemText(1));
         const std::string idSalvo = Json(*e->Tabela().GetCampo("id"));
         const std::string nomeSalvo = Json(*e->Tabela().GetCampo("nome"));
 
@@ -421,7 +445,7 @@ private slots:
         const QByteArray conteudo = salvo.readAll();
         salvo.close();
         e->IrParaLinha(2);
-        Digitar(e->edtValorFixo, "000");
+        Digitar(Form(*e).edtValorFixo(), "000");
         roteiro->arquivos.push_back(pasta.filePath("clientes"));
         QVERIFY(e->SalvarTemplate());
         QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Confirmacao),
@@ -447,8 +471,8 @@ private slots:
         QCOMPARE(Json(*e->Tabela().GetCampo("id")), idSalvo);
         QCOMPARE(Json(*e->Tabela().GetCampo("nome")), nomeSalvo);
         QCOMPARE(e->LinhaAtual(), 0);
-        QVERIFY(e->chkAutoIncremento->isChecked());
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 2 de 11"));
+        QVERIFY(Form(*e).chkAutoIncremento()->isChecked());
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 2 de 11"));
 
         // A template that cannot be read: the error is shown and the model stays as it was.
         QFile ruim(pasta.filePath("ruim.sqltpl"));
@@ -466,25 +490,25 @@ private slots:
         // A template of another table: this editor's columns stay, the records are replaced.
         auto p = Editor("produtos");
         p->IrParaLinha(1);
-        Digitar(p->edtValorFixo, "Caneca");
+        Digitar(Form(*p).edtValorFixo(), "Caneca");
         p->IrParaLinha(4);  // preco: no such column in clientes
-        Digitar(p->edtValorFixo, "9,90");
+        Digitar(Form(*p).edtValorFixo(), "9,90");
         roteiro->arquivos.push_back(pasta.filePath("produtos.sqltpl"));
         QVERIFY(p->SalvarTemplate());
         roteiro->arquivos.push_back(pasta.filePath("produtos.sqltpl"));
         QVERIFY(e->CarregarTemplate());
-        QCOMPARE(e->grdCampos->model()->rowCount(), 11);
+        QCOMPARE(e->Configuracoes().grdCampos()->model()->rowCount(), 11);
         QCOMPARE(int(e->Tabela().Campos.size()), 9);
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 2 de 9"));
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 2 de 9"));
         e->IrParaLinha(1);  // "nome" exists in both tables
-        QCOMPARE(e->edtValorFixo->text(), QStringLiteral("Caneca"));
+        QCOMPARE(Form(*e).edtValorFixo()->text(), QStringLiteral("Caneca"));
         e->IrParaLinha(2);  // "cpf" has no record now: empty controls, and storing writes nothing
         QVERIFY(e->CampoAtual() == nullptr);
-        QVERIFY(e->edtValorFixo->text().isEmpty());
-        QCOMPARE(e->cbxCategoria->currentIndex(), 0);
-        QCOMPARE(e->cbxMetodo->currentIndex(), 0);
-        Digitar(e->edtValorFixo, "123");
-        e->chkRemoverAcentos->click();
+        QVERIFY(Form(*e).edtValorFixo()->text().isEmpty());
+        QCOMPARE(Form(*e).cbxCategoria()->currentIndex(), 0);
+        QCOMPARE(Form(*e).cbxMetodo()->currentIndex(), 0);
+        Digitar(Form(*e).edtValorFixo(), "123");
+        Form(*e).chkRemoverAcentos()->click();
         QVERIFY(e->Tabela().GetCampo("cpf") == nullptr);
         QCOMPARE(int(e->Tabela().Campos.size()), 9);
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 1);  // the broken template only
@@ -502,21 +526,21 @@ private slots:
     void limpar() {
         auto e = Editor("clientes");
         e->IrParaLinha(1);
-        Escolher(e->cbxCategoria, "Pessoas");
-        Escolher(e->cbxMetodo, "GerarNome");
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        Escolher(Form(*e).cbxMetodo(), "GerarNome");
         e->IrParaLinha(3);
-        Digitar(e->edtValorFixo, "a@b.c");
+        Digitar(Form(*e).edtValorFixo(), "a@b.c");
         e->IrParaLinha(1);
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 2 de 11"));
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 2 de 11"));
 
         // The current column: record and controls cleared; it no longer counts.
         QVERIFY(e->LimparCampoAtual());
         const TCampoConfig* nome = e->Tabela().GetCampo("nome");
         QVERIFY(nome->Categoria.empty() && nome->CategoriaID == 0 && nome->MetodoID == 0);
         QVERIFY(!nome->Configurado());
-        QCOMPARE(e->cbxCategoria->currentIndex(), 0);
-        QCOMPARE(e->cbxCategoria->count(), 16);
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 1 de 11"));
+        QCOMPARE(Form(*e).cbxCategoria()->currentIndex(), 0);
+        QCOMPARE(Form(*e).cbxCategoria()->count(), 16);
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 1 de 11"));
 
         // All columns: asks first, No is the default; "Não" keeps everything.
         QString titulo, texto;
@@ -551,8 +575,8 @@ private slots:
         QVERIFY(e->Tabela().GetCampo("email")->ValorPadrao.empty());
         for (const auto& c : e->Tabela().Campos) QVERIFY(!c->Configurado());
         QCOMPARE(e->LinhaAtual(), 0);
-        QCOMPARE(e->lblStatusContagem->text(), QStringLiteral("Campos configurados: 0 de 11"));
-        QVERIFY(e->edtValorFixo->text().isEmpty());
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 0 de 11"));
+        QVERIFY(Form(*e).edtValorFixo()->text().isEmpty());
 
         // Nothing configured any more: the final script says so.
         QVERIFY(e->GerarSQLFinal(5, 0));
@@ -564,16 +588,16 @@ private slots:
         auto e = Editor("clientes");
         e->show();
         e->IrParaLinha(0);
-        e->chkAutoIncremento->click();
+        Form(*e).chkAutoIncremento()->click();
         e->IrParaLinha(1);
-        Escolher(e->cbxCategoria, "Pessoas");
-        Escolher(e->cbxMetodo, "GerarNomeCompleto");
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        Escolher(Form(*e).cbxMetodo(), "GerarNomeCompleto");
         e->IrParaLinha(7);
-        e->cbxLista->lineEdit()->setText("SP,RJ,MG");
-        QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
+        Form(*e).cbxLista()->lineEdit()->setText("SP,RJ,MG");
+        QTest::keyClick(Form(*e).cbxLista()->lineEdit(), Qt::Key_Return);
 
         QVERIFY(e->AbrirTabela());  // open while the script runs: refreshed afterwards
-        QCOMPARE(e->grdDados->QuantidadeRegistros(), 3);
+        QCOMPARE(e->Dados().QuantidadeRegistros(), 3);
         QVERIFY(e->GerarSQLFinal(100, 0));
         const QStringList linhas = e->TextoSQL().split("\r\n");
         QCOMPARE(linhas.size(), 201);  // two lines per statement and the final line end
@@ -583,8 +607,8 @@ private slots:
         QVERIFY(linhas[1].endsWith("');"));
         QVERIFY(linhas[199].startsWith(" VALUES (103, '"));
         QCOMPARE(e->PaginaAtual(), 2);
-        QCOMPARE(e->lblStatusModo->text(), QStringLiteral("Modo: Visualização SQL"));
-        QVERIFY(e->pbProgresso->isHidden());
+        QCOMPARE(Parte(*e, "lblStatusModo")->text(), QStringLiteral("Modo: Visualização SQL"));
+        QVERIFY(Parte<QProgressBar>(*e, "pbProgresso")->isHidden());
 
         QVERIFY(e->ExecutarScript());
         QCOMPARE(e->TextoSQL(), QStringLiteral("-- Script executado com sucesso!"));
@@ -593,13 +617,13 @@ private slots:
         QCOMPARE(dialogo->windowTitle(), QStringLiteral("Executando scripts para tabela: clientes"));
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 103);
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE uf NOT IN ('SP','RJ','MG')"), 0);
-        QCOMPARE(e->grdDados->QuantidadeRegistros(), 103);
+        QCOMPARE(e->Dados().QuantidadeRegistros(), 103);
 
         e->MostrarPagina(1);
         QVERIFY(e->AbrirTabela());
-        QCOMPARE(e->grdDados->QuantidadeRegistros(), 103);
-        QCOMPARE(e->grdDados->Modelo()->columnCount(), 11);
-        QCOMPARE(e->grdDados->lblInformacao->text(), QStringLiteral("Registro 1 de 103"));
+        QCOMPARE(e->Dados().QuantidadeRegistros(), 103);
+        QCOMPARE(e->Dados().Modelo()->columnCount(), 11);
+        QCOMPARE(e->Dados().lblInformacao()->text(), QStringLiteral("Registro 1 de 103"));
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 
@@ -608,7 +632,7 @@ private slots:
         const QString script = QStringLiteral(
             "INSERT INTO clientes (id, nome) VALUES (50, 'Primeiro');\r\n"
             "INSERT INTO clientes (id, nome) VALUES (1, 'Repetido');\r\n");
-        e->edtSQL->setText(script);
+        e->SQL().edtSQL()->setText(script);
         QVERIFY(!e->ExecutarScript());
         const QString erro = roteiro->Ultimo(PromptRoteiro::Tipo::Erro);
         QVERIFY2(erro.contains("comando 2") && erro.contains("UNIQUE constraint failed"), qPrintable(erro));
@@ -628,7 +652,7 @@ private slots:
     void janelaDestruidaDuranteAGeracao() {
         TFormTableEditor* e = Editor("clientes").release();
         e->IrParaLinha(1);
-        Digitar(e->edtValorFixo, "x");
+        Digitar(Form(*e).edtValorFixo(), "x");
         QPointer<TFormTableEditor> vivo(e);
         QTimer::singleShot(0, [e] { delete e; });
         QVERIFY(!e->GerarSQLFinal(10000, 0));
@@ -636,62 +660,100 @@ private slots:
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 
+    // "Cancelar" in the progress dialog: everything is rolled back, the script stays, and the
+    // dialog goes away.
+    void execucaoCanceladaDesfazTudo() {
+        auto e = Editor("clientes");
+        QString script;
+        for (int id = 100; id < 300; ++id)
+            script += QStringLiteral("INSERT INTO clientes (id, nome) VALUES (%1, 'x');\r\n").arg(id);
+        e->SQL().edtSQL()->setText(script);
+        QTimer::singleShot(0, e.get(), [&e] {
+            auto* dialogo = e->findChild<QProgressDialog*>();
+            QVERIFY(dialogo);
+            dialogo->cancel();
+        });
+        QVERIFY(!e->ExecutarScript());
+        QVERIFY2(roteiro->Ultimo(PromptRoteiro::Tipo::Erro).startsWith("Execução do script cancelada no comando "),
+                 qPrintable(roteiro->Ultimo(PromptRoteiro::Tipo::Erro)));
+        QCOMPARE(e->TextoSQL(), script);
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 3);
+        QVERIFY(e->findChild<QProgressDialog*>()->isHidden());
+        QVERIFY(!e->findChild<QProgressDialog*>()->wasCanceled());  // reset for the next run
+        roteiro->chamadas.clear();
+    }
+
+    // The tab closed while the script runs: the execution stops quietly and is rolled back.
+    void janelaDestruidaDuranteAExecucao() {
+        TFormTableEditor* e = Editor("clientes").release();
+        QString script;
+        for (int id = 100; id < 300; ++id)
+            script += QStringLiteral("INSERT INTO clientes (id, nome) VALUES (%1, 'x');\r\n").arg(id);
+        e->SQL().edtSQL()->setText(script);
+        QPointer<TFormTableEditor> vivo(e);
+        QTimer::singleShot(0, [e] { delete e; });
+        QVERIFY(!e->ExecutarScript());
+        QVERIFY(vivo.isNull());
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 3);
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
     void dadosNavegador() {
         auto e = Editor("clientes");
         e->show();
-        TGradeDados* g = e->grdDados;
-        QVERIFY(!g->btnInserir->isEnabled());  // not open yet
+        TGradeDados* g = &e->Dados();
+        QVERIFY(!g->btnInserir()->isEnabled());  // not open yet
         QVERIFY(e->AbrirTabela());
-        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 1 de 3"));
-        QVERIFY(!g->btnPrimeiro->isEnabled() && g->btnProximo->isEnabled());
-        g->btnProximo->click();
-        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 2 de 3"));
-        g->btnUltimo->click();
-        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 3 de 3"));
-        QVERIFY(!g->btnProximo->isEnabled());
-        g->btnAnterior->click();
+        QCOMPARE(g->lblInformacao()->text(), QStringLiteral("Registro 1 de 3"));
+        QVERIFY(!g->btnPrimeiro()->isEnabled() && g->btnProximo()->isEnabled());
+        g->btnProximo()->click();
+        QCOMPARE(g->lblInformacao()->text(), QStringLiteral("Registro 2 de 3"));
+        g->btnUltimo()->click();
+        QCOMPARE(g->lblInformacao()->text(), QStringLiteral("Registro 3 de 3"));
+        QVERIFY(!g->btnProximo()->isEnabled());
+        g->btnAnterior()->click();
         QCOMPARE(g->RegistroAtual(), 1);
-        g->btnPrimeiro->click();
+        g->btnPrimeiro()->click();
         QCOMPARE(g->RegistroAtual(), 0);
 
         // Insert and save.
-        g->btnInserir->click();
-        QCOMPARE(g->lblInformacao->text(), QStringLiteral("Registro 2 de 4"));
+        g->btnInserir()->click();
+        QCOMPARE(g->lblInformacao()->text(), QStringLiteral("Registro 2 de 4"));
         QSqlTableModel* m = g->Modelo();
         const int linha = g->RegistroAtual();
         QVERIFY(m->setData(m->index(linha, m->fieldIndex("id")), 10));
         QVERIFY(m->setData(m->index(linha, m->fieldIndex("nome")), QStringLiteral("Zé Novo")));
-        QVERIFY(g->btnSalvar->isEnabled() && g->btnCancelar->isEnabled());
-        g->btnSalvar->click();
+        QVERIFY(g->btnSalvar()->isEnabled() && g->btnCancelar()->isEnabled());
+        g->btnSalvar()->click();
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE id = 10 AND nome = 'Zé Novo'"), 1);
-        QVERIFY(!g->btnSalvar->isEnabled());
+        QVERIFY(!g->btnSalvar()->isEnabled());
 
         // An edit cancelled goes back.
-        g->btnPrimeiro->click();
+        g->btnPrimeiro()->click();
         QVERIFY(m->setData(m->index(0, m->fieldIndex("cidade")), QStringLiteral("Outra")));
-        g->btnCancelar->click();
+        g->btnCancelar()->click();
         QCOMPARE(m->index(0, m->fieldIndex("cidade")).data().toString(), QStringLiteral("São Paulo"));
 
         // Delete asks first.
-        g->btnUltimo->click();
+        g->btnUltimo()->click();
         const int id = m->index(g->RegistroAtual(), m->fieldIndex("id")).data().toInt();
         roteiro->confirmacoes = {false};
-        g->btnExcluir->click();
+        g->btnExcluir()->click();
         QCOMPARE(g->QuantidadeRegistros(), 4);
         roteiro->confirmacoes = {true};
-        g->btnExcluir->click();
+        g->btnExcluir()->click();
         QCOMPARE(g->QuantidadeRegistros(), 3);
         QCOMPARE(Contar(QStringLiteral("SELECT COUNT(*) FROM clientes WHERE id = %1").arg(id)), 0);
         QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Confirmacao),
                  QStringLiteral("Deseja realmente excluir o registro?"));
 
         // A save the server refuses: the error is shown, the edit stays pending.
-        g->btnPrimeiro->click();
+        g->btnPrimeiro()->click();
         QVERIFY(m->setData(m->index(0, m->fieldIndex("id")), 2));
-        g->btnSalvar->click();
+        g->btnSalvar()->click();
         QVERIFY(roteiro->Ultimo(PromptRoteiro::Tipo::Erro).startsWith("Não foi possível salvar os dados: "));
         QVERIFY(g->AlteracoesPendentes());
-        g->btnCancelar->click();
+        g->btnCancelar()->click();
 
         // Reopening rebuilds the columns from the table as it is now.
         dm.ExecutarScript("ALTER TABLE clientes ADD COLUMN apelido VARCHAR(20);");
@@ -710,8 +772,8 @@ private slots:
             auto e = Editor("clientes");
             QCOMPARE(e->ArquivoListaMRU(), pasta.filePath("cfg/list.mru"));
             e->IrParaLinha(1);
-            e->cbxLista->lineEdit()->setText("Branco, Azul");
-            QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
+            Form(*e).cbxLista()->lineEdit()->setText("Branco, Azul");
+            QTest::keyClick(Form(*e).cbxLista()->lineEdit(), Qt::Key_Return);
             QFile f(e->ArquivoListaMRU());
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("Branco, Azul\r\n"));
@@ -720,15 +782,16 @@ private slots:
 
             // Text beyond Windows-1252 is kept: UTF-8 with a byte-order mark.
             e->IrParaLinha(2);
-            e->cbxLista->lineEdit()->setText(QStringLiteral("Ação → ✓"));
-            QTest::keyClick(e->cbxLista->lineEdit(), Qt::Key_Return);
+            Form(*e).cbxLista()->lineEdit()->setText(QStringLiteral("Ação → ✓"));
+            QTest::keyClick(Form(*e).cbxLista()->lineEdit(), Qt::Key_Return);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Ação → ✓\r\nBranco, Azul\r\n").toUtf8());
         }
         QVERIFY(!QFile::exists(pasta.filePath("outra/list.mru")));
         auto novo = Editor("produtos");
-        QCOMPARE(Itens(novo->cbxLista), (QStringList{QStringLiteral("Ação → ✓"), QStringLiteral("Branco, Azul")}));
-        QVERIFY(novo->cbxLista->currentText().isEmpty());
+        QCOMPARE(Itens(Form(*novo).cbxLista()),
+                 (QStringList{QStringLiteral("Ação → ✓"), QStringLiteral("Branco, Azul")}));
+        QVERIFY(Form(*novo).cbxLista()->currentText().isEmpty());
         QDir::setCurrent(anterior);
         QCOMPARE(LembrarEntrada({"a", "b", "c"}, "b", 2), (QStringList{"b", "a"}));
     }
@@ -738,12 +801,12 @@ private slots:
         auto e = Editor("clientes");
         e->show();
         e->IrParaLinha(0);
-        e->chkAutoIncremento->click();
+        Form(*e).chkAutoIncremento()->click();
         e->IrParaLinha(1);
-        Escolher(e->cbxCategoria, "Pessoas");
-        Escolher(e->cbxMetodo, "GerarNomeCompleto");
-        e->chkRemoverAcentos->click();
-        e->chkAtivo->click();
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        Escolher(Form(*e).cbxMetodo(), "GerarNomeCompleto");
+        Form(*e).chkRemoverAcentos()->click();
+        e->Configuracoes().chkAtivo()->click();
         QVERIFY(e->GerarSQLFinal(20, 0));
         QVERIFY(e->AbrirTabela());
         const QString destino = qEnvironmentVariable("TESSARINE_CAPTURAS");

@@ -19,6 +19,8 @@
 
 #include "support/BancosTeste.h"
 #include "support/PromptRoteiro.h"
+#include "ui/editor/FormularioCampo.h"
+#include "ui/editor/PaginaConfiguracoes.h"
 #include "ui/editor/TableEditor.h"
 #include "core/base/Conversoes.h"
 
@@ -31,6 +33,9 @@ void Escolher(QComboBox* c, const QString& texto) {
     c->setCurrentIndex(i);
     emit c->activated(i);
 }
+
+// The controls of the editor's current column.
+TFormularioCampo& Form(const TFormTableEditor& e) { return e.Configuracoes().Formulario(); }
 
 class EditorEmServidor : public ::testing::TestWithParam<TipoBanco> {
 protected:
@@ -70,34 +75,34 @@ TEST_P(EditorEmServidor, CemLinhasConfiguradasPelosControlesExecutadasELidas) {
 
     // id: counter from the next free value.
     e.IrParaLinha(0);
-    e.chkAutoIncremento->click();
-    EXPECT_EQ(e.edtIncrementoInicial->text(), QStringLiteral("42"));
+    Form(e).chkAutoIncremento()->click();
+    EXPECT_EQ(Form(e).edtIncrementoInicial()->text(), QStringLiteral("42"));
     e.Atualizar();
     // nome, nascimento: methods.
     e.IrParaLinha(1);
-    Escolher(e.cbxCategoria, "Pessoas");
-    Escolher(e.cbxMetodo, "GerarNomeCompleto");
+    Escolher(Form(e).cbxCategoria(), "Pessoas");
+    Escolher(Form(e).cbxMetodo(), "GerarNomeCompleto");
     e.IrParaLinha(2);
-    Escolher(e.cbxCategoria, "Pessoas");
-    Escolher(e.cbxMetodo, "GerarDataNascimento");
+    Escolher(Form(e).cbxCategoria(), "Pessoas");
+    Escolher(Form(e).cbxMetodo(), "GerarDataNascimento");
     // ativo: a list; saldo: a fixed decimal in the locale's form.
     e.IrParaLinha(3);
-    e.cbxLista->setEditText(QStringLiteral("True,False"));
+    Form(e).cbxLista()->setEditText(QStringLiteral("True,False"));
     e.Atualizar();
     e.IrParaLinha(4);
-    e.edtValorFixo->setText(QStringLiteral("1234,56"));
+    Form(e).edtValorFixo()->setText(QStringLiteral("1234,56"));
     e.Atualizar();
     // cidade: a reference; only columns of the same type are offered.
     e.IrParaLinha(5);
-    Escolher(e.cbxTabelas, N("cidades"));
+    Escolher(Form(e).cbxTabelas(), N("cidades"));
     QStringList oferecidas;
-    for (int i = 0; i < e.cbxCampos->count(); ++i) oferecidas << e.cbxCampos->itemText(i);
+    for (int i = 0; i < Form(e).cbxCampos()->count(); ++i) oferecidas << Form(e).cbxCampos()->itemText(i);
     EXPECT_TRUE(oferecidas.contains(N("nome"))) << oferecidas.join(",").toStdString();
     EXPECT_FALSE(oferecidas.contains(N("id"))) << oferecidas.join(",").toStdString();
-    Escolher(e.cbxCampos, N("nome"));
+    Escolher(Form(e).cbxCampos(), N("nome"));
     // obs: quotes and backslashes, stored byte for byte.
     e.IrParaLinha(6);
-    e.edtValorFixo->setText(QStringLiteral("O'Brien C:\\temp\\"));
+    Form(e).edtValorFixo()->setText(QStringLiteral("O'Brien C:\\temp\\"));
     e.Atualizar();
 
     ASSERT_TRUE(e.GerarSQLFinal(100, 0));

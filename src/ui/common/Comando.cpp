@@ -1,5 +1,9 @@
 #include "ui/common/Comando.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include "ui/common/Prompt.h"
 
 namespace tessarine {
@@ -29,6 +33,15 @@ bool ExecutarComando(QWidget* pai, const std::function<void()>& acao) {
     } catch (...) {
     }
     return false;
+}
+
+void TAcoesJanela::Executar(const std::function<void()>& acao) {
+    if (FProfundidade > 0 && QApplication::activeModalWidget()) return;
+    ++FProfundidade;
+    // The window owns this object: after an action that destroyed it, nothing is touched.
+    QPointer<QWidget> viva(FJanela);
+    ExecutarComando(FJanela, acao);
+    if (viva) --FProfundidade;
 }
 
 }  // namespace tessarine

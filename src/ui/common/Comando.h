@@ -26,4 +26,19 @@ auto Comando(QWidget* pai, F acao) {
     return [pai, acao = std::move(acao)]() { ExecutarComando(pai, acao); };
 }
 
+// The control actions of one window, each run through ExecutarComando with the window as the
+// parent of its error dialog. A failing action shows that dialog; the focus leaving a field
+// for it must not start a second action on top of the first, so while an action runs and a
+// modal dialog is up, further actions are skipped. An action may destroy the window.
+class TAcoesJanela {
+public:
+    explicit TAcoesJanela(QWidget* janela) : FJanela(janela) {}
+    void Executar(const std::function<void()>& acao);
+    QWidget* Janela() const { return FJanela; }
+
+private:
+    QWidget* FJanela;
+    int FProfundidade = 0;
+};
+
 }  // namespace tessarine

@@ -12,10 +12,12 @@
 #include <QVBoxLayout>
 
 #include "ui/common/Comando.h"
+#include "ui/common/Dica.h"
 #include "ui/common/Prompt.h"
 #include "ui/common/Recursos.h"
 #include "db/ErroBanco.h"
 #include "db/ScriptSQL.h"
+#include "db/TextoQt.h"
 
 namespace tessarine {
 
@@ -24,44 +26,44 @@ TGradeDados::TGradeDados(QWidget* pai) : QWidget(pai) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
 
-    grdDados = new QTableView(this);
-    grdDados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDados->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdDados->setAlternatingRowColors(true);
-    grdDados->verticalHeader()->setDefaultSectionSize(22);
-    grdDados->setObjectName(QStringLiteral("grdDados"));
-    layout->addWidget(grdDados, 1);
+    FGrade = new QTableView(this);
+    FGrade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrade->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrade->setAlternatingRowColors(true);
+    FGrade->verticalHeader()->setDefaultSectionSize(22);
+    FGrade->setObjectName(QStringLiteral("grdDados"));
+    layout->addWidget(FGrade, 1);
 
     auto* barra = new QHBoxLayout;
     barra->setSpacing(2);
-    btnPrimeiro = NovoBotao(QStringLiteral("nav_primeiro"), QStringLiteral("Primeiro"));
-    btnAnterior = NovoBotao(QStringLiteral("nav_anterior"), QStringLiteral("Anterior"));
-    btnProximo = NovoBotao(QStringLiteral("nav_proximo"), QStringLiteral("Próximo"));
-    btnUltimo = NovoBotao(QStringLiteral("nav_ultimo"), QStringLiteral("Último"));
-    btnInserir = NovoBotao(QStringLiteral("nav_inserir"), QStringLiteral("Inserir"));
-    btnExcluir = NovoBotao(QStringLiteral("nav_excluir"), QStringLiteral("Excluir"));
-    btnSalvar = NovoBotao(QStringLiteral("nav_salvar"), QStringLiteral("Salvar"));
-    btnCancelar = NovoBotao(QStringLiteral("nav_cancelar"), QStringLiteral("Cancelar"));
-    btnAtualizar = NovoBotao(QStringLiteral("nav_atualizar"), QStringLiteral("Atualizar"));
-    for (QToolButton* b : {btnPrimeiro, btnAnterior, btnProximo, btnUltimo, btnInserir, btnExcluir, btnSalvar,
-                           btnCancelar, btnAtualizar})
+    FBtnPrimeiro = NovoBotao(QStringLiteral("nav_primeiro"), QStringLiteral("Primeiro"));
+    FBtnAnterior = NovoBotao(QStringLiteral("nav_anterior"), QStringLiteral("Anterior"));
+    FBtnProximo = NovoBotao(QStringLiteral("nav_proximo"), QStringLiteral("Próximo"));
+    FBtnUltimo = NovoBotao(QStringLiteral("nav_ultimo"), QStringLiteral("Último"));
+    FBtnInserir = NovoBotao(QStringLiteral("nav_inserir"), QStringLiteral("Inserir"));
+    FBtnExcluir = NovoBotao(QStringLiteral("nav_excluir"), QStringLiteral("Excluir"));
+    FBtnSalvar = NovoBotao(QStringLiteral("nav_salvar"), QStringLiteral("Salvar"));
+    FBtnCancelar = NovoBotao(QStringLiteral("nav_cancelar"), QStringLiteral("Cancelar"));
+    FBtnAtualizar = NovoBotao(QStringLiteral("nav_atualizar"), QStringLiteral("Atualizar"));
+    for (QToolButton* b : {FBtnPrimeiro, FBtnAnterior, FBtnProximo, FBtnUltimo, FBtnInserir, FBtnExcluir, FBtnSalvar,
+                           FBtnCancelar, FBtnAtualizar})
         barra->addWidget(b);
     barra->addSpacing(8);
-    lblInformacao = new QLabel(this);
-    lblInformacao->setObjectName(QStringLiteral("lblInformacao"));
-    barra->addWidget(lblInformacao);
+    FInformacao = new QLabel(this);
+    FInformacao->setObjectName(QStringLiteral("lblInformacao"));
+    barra->addWidget(FInformacao);
     barra->addStretch(1);
     layout->addLayout(barra);
 
-    connect(btnPrimeiro, &QToolButton::clicked, this, Comando(this, [this] { Primeiro(); }));
-    connect(btnAnterior, &QToolButton::clicked, this, Comando(this, [this] { Anterior(); }));
-    connect(btnProximo, &QToolButton::clicked, this, Comando(this, [this] { Proximo(); }));
-    connect(btnUltimo, &QToolButton::clicked, this, Comando(this, [this] { Ultimo(); }));
-    connect(btnInserir, &QToolButton::clicked, this, Comando(this, [this] { Inserir(); }));
-    connect(btnExcluir, &QToolButton::clicked, this, Comando(this, [this] { Excluir(); }));
-    connect(btnSalvar, &QToolButton::clicked, this, Comando(this, [this] { Salvar(); }));
-    connect(btnCancelar, &QToolButton::clicked, this, Comando(this, [this] { Cancelar(); }));
-    connect(btnAtualizar, &QToolButton::clicked, this, Comando(this, [this] { Atualizar(); }));
+    connect(FBtnPrimeiro, &QToolButton::clicked, this, Comando(this, [this] { Primeiro(); }));
+    connect(FBtnAnterior, &QToolButton::clicked, this, Comando(this, [this] { Anterior(); }));
+    connect(FBtnProximo, &QToolButton::clicked, this, Comando(this, [this] { Proximo(); }));
+    connect(FBtnUltimo, &QToolButton::clicked, this, Comando(this, [this] { Ultimo(); }));
+    connect(FBtnInserir, &QToolButton::clicked, this, Comando(this, [this] { Inserir(); }));
+    connect(FBtnExcluir, &QToolButton::clicked, this, Comando(this, [this] { Excluir(); }));
+    connect(FBtnSalvar, &QToolButton::clicked, this, Comando(this, [this] { Salvar(); }));
+    connect(FBtnCancelar, &QToolButton::clicked, this, Comando(this, [this] { Cancelar(); }));
+    connect(FBtnAtualizar, &QToolButton::clicked, this, Comando(this, [this] { Atualizar(); }));
     AtualizarEstado();
 }
 
@@ -70,9 +72,7 @@ QToolButton* TGradeDados::NovoBotao(const QString& icone, const QString& dica) {
     b->setIcon(Icone(icone));
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
-    b->setToolTip(dica);
-    b->setStatusTip(dica);
-    b->setToolTipDuration(10000);
+    DefinirDica(b, dica);
     b->setAccessibleName(dica);
     return b;
 }
@@ -87,33 +87,33 @@ void TGradeDados::Abrir(const QSqlDatabase& db, const QString& tabela) {
     if (modelo->record().isEmpty()) {
         const std::string motivo = MensagemServidor(modelo->lastError());
         delete modelo;
-        throw EErroBanco("Não foi possível abrir a tabela " + tabela.toStdString() +
+        throw EErroBanco("Não foi possível abrir a tabela " + S(tabela) +
                          (motivo.empty() ? std::string(".") : ": " + motivo));
     }
     if (!modelo->select()) {
         const std::string motivo = MensagemServidor(modelo->lastError());
         delete modelo;
-        throw EErroBanco("Não foi possível abrir a tabela " + tabela.toStdString() + ": " + motivo);
+        throw EErroBanco("Não foi possível abrir a tabela " + S(tabela) + ": " + motivo);
     }
     QSqlTableModel* anterior = FModelo;
     FModelo = modelo;
     FTabela = tabela;
     BuscarTudo();
-    grdDados->setModel(FModelo);
+    FGrade->setModel(FModelo);
     delete anterior;
-    connect(grdDados->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { AtualizarEstado(); });
+    connect(FGrade->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { AtualizarEstado(); });
     connect(FModelo, &QAbstractItemModel::dataChanged, this, [this] { AtualizarEstado(); });
     connect(FModelo, &QAbstractItemModel::rowsInserted, this, [this] { AtualizarEstado(); });
     connect(FModelo, &QAbstractItemModel::rowsRemoved, this, [this] { AtualizarEstado(); });
-    grdDados->resizeColumnsToContents();
+    FGrade->resizeColumnsToContents();
     for (int c = 0; c < FModelo->columnCount(); ++c)
-        if (grdDados->columnWidth(c) > 320) grdDados->setColumnWidth(c, 320);
+        if (FGrade->columnWidth(c) > 320) FGrade->setColumnWidth(c, 320);
     IrPara(FModelo->rowCount() > 0 ? 0 : -1);
     AtualizarEstado();
 }
 
 void TGradeDados::Fechar() {
-    grdDados->setModel(nullptr);
+    FGrade->setModel(nullptr);
     delete FModelo;
     FModelo = nullptr;
     AtualizarEstado();
@@ -127,7 +127,7 @@ void TGradeDados::BuscarTudo() {
 
 int TGradeDados::RegistroAtual() const {
     if (!FModelo) return -1;
-    return grdDados->currentIndex().isValid() ? grdDados->currentIndex().row() : -1;
+    return FGrade->currentIndex().isValid() ? FGrade->currentIndex().row() : -1;
 }
 
 int TGradeDados::QuantidadeRegistros() const { return FModelo ? FModelo->rowCount() : 0; }
@@ -137,12 +137,12 @@ bool TGradeDados::AlteracoesPendentes() const { return FModelo && FModelo->isDir
 void TGradeDados::IrPara(int linha) {
     if (!FModelo) return;
     if (linha < 0 || linha >= FModelo->rowCount()) {
-        grdDados->setCurrentIndex(QModelIndex());
+        FGrade->setCurrentIndex(QModelIndex());
     } else {
-        const int coluna = grdDados->currentIndex().isValid() ? grdDados->currentIndex().column() : 0;
+        const int coluna = FGrade->currentIndex().isValid() ? FGrade->currentIndex().column() : 0;
         const QModelIndex i = FModelo->index(linha, coluna);
-        grdDados->setCurrentIndex(i);
-        grdDados->scrollTo(i);
+        FGrade->setCurrentIndex(i);
+        FGrade->scrollTo(i);
     }
     AtualizarEstado();
 }
@@ -170,7 +170,7 @@ void TGradeDados::Inserir() {
     if (!FModelo->insertRow(linha))
         throw EErroBanco("Não foi possível inserir o registro: " + MensagemServidor(FModelo->lastError()));
     IrPara(linha);
-    grdDados->edit(grdDados->currentIndex());
+    FGrade->edit(FGrade->currentIndex());
 }
 
 void TGradeDados::Excluir() {
@@ -198,7 +198,7 @@ void TGradeDados::Excluir() {
 void TGradeDados::Salvar() {
     if (!FModelo) return;
     // Whatever is being typed in a cell belongs to the save.
-    grdDados->setFocus();
+    FGrade->setFocus();
     const int linha = RegistroAtual();
     if (!FModelo->submitAll()) {
         const std::string motivo = MensagemServidor(FModelo->lastError());
@@ -230,18 +230,18 @@ void TGradeDados::AtualizarEstado() {
     const int atual = RegistroAtual();
     const bool aberta = FModelo != nullptr;
     const bool pendente = AlteracoesPendentes();
-    btnPrimeiro->setEnabled(aberta && atual > 0);
-    btnAnterior->setEnabled(aberta && atual > 0);
-    btnProximo->setEnabled(aberta && atual + 1 < n);
-    btnUltimo->setEnabled(aberta && atual + 1 < n);
-    btnInserir->setEnabled(aberta);
-    btnExcluir->setEnabled(aberta && atual >= 0);
-    btnSalvar->setEnabled(pendente);
-    btnCancelar->setEnabled(pendente);
-    btnAtualizar->setEnabled(aberta);
+    FBtnPrimeiro->setEnabled(aberta && atual > 0);
+    FBtnAnterior->setEnabled(aberta && atual > 0);
+    FBtnProximo->setEnabled(aberta && atual + 1 < n);
+    FBtnUltimo->setEnabled(aberta && atual + 1 < n);
+    FBtnInserir->setEnabled(aberta);
+    FBtnExcluir->setEnabled(aberta && atual >= 0);
+    FBtnSalvar->setEnabled(pendente);
+    FBtnCancelar->setEnabled(pendente);
+    FBtnAtualizar->setEnabled(aberta);
     const QString texto = QStringLiteral("Registro %1 de %2").arg(atual + 1).arg(n);
-    if (lblInformacao->text() != texto) {
-        lblInformacao->setText(texto);
+    if (FInformacao->text() != texto) {
+        FInformacao->setText(texto);
         emit InformacaoAlterada(texto);
     }
 }

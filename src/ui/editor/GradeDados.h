@@ -49,18 +49,19 @@ public:
     int QuantidadeRegistros() const;
     bool AlteracoesPendentes() const;
 
-    QTableView* grdDados;
     QSqlTableModel* Modelo() const { return FModelo; }
-    QLabel* lblInformacao;
-    QToolButton* btnPrimeiro;
-    QToolButton* btnAnterior;
-    QToolButton* btnProximo;
-    QToolButton* btnUltimo;
-    QToolButton* btnInserir;
-    QToolButton* btnExcluir;
-    QToolButton* btnSalvar;
-    QToolButton* btnCancelar;
-    QToolButton* btnAtualizar;
+
+    // --- controls (named as on the form) -------------------------------------------------------
+    QLabel* lblInformacao() const { return FInformacao; }
+    QToolButton* btnPrimeiro() const { return FBtnPrimeiro; }
+    QToolButton* btnAnterior() const { return FBtnAnterior; }
+    QToolButton* btnProximo() const { return FBtnProximo; }
+    QToolButton* btnUltimo() const { return FBtnUltimo; }
+    QToolButton* btnInserir() const { return FBtnInserir; }
+    QToolButton* btnExcluir() const { return FBtnExcluir; }
+    QToolButton* btnSalvar() const { return FBtnSalvar; }
+    QToolButton* btnCancelar() const { return FBtnCancelar; }
+    QToolButton* btnAtualizar() const { return FBtnAtualizar; }
 
 signals:
     // The information text changed ("Registro i de n").
@@ -74,6 +75,18 @@ private:
 
     QSqlTableModel* FModelo = nullptr;
     QString FTabela;
+
+    QTableView* FGrade;
+    QLabel* FInformacao;
+    QToolButton* FBtnPrimeiro;
+    QToolButton* FBtnAnterior;
+    QToolButton* FBtnProximo;
+    QToolButton* FBtnUltimo;
+    QToolButton* FBtnInserir;
+    QToolButton* FBtnExcluir;
+    QToolButton* FBtnSalvar;
+    QToolButton* FBtnCancelar;
+    QToolButton* FBtnAtualizar;
 };
 
 }  // namespace tessarine

@@ -14,7 +14,7 @@ QString CaminhoListaMRU(const QString& arquivoConfiguracao) {
 
 QStringList LerListaMRU(const QString& arquivo) {
     if (!QFileInfo::exists(arquivo)) return {};
-    const std::string texto = DecodificarTextoArquivo(LerArquivo(arquivo.toStdString()));
+    const std::string texto = DecodificarTextoArquivo(LerArquivo(S(arquivo)));
     QStringList entradas;
     for (QString linha : Q(texto).split(QLatin1Char('\n'))) {
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
@@ -26,10 +26,10 @@ QStringList LerListaMRU(const QString& arquivo) {
 void GravarListaMRU(const QString& arquivo, const QStringList& entradas) {
     std::string texto;
     for (const QString& e : entradas) {
-        texto += e.toStdString();
+        texto += S(e);
         texto += "\r\n";
     }
-    GravarArquivo(arquivo.toStdString(), CodificarTextoArquivo(texto));
+    GravarArquivo(S(arquivo), CodificarTextoArquivo(texto));
 }
 
 QStringList LembrarEntrada(QStringList entradas, const QString& entrada, int maximo) {

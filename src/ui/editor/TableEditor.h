@@ -8,45 +8,41 @@
 //     editor->SetTabelas(todasAsTabelas);
 //     abas->addTab(editor, Icone("tabela"), QString::fromStdString(nome));
 //
-// Three pages: "Configurações" (column grid, the controls of the current column, live
-// preview), "Dados" (the table's rows, editable) and "SQL" (the final script). The page
-// shown is reported through TData_Module::AtualizarMenu, so the main window can show the
-// matching ribbon group.
+// Three pages, each owning its controls: "Configurações" (TPaginaConfiguracoes: column
+// grid, the controls of the current column, live preview), "Dados" (TGradeDados: the
+// table's rows, editable) and "SQL" (TPaginaSQL: the final script). This class coordinates
+// them: it holds the table and its model (TContextoEditor), runs the commands, keeps the
+// status bar, and runs generation and execution with one progress runner (TProgresso). The
+// page shown is reported through TData_Module::AtualizarMenu, so the main window can show
+// the matching ribbon group.
 //
 // Every public command runs through the command helper: an error is shown in the
 // standard error dialog, the window stays usable, and the command returns false. No
 // exception leaves this class.
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "db/DataModule.h"
 #include "core/model/DataFakeModel.h"
+#include "db/DataModule.h"
+#include "ui/common/Comando.h"
+#include "ui/editor/ContextoEditor.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QProgressDialog;
-class QStandardItemModel;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
-class QToolButton;
-class QPushButton;
-class QsciScintilla;
 
 namespace tessarine {
 
 class TGradeDados;
+class TPaginaConfiguracoes;
+class TPaginaSQL;
+class TProgresso;
 
 class TFormTableEditor : public QWidget {
     Q_OBJECT
@@ -65,7 +61,7 @@ public:
     // Loads the column list of the table and creates one unconfigured record per column;
     // marks the primary-key columns; shows the first column.
     bool SetTabelaNome(const std::string& Value);
-    const std::string& TabelaNome() const { return FTabelaNome; }
+    const std::string& TabelaNome() const { return FContexto.TabelaNome; }
     // Fills the reference-table list: an empty entry, then the names, without this
     // editor's own table.
     bool SetTabelas(const TStringList& ATabelas);
@@ -100,8 +96,8 @@ public:
     void Atualizar();
 
     // --- state ---------------------------------------------------------------------------------
-    TTabelaFake& Tabela() { return *FTabela; }
-    const TListaColunas& Colunas() const { return FColunas; }
+    TTabelaFake& Tabela() { return *FContexto.Tabela; }
+    const TListaColunas& Colunas() const { return FContexto.Colunas; }
     // The current row of the column grid (-1 when none) and its column.
     int LinhaAtual() const;
     const TColunaTabela* ColunaAtual() const;
@@ -111,7 +107,7 @@ public:
     void IrParaLinha(int linha);
     int PaginaAtual() const;
     void MostrarPagina(int pagina);
-    const std::string& ComentarioSQL() const { return FComentarioSQL; }
+    const std::string& ComentarioSQL() const;
     QString TextoSQL() const;
     QString TextoPreview() const;
     bool Gerando() const { return FGerando; }
@@ -127,57 +123,12 @@ public:
     bool DadosNaoGravados() const;
     QString ArquivoListaMRU() const { return FArquivoMRU; }
 
-    // --- controls (named as on the form) ---------------------------------------------------------
-    QTabWidget* pgcWizard;
-    // "Configurações"
-    QGroupBox* grpCampos;
-    QTableView* grdCampos;
-    QGroupBox* grpConfiguracoes;
-    QGroupBox* grpCampo;
-    QLabel* lblPosicao;
-    QLabel* lblNomeCampo;
-    QLabel* lblTipoCampo;
-    QLabel* lblTamanho;
-    QLabel* imgChave;
-    QCheckBox* chkAutoIncremento;
-    QLabel* lblIncrementoInicial;
-    QLineEdit* edtIncrementoInicial;
-    QLabel* lblValorFixo;
-    QLineEdit* edtValorFixo;
-    QGroupBox* grpMetodos;
-    QLabel* lblCategoria;
-    QComboBox* cbxCategoria;
-    QLabel* lblMetodo;
-    QComboBox* cbxMetodo;
-    QLabel* lblExemploTitulo;
-    QToolButton* btnExemplo;
-    QLabel* lblExemplo;
-    QGroupBox* grpReferencia;
-    QLabel* lblTabelas;
-    QComboBox* cbxTabelas;
-    QLabel* lblCampoReferencia;
-    QComboBox* cbxCampos;
-    QGroupBox* grpLista;
-    QComboBox* cbxLista;
-    QGroupBox* grpFormato;
-    QCheckBox* chkRemoverAcentos;
-    QLabel* lblCharCase;
-    QComboBox* cbxCharCase;
-    QGroupBox* grpPreview;
-    QCheckBox* chkAtivo;
-    QPushButton* btnAtualizar;
-    QsciScintilla* edtPreview;
-    // "Dados"
-    TGradeDados* grdDados;
-    // "SQL"
-    QsciScintilla* edtSQL;
-    // Status bar: table, count, mode, message; the progress bar shows while generating.
-    QStatusBar* sbStatus;
-    QLabel* lblStatusTabela;
-    QLabel* lblStatusContagem;
-    QLabel* lblStatusModo;
-    QLabel* lblStatusMensagem;
-    QProgressBar* pbProgresso;
+    // --- the pages (each owns its controls) ------------------------------------------------------
+    // The status bar and the page tabs are found by name: "pgcWizard", "lblStatusTabela",
+    // "lblStatusContagem", "lblStatusModo", "lblStatusMensagem", "pbProgresso".
+    TPaginaConfiguracoes& Configuracoes() const { return *FConfiguracoes; }
+    TGradeDados& Dados() const { return *FDados; }
+    TPaginaSQL& SQL() const { return *FSQL; }
 
 signals:
     // The final script was written into the "SQL" page.
@@ -190,62 +141,37 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    struct EJanelaDestruida {};
-
-    void CriarPaginaConfiguracoes(QWidget* pagina);
     void CriarStatusBar();
-    void ConectarControles();
-    static void Dica(QWidget* w, const QString& texto);
-
-    // Runs a control action through the command helper; focus-driven stores do not nest.
-    void Acao(const std::function<void()>& f);
     bool ComandoPublico(const std::function<void()>& f);
-
-    void PreencherGrade();
-    void MarcarCamposPK();
-    void MostrarDadosCampo();
-    void MostrarSemRegistro();
-    void PreencherCamposReferencia();
-    void AoMudarLinha();
-    void AoClicarAutoIncrementoOuAtivo();
-    void AoMudarCategoria();
-    void AoMudarMetodo();
-    void AoMudarTabelaReferencia();
-    void AoSairLista();
-    void AposArmazenar();
-    void AtualizarPreview();
-    void AtualizarContagem();
-    void AtualizarHabilitacaoMetodo();
+    // Runs a long operation (generation, execution) with a progress runner: `emAndamento`
+    // is set meanwhile; the window may be destroyed while it runs (false is returned).
+    bool OperacaoLonga(bool& emAndamento, const std::function<void(TProgresso&)>& operacao);
+    bool Ocupado();
     void pgcWizardChange(int pagina);
-    void LimparCamposInterno();
-
-    void LerConfigInterno();
-    void GravarConfigInterno();
+    void MostrarTabelaNoStatus();
     void SalvarTemplateInterno();
     void CarregarTemplateInterno();
-    void LimparCampoAtualInterno();
-    void LimparTodosOsCamposInterno();
-    void GerarSQLFinalInterno(int64_t QtdRegistros, int AOperacao, const QPointer<TFormTableEditor>& vivo);
-    void ExecutarScriptInterno(const QPointer<TFormTableEditor>& vivo);
-    bool Ocupado();
 
-    TData_Module& FDataModule;
-    std::unique_ptr<TTabelaFake> FTabela;
-    std::string FTabelaNome;
-    bool FCarregando = false;
-    bool FLinhaDesligada = false;
-    std::string FComentarioSQL;
+    TContextoEditor FContexto;
+    TAcoesJanela FAcoes{this};
     std::string FTemplateSalvo;  // the model's template text at the last save or load
-    TListaColunas FColunas;
-    QStandardItemModel* FModeloCampos;
     QString FArquivoConfiguracao;
     QString FArquivoMRU;
-    QStringList FListaMRU;
     bool FGerando = false;
     bool FExecutando = false;
-    int FProfundidadeAcao = 0;
     bool FMostrado = false;
-    QProgressDialog* FDialogoProgresso = nullptr;
+
+    QTabWidget* FPaginas;
+    TPaginaConfiguracoes* FConfiguracoes;
+    TGradeDados* FDados;
+    TPaginaSQL* FSQL;
+    // Status bar: table, count, mode, message; the progress bar shows while generating.
+    QStatusBar* FStatus;
+    QLabel* FStatusTabela;
+    QLabel* FStatusContagem;
+    QLabel* FStatusModo;
+    QLabel* FStatusMensagem;
+    QProgressBar* FProgresso;
 };
 
 }  // namespace tessarine

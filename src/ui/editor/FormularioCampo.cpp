@@ -1,0 +1,443 @@
+#include "ui/editor/FormularioCampo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "core/base/Conversoes.h"
+#include "core/base/Texto.h"
+#include "core/catalog/Catalogo.h"
+#include "core/sql/FamiliasTipo.h"
+#include "db/TextoQt.h"
+#include "ui/common/Dica.h"
+#include "ui/common/Recursos.h"
+#include "ui/editor/ListaMRU.h"
+
+namespace tessarine {
+namespace {
+
+// The integer of a start-value text: blanks around, an optional sign, decimal digits, within
+// 32 bits.
+int32_t LerInteiro(const QString& texto) {
+    int64_t valor = 0;
+    if (!TryStrToInt(Trim(S(texto)), valor) || valor < INT32_MIN || valor > INT32_MAX)
+        throw std::runtime_error("'" + S(texto) + "' não é um valor inteiro válido");
+    return static_cast<int32_t>(valor);
+}
+
+template <class T>
+T* Nomeado(T* controle, const char* nome) {
+    controle->setObjectName(QString::fromLatin1(nome));
+    return controle;
+}
+
+}  // namespace
+
+TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, QWidget* pai)
+    : QGroupBox(QStringLiteral("Configurações"), pai), FDataModule(dm), FArquivoMRU(arquivoMRU) {
+    setObjectName(QStringLiteral("grpConfiguracoes"));
+    // Two columns of groups, scrolled when the window is small.
+    auto* layoutConfig = new QVBoxLayout(this);
+    layoutConfig->setContentsMargins(2, 2, 2, 2);
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudo = new QWidget;
+    auto* geral = new QVBoxLayout(conteudo);
+    geral->setContentsMargins(4, 4, 4, 4);
+    auto* colunas = new QHBoxLayout;
+    colunas->setSpacing(10);
+    geral->addLayout(colunas);
+    auto* esquerda = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+    colunas->addLayout(esquerda, 1);
+    colunas->addLayout(direita, 1);
+
+    // "Campo"
+    auto* grpCampo = Nomeado(new QGroupBox(QStringLiteral("Campo"), conteudo), "grpCampo");
+    auto* layoutCampo = new QGridLayout(grpCampo);
+    auto texto = [&](const char* nome) {
+        auto* l = Nomeado(new QLabel(grpCampo), nome);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumHeight(22);
+        return l;
+    };
+    FPosicao = texto("lblPosicao");
+    FNomeCampo = texto("lblNomeCampo");
+    FTipoCampo = texto("lblTipoCampo");
+    FTamanho = texto("lblTamanho");
+    FPosicao->setToolTip(QStringLiteral("Posição"));
+    FNomeCampo->setToolTip(QStringLiteral("Nome"));
+    FTipoCampo->setToolTip(QStringLiteral("Tipo"));
+    FTamanho->setToolTip(QStringLiteral("Tamanho"));
+    FPosicao->setFixedWidth(40);
+    FPosicao->setAlignment(Qt::AlignCenter);
+    FTamanho->setFixedWidth(60);
+    FTamanho->setAlignment(Qt::AlignCenter);
+    QFont negrito = FNomeCampo->font();
+    negrito.setBold(true);
+    FNomeCampo->setFont(negrito);
+    FChave = Nomeado(new QLabel(grpCampo), "imgChave");
+    FChave->setPixmap(Icone(QStringLiteral("chave")).pixmap(24, 24));
+    FChave->setFixedSize(26, 26);
+    FChave->setToolTip(QStringLiteral("Chave primária"));
+    FChave->hide();
+    layoutCampo->addWidget(FPosicao, 0, 0);
+    layoutCampo->addWidget(FNomeCampo, 0, 1);
+    layoutCampo->addWidget(FChave, 0, 2, 2, 1, Qt::AlignCenter);
+    layoutCampo->addWidget(FTamanho, 1, 0);
+    layoutCampo->addWidget(FTipoCampo, 1, 1);
+    layoutCampo->setColumnStretch(1, 1);
+    layoutCampo->setColumnMinimumWidth(2, 28);
+    esquerda->addWidget(grpCampo);
+
+    // "Autoincremento" and the start value; "Valor Fixo".
+    FAutoIncremento = Nomeado(new QCheckBox(QStringLiteral("Autoincremento"), conteudo), "chkAutoIncremento");
+    DefinirDica(FAutoIncremento, QStringLiteral("Marque para definir como Autoincremento"));
+    esquerda->addWidget(FAutoIncremento);
+    FLblIncrementoInicial =
+        Nomeado(new QLabel(QStringLiteral("Valor do Incremento Inicial"), conteudo), "lblIncrementoInicial");
+    FIncrementoInicial = Nomeado(new QLineEdit(QStringLiteral("1"), conteudo), "edtIncrementoInicial");
+    FLblIncrementoInicial->setBuddy(FIncrementoInicial);
+    DefinirDica(FIncrementoInicial, QStringLiteral("Defina o valor para iniciar o incremento"));
+    FLblIncrementoInicial->setEnabled(false);
+    FIncrementoInicial->setEnabled(false);
+    esquerda->addWidget(FLblIncrementoInicial);
+    esquerda->addWidget(FIncrementoInicial);
+    auto* lblValorFixo = Nomeado(new QLabel(QStringLiteral("Valor Fixo"), conteudo), "lblValorFixo");
+    FValorFixo = Nomeado(new QLineEdit(conteudo), "edtValorFixo");
+    lblValorFixo->setBuddy(FValorFixo);
+    DefinirDica(FValorFixo, QStringLiteral("Informe um valor fixo para geração"));
+    esquerda->addWidget(lblValorFixo);
+    esquerda->addWidget(FValorFixo);
+
+    // "Métodos Fake"
+    auto* grpMetodos = Nomeado(new QGroupBox(QStringLiteral("Métodos Fake"), conteudo), "grpMetodos");
+    auto* layoutMetodos = new QGridLayout(grpMetodos);
+    auto* lblCategoria = Nomeado(new QLabel(QStringLiteral("Categoria"), grpMetodos), "lblCategoria");
+    FCategoria = Nomeado(new QComboBox(grpMetodos), "cbxCategoria");
+    FCategoria->setEditable(false);
+    FCategoria->setMaxVisibleItems(16);
+    DefinirDica(FCategoria, QStringLiteral("Selecione uma categoria para escolher o método"));
+    FLblMetodo = Nomeado(new QLabel(QStringLiteral("Método"), grpMetodos), "lblMetodo");
+    FMetodo = Nomeado(new QComboBox(grpMetodos), "cbxMetodo");
+    FMetodo->setEditable(false);
+    FMetodo->setMaxVisibleItems(20);
+    DefinirDica(FMetodo, QStringLiteral("Selecione o método para geração"));
+    lblCategoria->setBuddy(FCategoria);
+    FLblMetodo->setBuddy(FMetodo);
+    auto* lblExemploTitulo = Nomeado(new QLabel(QStringLiteral("Exemplo:"), grpMetodos), "lblExemploTitulo");
+    FBtnExemplo = Nomeado(new QToolButton(grpMetodos), "btnExemplo");
+    FBtnExemplo->setText(QStringLiteral("?"));
+    FBtnExemplo->setFixedSize(22, 22);
+    FBtnExemplo->setToolTip(QStringLiteral("Gerar outro exemplo"));
+    FExemplo = Nomeado(new QLabel(QStringLiteral("..."), grpMetodos), "lblExemplo");
+    FExemplo->setWordWrap(true);
+    FExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FExemplo->setMinimumHeight(36);
+    FExemplo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layoutMetodos->addWidget(lblCategoria, 0, 0, 1, 3);
+    layoutMetodos->addWidget(FCategoria, 1, 0, 1, 3);
+    layoutMetodos->addWidget(FLblMetodo, 2, 0, 1, 3);
+    layoutMetodos->addWidget(FMetodo, 3, 0, 1, 3);
+    layoutMetodos->addWidget(lblExemploTitulo, 4, 0);
+    layoutMetodos->addWidget(FBtnExemplo, 4, 1);
+    layoutMetodos->addWidget(FExemplo, 5, 0, 1, 3);
+    layoutMetodos->setColumnStretch(2, 1);
+    esquerda->addWidget(grpMetodos);
+
+    // "Referencia"
+    auto* grpReferencia = Nomeado(new QGroupBox(QStringLiteral("Referencia"), conteudo), "grpReferencia");
+    auto* layoutRef = new QVBoxLayout(grpReferencia);
+    auto* lblTabelas = Nomeado(new QLabel(QStringLiteral("Tabelas"), grpReferencia), "lblTabelas");
+    FTabelas = Nomeado(new QComboBox(grpReferencia), "cbxTabelas");
+    FTabelas->setEditable(false);
+    DefinirDica(FTabelas, QStringLiteral("Selecione uma tabela para referência"));
+    auto* lblCampoReferencia = Nomeado(new QLabel(QStringLiteral("Campo"), grpReferencia), "lblCampoReferencia");
+    FCampos = Nomeado(new QComboBox(grpReferencia), "cbxCampos");
+    FCampos->setEditable(false);
+    DefinirDica(FCampos, QStringLiteral("Selecione um campo para referência"));
+    lblTabelas->setBuddy(FTabelas);
+    lblCampoReferencia->setBuddy(FCampos);
+    for (QWidget* w : {static_cast<QWidget*>(lblTabelas), static_cast<QWidget*>(FTabelas),
+                       static_cast<QWidget*>(lblCampoReferencia), static_cast<QWidget*>(FCampos)})
+        layoutRef->addWidget(w);
+    direita->addWidget(grpReferencia);
+
+    // "Formato": text columns only.
+    FGrpFormato = Nomeado(new QGroupBox(QStringLiteral("Formato"), conteudo), "grpFormato");
+    auto* layoutFormato = new QVBoxLayout(FGrpFormato);
+    FRemoverAcentos = Nomeado(new QCheckBox(QStringLiteral("Remover Acentos"), FGrpFormato), "chkRemoverAcentos");
+    DefinirDica(FRemoverAcentos, QStringLiteral("Marque para definir o formato sem caracteres acentuados"));
+    auto* lblCharCase = Nomeado(new QLabel(QStringLiteral("CharCase"), FGrpFormato), "lblCharCase");
+    FCharCase = Nomeado(new QComboBox(FGrpFormato), "cbxCharCase");
+    FCharCase->setEditable(false);
+    FCharCase->addItems({QStringLiteral("Normal"), QStringLiteral("MAIÚSCULA"), QStringLiteral("minúscula")});
+    DefinirDica(FCharCase, QStringLiteral("Selecione o modo"));
+    lblCharCase->setBuddy(FCharCase);
+    layoutFormato->addWidget(FRemoverAcentos);
+    layoutFormato->addWidget(lblCharCase);
+    layoutFormato->addWidget(FCharCase);
+    FGrpFormato->hide();
+    direita->addWidget(FGrpFormato);
+    direita->addStretch(1);
+
+    // "Lista"
+    auto* grpLista = Nomeado(new QGroupBox(QStringLiteral("Lista"), conteudo), "grpLista");
+    auto* layoutLista = new QVBoxLayout(grpLista);
+    FLista = Nomeado(new QComboBox(grpLista), "cbxLista");
+    FLista->setEditable(true);
+    FLista->setInsertPolicy(QComboBox::NoInsert);
+    FLista->setMaxCount(kMaximoListaMRU);
+    FLista->lineEdit()->setPlaceholderText(
+        QStringLiteral("Adicione valores sepados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
+    FLista->lineEdit()->setClearButtonEnabled(false);
+    DefinirDica(FLista, QStringLiteral("Selecione ou defina uma lista de valores"));
+    FLista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FLista->setMinimumContentsLength(12);
+    layoutLista->addWidget(FLista);
+
+    // The list field gets the whole width: its placeholder is long.
+    geral->addWidget(grpLista);
+    geral->addStretch(1);
+    rolagem->setWidget(conteudo);
+    layoutConfig->addWidget(rolagem);
+    setMinimumWidth(470);
+}
+
+// ---- the catalog drop-downs ------------------------------------------------------------------
+
+void TFormularioCampo::CarregarCategorias() {
+    FCategoria->clear();
+    for (const std::string& nome : ItensCategorias()) FCategoria->addItem(Q(nome));
+    FCategoria->setCurrentIndex(0);
+    CarregarMetodos(FCategoria->currentText());
+}
+
+void TFormularioCampo::CarregarMetodos(const QString& Categoria) {
+    FMetodo->clear();
+    for (const std::string& nome : ItensMetodos(S(Categoria))) FMetodo->addItem(Q(nome));
+    FMetodo->setCurrentIndex(0);
+}
+
+void TFormularioCampo::AoMudarCategoria() {
+    CarregarMetodos(FCategoria->currentText());
+    AtualizarHabilitacaoMetodo();
+}
+
+void TFormularioCampo::AtualizarHabilitacaoMetodo() {
+    const bool categoria = FCategoria->currentIndex() > 0;
+    FLblMetodo->setEnabled(categoria);
+    FMetodo->setEnabled(categoria);
+}
+
+void TFormularioCampo::AcertarMetodo() {
+    if (FCategoria->currentIndex() <= 0) FMetodo->setCurrentIndex(0);
+}
+
+void TFormularioCampo::GerarExemplo() {
+    FExemplo->clear();
+    FExemplo->setText(Q(GerarValorMetodo(FCategoria->currentIndex(), FMetodo->currentIndex())));
+}
+
+// ---- references ----------------------------------------------------------------------------------
+
+void TFormularioCampo::DefinirTabelas(const QStringList& tabelas, const QString& propria) {
+    FTabelas->clear();
+    FTabelas->addItem(QString());
+    for (const QString& t : tabelas)
+        if (t != propria) FTabelas->addItem(t);
+    FTabelas->setCurrentIndex(0);
+    FCampos->clear();
+}
+
+void TFormularioCampo::PreencherCamposReferencia(const TColunaTabela* coluna) {
+    const std::optional<TStringList> campos =
+        FDataModule.ObterCamposTabela(S(FTabelas->currentText()), coluna ? coluna->DATA_TYPE : std::string());
+    if (!campos) return;
+    for (const std::string& nome : *campos) FCampos->addItem(Q(nome));
+}
+
+bool TFormularioCampo::OferecerCamposReferencia(const TColunaTabela* coluna) {
+    if (FTabelas->currentIndex() <= 0) return false;
+    FCampos->clear();
+    PreencherCamposReferencia(coluna);
+    if (FCampos->count() > 0) FCampos->setCurrentIndex(0);
+    return true;
+}
+
+// ---- showing and storing ---------------------------------------------------------------------------
+
+void TFormularioCampo::MostrarColuna(const TColunaTabela* c) {
+    auto opcional = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
+    FPosicao->setText(c ? opcional(c->COLUMN_POSITION) : QString());
+    FNomeCampo->setText(c ? Q(c->COLUMN_NAME) : QString());
+    FTipoCampo->setText(c ? Q(c->TYPE_NAME) : QString());
+    FTamanho->setText(c ? opcional(c->DATA_LENGTH) : QString());
+    FChave->setVisible(c && c->PRIMARY_KEY);
+}
+
+void TFormularioCampo::Mostrar(const TColunaTabela* coluna, const TCampoConfig* campo) {
+    MostrarColuna(coluna);
+    if (!coluna || coluna->COLUMN_NAME.empty()) return;
+    FCategoria->setCurrentIndex(0);
+    FMetodo->setCurrentIndex(0);
+    if (!campo) {
+        MostrarSemRegistro(*coluna);
+        return;
+    }
+
+    FAutoIncremento->setChecked(campo->IsAutoIncrement);
+    FLblIncrementoInicial->setEnabled(campo->IsAutoIncrement);
+    FIncrementoInicial->setEnabled(campo->IsAutoIncrement);
+    FIncrementoInicial->setText(campo->IsAutoIncrement ? QString::number(campo->AutoIncrementStart) : QString());
+
+    if (campo->CategoriaID > 0) {
+        CarregarCategorias();
+        if (campo->CategoriaID < FCategoria->count()) FCategoria->setCurrentIndex(campo->CategoriaID);
+        if (FCategoria->currentIndex() > 0) {
+            CarregarMetodos(Q(campo->Categoria));
+            if (campo->MetodoID > 0 && campo->MetodoID < FMetodo->count()) FMetodo->setCurrentIndex(campo->MetodoID);
+        }
+    } else {
+        CarregarMetodos(QString());
+    }
+    AtualizarHabilitacaoMetodo();
+
+    FValorFixo->setText(Q(campo->ValorPadrao));
+    FLista->setEditText(Q(campo->Listagem));
+
+    FTabelas->setCurrentIndex(0);
+    FCampos->clear();
+    if (!campo->ReferenciaTabela.empty()) {
+        // A stored reference is shown even when its table or column is not offered
+        // (a template of another database): a later store must not drop it silently.
+        int t = FTabelas->findText(Q(campo->ReferenciaTabela));
+        if (t < 0) {
+            if (FTabelas->count() == 0) FTabelas->addItem(QString());
+            FTabelas->addItem(Q(campo->ReferenciaTabela));
+            t = FTabelas->count() - 1;
+        }
+        FTabelas->setCurrentIndex(t);
+        if (!campo->ReferenciaCampo.empty()) {
+            PreencherCamposReferencia(coluna);
+            int c = FCampos->findText(Q(campo->ReferenciaCampo));
+            if (c < 0) {
+                FCampos->addItem(Q(campo->ReferenciaCampo));
+                c = FCampos->count() - 1;
+            }
+            FCampos->setCurrentIndex(c);
+        }
+    }
+
+    FExemplo->clear();
+    FRemoverAcentos->setChecked(campo->RemoverAcentos);
+    FCharCase->setCurrentIndex(std::clamp(campo->Charcase, 0, 2));
+    FGrpFormato->setVisible(isTextType(coluna->TYPE_NAME));
+}
+
+void TFormularioCampo::MostrarSemRegistro(const TColunaTabela& coluna) {
+    FAutoIncremento->setChecked(false);
+    FLblIncrementoInicial->setEnabled(false);
+    FIncrementoInicial->setEnabled(false);
+    FIncrementoInicial->clear();
+    CarregarMetodos(QString());
+    AtualizarHabilitacaoMetodo();
+    FValorFixo->clear();
+    FLista->setEditText(QString());
+    FTabelas->setCurrentIndex(0);
+    FCampos->clear();
+    FExemplo->clear();
+    FRemoverAcentos->setChecked(false);
+    FCharCase->setCurrentIndex(0);
+    FGrpFormato->setVisible(isTextType(coluna.TYPE_NAME));
+}
+
+void TFormularioCampo::Armazenar(TCampoConfig& campo, const TColunaTabela& coluna) {
+    campo.IsAutoIncrement = FAutoIncremento->isChecked();
+    campo.TipoCampo = coluna.TYPE_NAME;
+    if (campo.IsAutoIncrement) {
+        if (!FIncrementoInicial->text().isEmpty())
+            campo.AutoIncrementStart = LerInteiro(FIncrementoInicial->text());
+        else
+            FIncrementoInicial->setText(QStringLiteral("1"));
+    }
+    campo.Categoria = S(FCategoria->currentText());
+    campo.Metodo = S(FMetodo->currentText());
+    campo.CategoriaID = std::max(0, FCategoria->currentIndex());
+    campo.MetodoID = std::max(0, FMetodo->currentIndex());
+    campo.ValorPadrao = Trim(S(FValorFixo->text()));
+    campo.Listagem = S(FLista->currentText());
+
+    campo.ReferenciaTabela.clear();
+    campo.ReferenciaCampo.clear();
+    campo.ReferenciaSQL.clear();
+    if (FTabelas->currentIndex() > 0) {
+        campo.ReferenciaTabela = S(FTabelas->currentText());
+        campo.ReferenciaCampo = S(FCampos->currentText());
+        // Without a column there is nothing to select: no query (it could only fail).
+        if (!campo.ReferenciaCampo.empty())
+            campo.ReferenciaSQL = " SELECT " + FDataModule.CitarIdentificador(campo.ReferenciaCampo) + " FROM " +
+                                  FDataModule.CitarIdentificador(campo.ReferenciaTabela);
+    }
+    campo.RemoverAcentos = FRemoverAcentos->isChecked();
+    campo.Charcase = std::max(0, FCharCase->currentIndex());
+}
+
+void TFormularioCampo::Limpar() {
+    FAutoIncremento->setChecked(false);
+    FValorFixo->clear();
+    FLista->setEditText(QString());
+    CarregarCategorias();
+    AtualizarHabilitacaoMetodo();
+    FTabelas->setCurrentIndex(0);
+    FCampos->clear();
+}
+
+bool TFormularioCampo::AutoIncremento() const { return FAutoIncremento->isChecked(); }
+
+void TFormularioCampo::MostrarInicioContador(const std::optional<std::string>& inicio) {
+    if (inicio) FIncrementoInicial->setText(Q(*inicio));
+    FLblIncrementoInicial->setEnabled(FAutoIncremento->isChecked());
+    FIncrementoInicial->setEnabled(FAutoIncremento->isChecked());
+}
+
+// ---- the remembered list entries -------------------------------------------------------------------
+
+void TFormularioCampo::CarregarListaMRU() {
+    FListaMRU = LerListaMRU(FArquivoMRU);
+    FLista->addItems(FListaMRU);
+    FLista->setEditText(QString());
+}
+
+std::exception_ptr TFormularioCampo::LembrarLista() {
+    const QString texto = FLista->currentText();
+    const QStringList lembradas = LembrarEntrada(FListaMRU, texto);
+    if (lembradas == FListaMRU) return nullptr;
+    FListaMRU = lembradas;
+    FLista->blockSignals(true);
+    FLista->clear();
+    FLista->addItems(FListaMRU);
+    FLista->setEditText(texto);
+    FLista->blockSignals(false);
+    try {
+        GravarListaMRU(FArquivoMRU, FListaMRU);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+}  // namespace tessarine

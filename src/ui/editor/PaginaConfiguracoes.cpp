@@ -1,0 +1,372 @@
+#include "ui/editor/PaginaConfiguracoes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "core/sql/GeradorSQL.h"
+#include "db/ReferenciasBanco.h"
+#include "db/TextoQt.h"
+#include "ui/common/Comando.h"
+#include "ui/common/Dica.h"
+#include "ui/common/IconesTipo.h"
+#include "ui/common/Prompt.h"
+#include "ui/editor/EditorSQL.h"
+#include "ui/editor/FormularioCampo.h"
+
+namespace tessarine {
+
+TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJanela& acoes,
+                                           const QString& arquivoConfiguracao, const QString& arquivoMRU,
+                                           QWidget* pai)
+    : QWidget(pai), FContexto(contexto), FAcoes(acoes), FArquivoConfiguracao(arquivoConfiguracao) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+
+    // "Campos": the column grid.
+    auto* grpCampos = new QGroupBox(QStringLiteral("Campos"), this);
+    grpCampos->setObjectName(QStringLiteral("grpCampos"));
+    auto* layoutCampos = new QVBoxLayout(grpCampos);
+    FGrade = new QTableView(grpCampos);
+    FGrade->setObjectName(QStringLiteral("grdCampos"));
+    FModeloCampos = new QStandardItemModel(0, 2, this);
+    FModeloCampos->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Nome")});
+    FGrade->setModel(FModeloCampos);
+    FGrade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrade->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrade->setSortingEnabled(false);
+    FGrade->setShowGrid(false);
+    FGrade->setAlternatingRowColors(true);
+    FGrade->verticalHeader()->hide();
+    FGrade->verticalHeader()->setDefaultSectionSize(24);
+    FGrade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    FGrade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    FGrade->horizontalHeader()->setSectionsClickable(false);
+    FGrade->setColumnWidth(0, 40);
+    FGrade->setIconSize(QSize(18, 18));
+    DefinirDica(FGrade, QStringLiteral("Selecione o campo para configuração"));
+    layoutCampos->addWidget(FGrade);
+    grpCampos->setMinimumWidth(210);
+    grpCampos->setMaximumWidth(260);
+    layout->addWidget(grpCampos, 0);
+
+    // "Configurações": the controls of the current column.
+    FFormulario = new TFormularioCampo(FContexto.DataModule, arquivoMRU, this);
+    layout->addWidget(FFormulario, 0);
+
+    // "SQL Preview"
+    auto* grpPreview = new QGroupBox(QStringLiteral("SQL Preview"), this);
+    grpPreview->setObjectName(QStringLiteral("grpPreview"));
+    auto* layoutPreview = new QVBoxLayout(grpPreview);
+    auto* barraPreview = new QHBoxLayout;
+    FAtivo = new QCheckBox(QStringLiteral("Ativo"), grpPreview);
+    FAtivo->setObjectName(QStringLiteral("chkAtivo"));
+    DefinirDica(FAtivo, QStringLiteral("Habilitar a prévisualização em tempo real"));
+    FBtnAtualizar = new QPushButton(QStringLiteral("Atualizar"), grpPreview);
+    FBtnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
+    DefinirDica(FBtnAtualizar, QStringLiteral("Atualize a prévisualização"));
+    barraPreview->addWidget(FAtivo);
+    barraPreview->addWidget(FBtnAtualizar);
+    barraPreview->addStretch(1);
+    layoutPreview->addLayout(barraPreview);
+    FPreview = CriarEditorSQL(grpPreview, false);
+    FPreview->setObjectName(QStringLiteral("edtPreview"));
+    DefinirDica(FPreview, QStringLiteral("SQL de exemplo"));
+    layoutPreview->addWidget(FPreview, 1);
+    layout->addWidget(grpPreview, 1);
+
+    ConectarControles();
+}
+
+void TPaginaConfiguracoes::ConectarControles() {
+    // Each control action runs through the window's action runner.
+    auto acao = [this](std::function<void()> f) { return [this, f] { FAcoes.Executar(f); }; };
+    const auto armazenar = acao([this] { Atualizar(); });
+    const auto contadorOuAtivo = acao([this] {
+        AoClicarAutoIncrementoOuAtivo();
+        Atualizar();
+    });
+    TFormularioCampo& f = *FFormulario;
+    connect(FGrade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (FCarregando || FLinhaDesligada) return;
+        FAcoes.Executar([this] { AoMudarLinha(); });
+    });
+    connect(f.chkAutoIncremento(), &QCheckBox::clicked, this, contadorOuAtivo);
+    connect(FAtivo, &QCheckBox::clicked, this, contadorOuAtivo);
+    connect(f.chkRemoverAcentos(), &QCheckBox::clicked, this, armazenar);
+    connect(f.edtIncrementoInicial(), &QLineEdit::editingFinished, this, armazenar);
+    connect(f.edtValorFixo(), &QLineEdit::editingFinished, this, armazenar);
+    connect(f.cbxLista()->lineEdit(), &QLineEdit::editingFinished, this, acao([this] { AoSairLista(); }));
+    connect(f.cbxCharCase(), &QComboBox::activated, this, armazenar);
+    connect(f.cbxCampos(), &QComboBox::activated, this, armazenar);
+    connect(f.cbxCategoria(), &QComboBox::activated, this, acao([this] { FFormulario->AoMudarCategoria(); }));
+    connect(f.cbxMetodo(), &QComboBox::activated, this, acao([this] { AoMudarMetodo(); }));
+    connect(f.cbxTabelas(), &QComboBox::activated, this, acao([this] { AoMudarTabelaReferencia(); }));
+    connect(f.btnExemplo(), &QToolButton::clicked, this, acao([this] { FFormulario->GerarExemplo(); }));
+    connect(FBtnAtualizar, &QPushButton::clicked, this, acao([this] { AtualizarPreview(); }));
+}
+
+// ---- the columns ---------------------------------------------------------------------------
+
+void TPaginaConfiguracoes::AbrirColunas() {
+    FCarregando = true;
+    // Whatever happens, the grid shows the columns read and row handling resumes.
+    struct Fim {
+        TPaginaConfiguracoes* p;
+        ~Fim() {
+            p->PreencherGrade();
+            if (!p->FContexto.Colunas.empty()) p->IrParaLinha(0);
+            p->FCarregando = false;
+        }
+    };
+    {
+        Fim fim{this};
+        TListaColunas& colunas = FContexto.Colunas;
+        colunas.clear();
+        FContexto.Tabela->Campos.clear();
+        FContexto.DataModule.ObterCamposTabela(FContexto.TabelaNome, &colunas);
+        for (const TColunaTabela& c : colunas) {
+            TCampoConfig* campo = FContexto.Tabela->AdicionarCampo();
+            campo->Nome = c.COLUMN_NAME;
+            campo->SetConfigurado(false);
+        }
+        MarcarCamposPK();
+    }
+    // Loading suspends the row handling; show the first column now.
+    if (!FContexto.Colunas.empty()) AoMudarLinha();
+    AtualizarContagem();
+}
+
+void TPaginaConfiguracoes::MarcarCamposPK() {
+    const std::optional<TStringList> chaves = FContexto.DataModule.ObterCamposPK(FContexto.TabelaNome);
+    if (!chaves) return;
+    for (const std::string& chave : *chaves)
+        for (TColunaTabela& c : FContexto.Colunas)
+            if (c.COLUMN_NAME == chave) c.PRIMARY_KEY = true;
+}
+
+void TPaginaConfiguracoes::PreencherGrade() {
+    const TListaColunas& colunas = FContexto.Colunas;
+    FModeloCampos->removeRows(0, FModeloCampos->rowCount());
+    FModeloCampos->setRowCount(static_cast<int>(colunas.size()));
+    for (int i = 0; i < static_cast<int>(colunas.size()); ++i) {
+        const TColunaTabela& c = colunas[static_cast<size_t>(i)];
+        auto* tipo = new QStandardItem;
+        tipo->setIcon(IconeTipo(c.DATA_TYPE));
+        tipo->setToolTip(Q(c.TYPE_NAME));
+        tipo->setEditable(false);
+        auto* nome = new QStandardItem(Q(c.COLUMN_NAME));
+        nome->setEditable(false);
+        FModeloCampos->setItem(i, 0, tipo);
+        FModeloCampos->setItem(i, 1, nome);
+    }
+}
+
+void TPaginaConfiguracoes::DefinirTabelas(const QStringList& tabelas) {
+    FFormulario->DefinirTabelas(tabelas, Q(FContexto.TabelaNome));
+}
+
+// ---- the current column ------------------------------------------------------------------------
+
+int TPaginaConfiguracoes::LinhaAtual() const {
+    const QModelIndex i = FGrade->currentIndex();
+    if (!i.isValid() || i.row() >= static_cast<int>(FContexto.Colunas.size())) return -1;
+    return i.row();
+}
+
+const TColunaTabela* TPaginaConfiguracoes::ColunaAtual() const {
+    const int linha = LinhaAtual();
+    return linha < 0 ? nullptr : &FContexto.Colunas[static_cast<size_t>(linha)];
+}
+
+TCampoConfig* TPaginaConfiguracoes::CampoAtual() const {
+    const TColunaTabela* c = ColunaAtual();
+    if (!c || c->COLUMN_NAME.empty()) return nullptr;
+    return FContexto.Tabela->GetCampo(c->COLUMN_NAME);
+}
+
+void TPaginaConfiguracoes::IrParaLinha(int linha) {
+    if (linha < 0 || linha >= FModeloCampos->rowCount()) return;
+    const QModelIndex i = FModeloCampos->index(linha, 1);
+    FGrade->setCurrentIndex(i);
+    FGrade->scrollTo(i);
+}
+
+void TPaginaConfiguracoes::CarregarCampo() { FFormulario->Mostrar(ColunaAtual(), CampoAtual()); }
+
+// A column without a record (a template of another table replaced the records) stores
+// nothing.
+void TPaginaConfiguracoes::Atualizar() {
+    if (FContexto.Tabela->Campos.empty()) return;
+    TCampoConfig* campo = CampoAtual();
+    if (!campo) return;
+    FFormulario->Armazenar(*campo, *ColunaAtual());
+    campo->SetConfigurado(true);
+    AposArmazenar();
+}
+
+void TPaginaConfiguracoes::AposArmazenar() {
+    AtualizarContagem();
+    if (FAtivo->isChecked()) AtualizarPreview();
+}
+
+void TPaginaConfiguracoes::AposCarregarTemplate() {
+    IrParaLinha(0);
+    if (LinhaAtual() >= 0) AoMudarLinha();
+    AtualizarContagem();
+    if (FAtivo->isChecked()) AtualizarPreview();
+}
+
+void TPaginaConfiguracoes::AtualizarPreview() {
+    TReferenciasBanco referencias(FContexto.DataModule);
+    TGeradorSQL gerador(*FContexto.Tabela, FContexto.TabelaNome, FContexto.DataModule.Dialeto(), &referencias);
+    const std::string sql = gerador.GerarSQL(1, 0);
+    FComentarioSQL = gerador.ComentarioSQL();
+    FPreview->setText(Q(sql));
+}
+
+QString TPaginaConfiguracoes::TextoPreview() const { return FPreview->text(); }
+
+void TPaginaConfiguracoes::AtualizarContagem() {
+    int configurados = 0;
+    for (const auto& c : FContexto.Tabela->Campos) configurados += c->Configurado() ? 1 : 0;
+    emit Contagem(configurados, static_cast<int>(FContexto.Tabela->Campos.size()));
+}
+
+// ---- control actions -----------------------------------------------------------------------------
+
+void TPaginaConfiguracoes::AoMudarLinha() {
+    CarregarCampo();
+    FFormulario->AcertarMetodo();
+    if (FAtivo->isChecked()) AtualizarPreview();
+    AtualizarContagem();
+    const TColunaTabela* coluna = ColunaAtual();
+    emit Mensagem(QStringLiteral("Campo atual: ") + (coluna ? Q(coluna->COLUMN_NAME) : QString()));
+}
+
+void TPaginaConfiguracoes::AoClicarAutoIncrementoOuAtivo() {
+    const TColunaTabela* coluna = ColunaAtual();
+    std::optional<std::string> proximo;
+    if (FFormulario->AutoIncremento() && coluna)
+        proximo = FContexto.DataModule.ObterProximoIncremento(FContexto.TabelaNome, coluna->COLUMN_NAME);
+    FFormulario->MostrarInicioContador(proximo);
+    GravarConfig();
+}
+
+void TPaginaConfiguracoes::AoMudarMetodo() {
+    Atualizar();
+    FFormulario->GerarExemplo();
+}
+
+void TPaginaConfiguracoes::AoMudarTabelaReferencia() {
+    // The empty entry: the reference is dropped at the next store.
+    if (FFormulario->OferecerCamposReferencia(ColunaAtual())) Atualizar();
+}
+
+void TPaginaConfiguracoes::AoSairLista() {
+    const std::exception_ptr erro = FFormulario->LembrarLista();
+    // The value typed is stored even when the remembered entries could not be written.
+    Atualizar();
+    if (erro) std::rethrow_exception(erro);
+}
+
+// ---- clearing ----------------------------------------------------------------------------------------
+
+void TPaginaConfiguracoes::LimparCampoAtual() {
+    if (TCampoConfig* campo = CampoAtual()) {
+        campo->Limpar();
+        // A cleared record no longer takes part in generation.
+        campo->SetConfigurado(false);
+    }
+    FFormulario->Limpar();
+    CarregarCampo();
+    AposArmazenar();
+}
+
+void TPaginaConfiguracoes::LimparTodosOsCampos() {
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Atenção"),
+                      QStringLiteral("Deseja realmente limpar TODAS as configurações de TODOS os campos?"),
+                      QMessageBox::NoButton, FAcoes.Janela());
+    QPushButton* sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    caixa.setDefaultButton(nao);
+    caixa.setEscapeButton(nao);
+    prompt().ExecutarDialogo(caixa);
+    if (caixa.clickedButton() != sim) return;
+
+    FLinhaDesligada = true;
+    FGrade->setUpdatesEnabled(false);
+    struct Fim {
+        TPaginaConfiguracoes* p;
+        ~Fim() {
+            p->FLinhaDesligada = false;
+            p->FGrade->setUpdatesEnabled(true);
+        }
+    };
+    {
+        Fim fim{this};
+        // Every record, also those of a template of another table that match no column
+        // here: "all" must leave nothing to generate.
+        for (const auto& campo : FContexto.Tabela->Campos) {
+            campo->Limpar();
+            campo->SetConfigurado(false);
+        }
+    }
+    LimparCampoAtual();
+    FFormulario->CarregarCategorias();
+    CarregarCampo();
+    if (LinhaAtual() != 0) IrParaLinha(0);
+}
+
+// ---- settings ------------------------------------------------------------------------------------------
+
+void TPaginaConfiguracoes::LerConfig() {
+    bool ativo = false;
+    if (QFileInfo::exists(FArquivoConfiguracao)) {
+        QSettings ini(FArquivoConfiguracao, QSettings::IniFormat);
+        bool ok = false;
+        const int valor = ini.value(QStringLiteral("CFG/SQLPreview")).toString().trimmed().toInt(&ok);
+        ativo = ok && valor != 0;
+    }
+    FAtivo->setChecked(ativo);
+}
+
+void TPaginaConfiguracoes::GravarConfig() {
+    const QString pasta = QFileInfo(FArquivoConfiguracao).absolutePath();
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error("Não foi possível criar a pasta de configuração \"" + S(pasta) + "\".");
+    {
+        QSettings ini(FArquivoConfiguracao, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CFG/SQLPreview"), FAtivo->isChecked() ? 1 : 0);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            throw std::runtime_error("Não foi possível gravar o arquivo de configuração \"" + S(FArquivoConfiguracao) +
+                                     "\".");
+    }
+    // The same file holds the connection password: it stays readable by its owner only.
+    QFile(FArquivoConfiguracao).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace tessarine
