@@ -10,6 +10,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosAcademicos.h"
 
 using namespace tessarine;
 
@@ -58,12 +59,7 @@ double Real(const std::string& s) {
 }
 
 bool TituloValido(std::string_view t) {
-    static constexpr std::string_view kContextos[] = {
-        "no contexto brasileiro",    "em ambientes corporativos", "na sociedade contemporânea",
-        "no cenário atual",          "em instituições públicas",  "em organizações de saúde",
-        "no setor educacional",      "na indústria 4.0",          "em economias emergentes",
-        "no comércio eletrônico",    "na tomada de decisão",      "em projetos sociais",
-        "nas relações internacionais", "em pequenas e médias empresas", "na transformação digital"};
+    using dados::academicos::kContextos;
     if (EndsWith(t, ": um estudo de caso")) t.remove_suffix(19);
     return std::any_of(std::begin(kContextos), std::end(kContextos),
                        [t](std::string_view c) { return EndsWith(t, std::string(" ") + std::string(c)); }) &&

@@ -10,6 +10,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosEmpresa.h"
 
 using namespace tessarine;
 
@@ -289,9 +290,8 @@ TEST(EmpresaConta, CheckCharactersAndDrawOrder) {
     };
     const auto replay = [](uint64_t semente, bool sorteiaBanco) {
         SetRandomSeed(semente);
-        const std::string bancos[] = {"001", "341", "033", "104", "237"};
         Esperado e;
-        e.banco = sorteiaBanco ? bancos[Random(5)] : "999";
+        e.banco = sorteiaBanco ? std::string(dados::empresa::kBancosComuns[Random(5)]) : "999";
         for (int i = 0; i < 4; ++i) e.agencia += static_cast<char>('0' + Random(10));
         const int tamanho = Random(3) + 6;
         for (int i = 0; i < tamanho; ++i) e.conta += static_cast<char>('0' + Random(10));
@@ -417,8 +417,7 @@ TEST(EmpresaSorteio, RazaoSocialAndDocumentoDrawOrder) {
         // The number is drawn before the type.
         SetRandomSeed(semente);
         const int numero = Random(100000);
-        const char* tipos[] = {"NF-", "FAT-", "BOL-", "REC-", "DUP-"};
-        const std::string tipo = tipos[Random(5)];
+        const std::string tipo(dados::empresa::kTiposDocumento[Random(5)]);
         SetRandomSeed(semente);
         EXPECT_EQ(TFakeDataEmpresa::Documento(), tipo + std::to_string(numero));
     }

@@ -10,6 +10,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosProdutosEcomerce.h"
 
 using namespace tessarine;
 
@@ -89,7 +90,7 @@ bool EAN13Valido(std::string_view s) {
 }
 
 bool PrecoComum(double v) {
-    static constexpr double k[] = {19.9, 29.9, 49.9, 99.9, 149.9, 199.9, 299.9, 399.9, 499.9, 999.9};
+    const auto& k = dados::produtos::kPrecosComuns;
     return std::any_of(std::begin(k), std::end(k), [v](double c) { return c == v; });
 }
 
@@ -97,8 +98,8 @@ bool PrecoComum(double v) {
 bool DuasCasas(double v) { return std::fabs(v * 100 - std::round(v * 100)) < 1e-6; }
 
 bool SKUValido(std::string_view s) {
-    static const std::set<std::string_view> kPrefixos{"ELET", "VEST", "MOVEL", "LIVRO", "AUTO",
-                                                      "ALIM", "BEBID", "ESPO", "INFO", "BRINQ"};
+    static const std::set<std::string_view> kPrefixos(std::begin(dados::produtos::kCategorias),
+                                                      std::end(dados::produtos::kCategorias));
     const size_t h1 = s.find('-'), h2 = s.rfind('-');
     if (h1 == std::string_view::npos || h1 == h2) return false;
     const auto produto = s.substr(h1 + 1, h2 - h1 - 1), variacao = s.substr(h2 + 1);
