@@ -11,25 +11,15 @@
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
 #include "core/generators/dados/DadosAcademicos.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
-struct Academicos : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(1979);
-    }
-};
-
-bool Contem(const TStringList& lista, std::string_view s) {
-    return std::find(lista.begin(), lista.end(), s) != lista.end();
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+struct Academicos : teste::PtBRComSemente<1979> {};
 
 // Last two digits of the current year and of the five before it.
 std::set<std::string> AnosRecentes() {

@@ -11,8 +11,10 @@
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
 #include "core/generators/dados/DadosEmpresa.h"
+#include "support/Formas.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
@@ -35,14 +37,6 @@ const std::vector<std::string> kCargosFixos = {"Desenvolvedor", "Contador", "Adv
 const std::vector<std::string> kDominios = {".com.br", ".net.br", ".com", ".net", ".org"};
 const std::vector<std::string> kCNAEs = {"4751201", "4781400", "5611201", "4711301", "4530703",
                                          "8599604", "6201501", "6920601", "8610101", "4120400"};
-
-bool Contem(const std::vector<std::string>& lista, const std::string& v) {
-    return std::find(lista.begin(), lista.end(), v) != lista.end();
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The card-number check as validators run it: from the rightmost digit (the check
 // digit), every second digit doubled.

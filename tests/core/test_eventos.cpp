@@ -13,41 +13,23 @@
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
 #include "core/generators/dados/DadosEventos.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 using namespace tessarine::dados::eventos;
 
 namespace {
 
 using Ev = TFakeDataEventos;
 
-struct Eventos : ::testing::Test {
+struct Eventos : teste::PtBRComSemente<20240608> {
     void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(20240608);
+        PtBRComSemente::SetUp();
         Ev::GetInstance();
     }
 };
-
-bool Contem(const TStringList& lista, std::string_view s) {
-    return std::find(lista.begin(), lista.end(), s) != lista.end();
-}
-
-template <size_t N>
-bool Contem(const std::string_view (&tabela)[N], std::string_view s) {
-    return std::find(std::begin(tabela), std::end(tabela), s) != std::end(tabela);
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whole number in [lo, hi] written without sign or leading zeros.
-bool InteiroEntre(std::string_view s, long lo, long hi) {
-    if (!SoDigitos(s) || (s.size() > 1 && s[0] == '0') || s.size() > 9) return false;
-    const long v = std::stol(std::string(s));
-    return v >= lo && v <= hi;
-}
 
 // Splits s as "<entry of lista><rest>", trying the longest entry first.
 bool SepararPrefixo(const TStringList& lista, std::string_view s, std::string_view& resto) {
