@@ -1,5 +1,6 @@
 #pragma once
-// Word tables of TFakeDataProdutos, readable by the tests.
+// Word tables of TFakeDataProdutos (with the weights and numbers drawn beside them), readable by
+// the tests.
 #include <string_view>
 
 namespace tessarine::dados::produtos {
