@@ -10,25 +10,16 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosAcademicos.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
-struct Academicos : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(1979);
-    }
-};
-
-bool Contem(const TStringList& lista, std::string_view s) {
-    return std::find(lista.begin(), lista.end(), s) != lista.end();
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+struct Academicos : teste::PtBRComSemente<1979> {};
 
 // Last two digits of the current year and of the five before it.
 std::set<std::string> AnosRecentes() {
@@ -58,12 +49,7 @@ double Real(const std::string& s) {
 }
 
 bool TituloValido(std::string_view t) {
-    static constexpr std::string_view kContextos[] = {
-        "no contexto brasileiro",    "em ambientes corporativos", "na sociedade contemporânea",
-        "no cenário atual",          "em instituições públicas",  "em organizações de saúde",
-        "no setor educacional",      "na indústria 4.0",          "em economias emergentes",
-        "no comércio eletrônico",    "na tomada de decisão",      "em projetos sociais",
-        "nas relações internacionais", "em pequenas e médias empresas", "na transformação digital"};
+    using dados::academicos::kContextos;
     if (EndsWith(t, ": um estudo de caso")) t.remove_suffix(19);
     return std::any_of(std::begin(kContextos), std::end(kContextos),
                        [t](std::string_view c) { return EndsWith(t, std::string(" ") + std::string(c)); }) &&

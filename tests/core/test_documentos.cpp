@@ -10,25 +10,13 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
-
-// '9' a digit, 'A' a capital letter, 'C' a digit or "X", anything else itself.
-bool Casa(std::string_view valor, std::string_view mascara) {
-    if (valor.size() != mascara.size()) return false;
-    for (size_t i = 0; i < valor.size(); ++i) {
-        const char c = valor[i];
-        switch (mascara[i]) {
-            case '9': if (c < '0' || c > '9') return false; break;
-            case 'A': if (c < 'A' || c > 'Z') return false; break;
-            case 'C': if (!((c >= '0' && c <= '9') || c == 'X')) return false; break;
-            default: if (c != mascara[i]) return false;
-        }
-    }
-    return true;
-}
 
 std::string SoOsDigitos(std::string_view s) {
     std::string r;
@@ -152,12 +140,7 @@ std::string BarrasDaLinha(const std::string& l) {
 
 int AnoAtual() { return YearOf(Date()); }
 
-struct Documentos : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(1997);
-    }
-};
+struct Documentos : teste::PtBRComSemente<1997> {};
 
 bool FatorDeHojeAte60(const std::string& b) {
     const int fator = std::stoi(b.substr(5, 4));

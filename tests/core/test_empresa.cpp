@@ -10,8 +10,11 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosEmpresa.h"
+#include "support/Formas.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
@@ -34,14 +37,6 @@ const std::vector<std::string> kCargosFixos = {"Desenvolvedor", "Contador", "Adv
 const std::vector<std::string> kDominios = {".com.br", ".net.br", ".com", ".net", ".org"};
 const std::vector<std::string> kCNAEs = {"4751201", "4781400", "5611201", "4711301", "4530703",
                                          "8599604", "6201501", "6920601", "8610101", "4120400"};
-
-bool Contem(const std::vector<std::string>& lista, const std::string& v) {
-    return std::find(lista.begin(), lista.end(), v) != lista.end();
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The card-number check as validators run it: from the rightmost digit (the check
 // digit), every second digit doubled.
@@ -289,9 +284,8 @@ TEST(EmpresaConta, CheckCharactersAndDrawOrder) {
     };
     const auto replay = [](uint64_t semente, bool sorteiaBanco) {
         SetRandomSeed(semente);
-        const std::string bancos[] = {"001", "341", "033", "104", "237"};
         Esperado e;
-        e.banco = sorteiaBanco ? bancos[Random(5)] : "999";
+        e.banco = sorteiaBanco ? std::string(dados::empresa::kBancosComuns[Random(5)]) : "999";
         for (int i = 0; i < 4; ++i) e.agencia += static_cast<char>('0' + Random(10));
         const int tamanho = Random(3) + 6;
         for (int i = 0; i < tamanho; ++i) e.conta += static_cast<char>('0' + Random(10));
@@ -417,8 +411,7 @@ TEST(EmpresaSorteio, RazaoSocialAndDocumentoDrawOrder) {
         // The number is drawn before the type.
         SetRandomSeed(semente);
         const int numero = Random(100000);
-        const char* tipos[] = {"NF-", "FAT-", "BOL-", "REC-", "DUP-"};
-        const std::string tipo = tipos[Random(5)];
+        const std::string tipo(dados::empresa::kTiposDocumento[Random(5)]);
         SetRandomSeed(semente);
         EXPECT_EQ(TFakeDataEmpresa::Documento(), tipo + std::to_string(numero));
     }

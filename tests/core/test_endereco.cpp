@@ -8,8 +8,10 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
@@ -20,21 +22,6 @@ const std::vector<std::string> kNomesRua = {"das Flores",         "São João", 
                                             "José de Alencar"};
 const std::vector<std::string> kPaisesEndereco = {"Brasil", "Argentina", "Uruguai",  "Chile",     "Paraguai",
                                                   "Bolívia", "Peru",     "Colômbia", "Venezuela", "Equador"};
-
-bool Contem(const std::vector<std::string>& lista, const std::string& v) {
-    return std::find(lista.begin(), lista.end(), v) != lista.end();
-}
-
-bool SoDigitos(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A number in [lo, hi] written without leading zeros.
-bool InteiroEntre(const std::string& s, int lo, int hi) {
-    if (!SoDigitos(s) || s.size() > 9 || (s.size() > 1 && s[0] == '0')) return false;
-    const int n = std::stoi(s);
-    return n >= lo && n <= hi;
-}
 
 bool EhLogradouro(const std::string& v) {
     const size_t sp = v.find(' ');

@@ -12,40 +12,24 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosEventos.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
+using namespace tessarine::dados::eventos;
 
 namespace {
 
 using Ev = TFakeDataEventos;
 
-struct Eventos : ::testing::Test {
+struct Eventos : teste::PtBRComSemente<20240608> {
     void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(20240608);
+        PtBRComSemente::SetUp();
         Ev::GetInstance();
     }
 };
-
-bool Contem(const TStringList& lista, std::string_view s) {
-    return std::find(lista.begin(), lista.end(), s) != lista.end();
-}
-
-template <size_t N>
-bool Contem(const std::string_view (&tabela)[N], std::string_view s) {
-    return std::find(std::begin(tabela), std::end(tabela), s) != std::end(tabela);
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whole number in [lo, hi] written without sign or leading zeros.
-bool InteiroEntre(std::string_view s, long lo, long hi) {
-    if (!SoDigitos(s) || (s.size() > 1 && s[0] == '0') || s.size() > 9) return false;
-    const long v = std::stol(std::string(s));
-    return v >= lo && v <= hi;
-}
 
 // Splits s as "<entry of lista><rest>", trying the longest entry first.
 bool SepararPrefixo(const TStringList& lista, std::string_view s, std::string_view& resto) {
@@ -56,43 +40,6 @@ bool SepararPrefixo(const TStringList& lista, std::string_view s, std::string_vi
     resto = s.substr(melhor);
     return true;
 }
-
-constexpr std::string_view kComplementos[] = {
-    " - Andar Térreo", " - Bloco A",  " - Piso Superior", " - Setor 2", " - Sala VIP",
-    " - Ala Norte",    " - Mezanino", " - Área Externa",  " - Subsolo", " - Área Nobre"};
-
-constexpr std::string_view kDescricoes[] = {
-    "Evento destinado a ",   "Ocasião ideal para ",      "Organizado para ", "Um momento especial para ",
-    "Encontro com foco em ", "Oportunidade única para ", "Exclusivo para ",  "Evento corporativo para ",
-    "Sessão dedicada a ",    "Atividade voltada para "};
-
-constexpr std::string_view kObjetivos[] = {
-    "discutir os próximos passos ", "alinhar as expectativas ",   "apresentar os resultados ",
-    "compartilhar conhecimentos ",  "definir novas estratégias ", "analisar o desempenho ",
-    "promover a integração ",       "esclarecer diretrizes ",     "comunicar mudanças importantes ",
-    "explorar novas oportunidades "};
-
-constexpr std::string_view kObjetivosFim[] = {"do departamento.", "da equipe.", "da empresa.", "do projeto.",
-                                              "do time."};
-
-constexpr std::string_view kRecursos[] = {
-    "Projetor",        "Flipchart",           "Notebooks",      "Sistema de som",
-    "Microfones",      "Sistema de videoconferência", "Coffee break", "Material impresso",
-    "Crachás",         "Wi-Fi dedicado",      "Mesas de apoio", "Cadeiras extras",
-    "Ar-condicionado", "Iluminação especial", "Equipamento de tradução simultânea"};
-
-constexpr std::string_view kRestricoes[] = {
-    "Sem restrições",
-    "Somente para convidados",
-    "Apenas para funcionários",
-    "Necessário credenciamento prévio",
-    "Vagas limitadas",
-    "Traje social",
-    "Proibido o uso de celulares",
-    "Entrada permitida até 15 minutos após o início",
-    "Trazer documento de identificação",
-    "Não é permitida a entrada de crianças",
-    "Proibido fotografar ou filmar"};
 
 bool TituloValido(std::string_view s) {
     std::string_view resto;
@@ -121,7 +68,7 @@ bool TipoValido(std::string_view s) {
 }
 
 bool SalaValida(std::string_view s) {
-    for (std::string_view tipo : {" (VIP)", " (Executiva)", " (Treinamento)", " (Conferência)", " (Reunião)"})
+    for (std::string_view tipo : kTiposSala)
         if (EndsWith(s, tipo)) {
             s = s.substr(0, s.size() - tipo.size());
             break;
@@ -146,16 +93,11 @@ bool CodReservaValido(std::string_view s) {
 }
 
 bool PeriodicidadeValida(std::string_view s) {
-    static const std::vector<std::string_view> base = {"Diário", "Semanal", "Quinzenal", "Mensal",
-                                                       "Bimestral", "Trimestral", "Anual"};
-    static const std::vector<std::string_view> dias = {" (Segunda-feira)", " (Terça-feira)", " (Quarta-feira)",
-                                                       " (Quinta-feira)", " (Sexta-feira)", " (Sábado)",
-                                                       " (Domingo)"};
-    for (auto p : base) {
+    for (auto p : kPeriodicidades) {
         if (!StartsWith(s, p)) continue;
         const std::string_view resto = s.substr(p.size());
         if (resto.empty()) return true;
-        if (p == "Semanal") return std::find(dias.begin(), dias.end(), resto) != dias.end();
+        if (p == "Semanal") return Contem(kDiasSemana, resto);
         return StartsWith(resto, " (Dia ") && EndsWith(resto, ")") &&
                InteiroEntre(resto.substr(6, resto.size() - 7), 1, 28);
     }
@@ -266,7 +208,7 @@ TEST_F(Eventos, CatalogRowsAndTheShapeOfEveryValue) {
         {"GerarQtdeParticipantes", [](std::string_view s) { return InteiroEntre(s, 61, 90); }},
         {"GerarDescricaoEvento", [](std::string_view s) { return DescricaoValida(s, TipoValido); }},
         {"GerarRecursos", RecursosValidos},
-        {"GerarRestricoesEvento", [](std::string_view s) { return Contem(kRestricoes, s); }},
+        {"GerarRestricoesEvento", [](std::string_view s) { return s == "Sem restrições" || Contem(kRestricoes, s); }},
     };
     const auto metodos = CategoriasCatalogo()[static_cast<size_t>(cat - 1)].Metodos;
     ASSERT_EQ(metodos.size(), std::size(linhas));

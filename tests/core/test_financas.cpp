@@ -10,30 +10,13 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
-
-// '9' a digit, 'A' a capital letter, 'H' an upper-case hexadecimal digit, anything else
-// itself.
-bool Casa(std::string_view valor, std::string_view mascara) {
-    if (valor.size() != mascara.size()) return false;
-    for (size_t i = 0; i < valor.size(); ++i) {
-        const char c = valor[i];
-        switch (mascara[i]) {
-            case '9': if (c < '0' || c > '9') return false; break;
-            case 'A': if (c < 'A' || c > 'Z') return false; break;
-            case 'H': if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false; break;
-            default: if (c != mascara[i]) return false;
-        }
-    }
-    return true;
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // Luhn validation of a whole card number.
 bool LuhnValido(std::string_view n) {
@@ -75,12 +58,7 @@ const std::set<std::string> kEmpresas = {"Petrobras", "Vale",   "Itaú",   "Brad
                                          "Embraer",   "Gerdau", "Natura", "Suzano",   "WEG",
                                          "Localiza",  "TIM",    "Santander", "Ultrapar", "Eletrobras"};
 
-struct Financas : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(8080);
-    }
-};
+struct Financas : teste::PtBRComSemente<8080> {};
 
 }  // namespace
 

@@ -10,15 +10,13 @@
 #include "core/sql/FamiliasTipo.h"
 #include "core/sql/Literais.h"
 #include "core/sql/SelecaoLista.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
 
 namespace {
 
-struct Formatacao : ::testing::Test {
-    void SetUp() override { SetFormatSettings(TFormatSettings::PtBR()); }
-    void TearDown() override { SetFormatSettings(TFormatSettings::PtBR()); }
-};
+struct Formatacao : teste::LocalePtBR {};
 
 struct Caso {
     const char* valor;

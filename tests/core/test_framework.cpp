@@ -6,14 +6,13 @@
 
 #include "core/generators/FakeDataGenerator.h"
 #include "core/base/Acentos.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
 
 namespace {
 
-struct PtBR : ::testing::Test {
-    void SetUp() override { SetFormatSettings(TFormatSettings::PtBR()); }
-};
+struct PtBR : teste::LocalePtBR {};
 
 }  // namespace
 

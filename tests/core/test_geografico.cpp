@@ -12,25 +12,20 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
-struct GeograficoPtBR : ::testing::Test {
+struct GeograficoPtBR : teste::LocalePtBR {
     void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
+        LocalePtBR::SetUp();
         TFakeDataGeografico::GetInstance();
     }
 };
-
-bool Contem(const std::vector<std::string>& lista, const std::string& v) {
-    return std::find(lista.begin(), lista.end(), v) != lista.end();
-}
-
-bool SoDigitos(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // A locale number with at most six decimals, within [lo, hi].
 bool NumeroEntre(const std::string& s, double lo, double hi) {

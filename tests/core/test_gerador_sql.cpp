@@ -3,8 +3,10 @@
 
 #include "core/sql/GeradorSQL.h"
 #include "core/base/Random.h"
+#include "support/Formas.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
@@ -35,19 +37,6 @@ void Contador(TCampoConfig* c, int inicio) {
 void Fixo(TCampoConfig* c, const std::string& valor) {
     c->ValorPadrao = valor;
     c->SetConfigurado(true);
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> linhas;
-    size_t inicio = 0;
-    while (inicio < texto.size()) {
-        const size_t fim = texto.find("\r\n", inicio);
-        EXPECT_NE(fim, std::string::npos) << "linha sem CR LF";
-        if (fim == std::string::npos) break;
-        linhas.push_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return linhas;
 }
 
 }  // namespace
@@ -95,7 +84,7 @@ TEST(GeradorSQL, FinalScriptLinesAndCounters) {
 
     // Counters run past the 32-bit range instead of wrapping.
     t.Campos[0]->AutoIncrementStart = 2147483647;
-    const auto linhas = Linhas(g.GerarSQLFinalTexto(2, 0));
+    const auto linhas = LinhasCRLF(g.GerarSQLFinalTexto(2, 0));
     ASSERT_EQ(linhas.size(), 4u);
     EXPECT_EQ(linhas[3], " VALUES (2147483648, 'Ana');");
 }
@@ -130,7 +119,7 @@ TEST(GeradorSQL, SourcePrecedenceAndFormat) {
     joao->SetConfigurado(true);
 
     TGeradorSQL g(t, "t", TDialetoSQL::Generico, &refs);
-    const auto linhas = Linhas(g.GerarSQLFinalTexto(50, 0));
+    const auto linhas = LinhasCRLF(g.GerarSQLFinalTexto(50, 0));
     ASSERT_EQ(linhas.size(), 100u);
     for (size_t i = 1; i < linhas.size(); i += 2) {
         const std::string& v = linhas[i];

@@ -11,32 +11,21 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
 constexpr int kMetadados = 9;
 using M = TFakeDataMetadados;
 
-bool Digitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool NumeroEntre(std::string_view s, int min, int max) {
-    if (!Digitos(s) || s.size() > 9 || (s.size() > 1 && s[0] == '0')) return false;
-    const int n = std::stoi(std::string(s));
-    return n >= min && n <= max;
-}
-
 bool HexMinusculo(std::string_view s, size_t tamanho) {
     return s.size() == tamanho && std::all_of(s.begin(), s.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
-}
-
-bool NaLista(const TStringList& lista, std::string_view v) {
-    return std::find(lista.begin(), lista.end(), v) != lista.end();
 }
 
 std::vector<std::string> Separar(const std::string& s, std::string_view sep) {
@@ -56,7 +45,7 @@ std::vector<std::string> Linhas(const std::string& s) {
     return linhas;
 }
 
-bool Dois(std::string_view s, int max) { return s.size() == 2 && Digitos(s) && std::stoi(std::string(s)) <= max; }
+bool Dois(std::string_view s, int max) { return s.size() == 2 && SoDigitos(s) && std::stoi(std::string(s)) <= max; }
 
 // "dd/mm/yyyy" or "dd/mm/yyyy hh:nn:ss" (DateTimeToStr under pt-BR), or with
 // `SemSegundos` exactly "dd/mm/yyyy hh:nn".
@@ -64,7 +53,7 @@ bool LerDataHora(const std::string& s, TDateTime& d, bool SemSegundos = false) {
     if (SemSegundos ? s.size() != 16 : (s.size() != 10 && s.size() != 19)) return false;
     if (s[2] != '/' || s[5] != '/') return false;
     const std::string dd = s.substr(0, 2), mm = s.substr(3, 2), yyyy = s.substr(6, 4);
-    if (!Digitos(dd) || !Digitos(mm) || yyyy.size() != 4 || !Digitos(yyyy)) return false;
+    if (!SoDigitos(dd) || !SoDigitos(mm) || yyyy.size() != 4 || !SoDigitos(yyyy)) return false;
     if (!IsValidDate(std::stoi(yyyy), std::stoi(mm), std::stoi(dd))) return false;
     d = EncodeDate(std::stoi(yyyy), std::stoi(mm), std::stoi(dd));
     if (s.size() == 10) return true;
@@ -80,9 +69,9 @@ bool LerDataHora(const std::string& s, TDateTime& d, bool SemSegundos = false) {
 bool VersaoValida(const std::string& v) {
     const auto p = Separar(v, ".");
     if (p.size() < 2 || p.size() > 4) return false;
-    if (!NumeroEntre(p[0], 0, 9) || !NumeroEntre(p[1], 0, 99)) return false;
-    if (p.size() >= 3 && !NumeroEntre(p[2], 0, 99)) return false;
-    return p.size() < 4 || NumeroEntre(p[3], 1000, 9999);
+    if (!InteiroEntre(p[0], 0, 9) || !InteiroEntre(p[1], 0, 99)) return false;
+    if (p.size() >= 3 && !InteiroEntre(p[2], 0, 99)) return false;
+    return p.size() < 4 || InteiroEntre(p[3], 1000, 9999);
 }
 
 std::string Hoje(std::string_view padrao) { return FormatDateTime(padrao, Date()); }
@@ -93,7 +82,7 @@ bool NomeArquivoValido(const std::string& v, std::string_view extensao = {}) {
     std::string nome;
     if (extensao.empty()) {
         const size_t ponto = v.find('.');
-        if (ponto == std::string::npos || !NaLista(M::FExtensoes, v.substr(ponto))) return false;
+        if (ponto == std::string::npos || !Contem(M::FExtensoes, v.substr(ponto))) return false;
         nome = v.substr(0, ponto);
     } else {
         if (!EndsWith(v, extensao) || v.find('.') != v.size() - extensao.size()) return false;
@@ -109,9 +98,9 @@ bool NomeArquivoValido(const std::string& v, std::string_view extensao = {}) {
         const std::string suf = nome.substr(base.size());
         if (suf.empty() || suf == "_final" || suf == "_temp" || suf == "_backup" || suf == "_old" || suf == "_new")
             return true;
-        if (StartsWith(suf, "_v") && NumeroEntre(suf.substr(2), 1, 10)) return true;
-        if (StartsWith(suf, "_rev") && NumeroEntre(suf.substr(4), 1, 10)) return true;
-        if (StartsWith(suf, "_") && (NumeroEntre(suf.substr(1), 0, 999) || suf.substr(1) == Hoje("yyyymmdd") ||
+        if (StartsWith(suf, "_v") && InteiroEntre(suf.substr(2), 1, 10)) return true;
+        if (StartsWith(suf, "_rev") && InteiroEntre(suf.substr(4), 1, 10)) return true;
+        if (StartsWith(suf, "_") && (InteiroEntre(suf.substr(1), 0, 999) || suf.substr(1) == Hoje("yyyymmdd") ||
                                      suf.substr(1) == Hoje("ddmmyy")))
             return true;
     }
@@ -138,8 +127,8 @@ bool CaminhoValido(const std::string& v) {
     for (const auto& n : nomes) {
         const size_t fim = n.find_last_not_of("0123456789") + 1;
         const std::string nome = n.substr(0, fim), numero = n.substr(fim);
-        if (!numero.empty() && !NumeroEntre(numero, 0, 99)) return false;
-        if (!kDiretorios.count(nome) && !NaLista(M::FNomes, nome)) return false;
+        if (!numero.empty() && !InteiroEntre(numero, 0, 99)) return false;
+        if (!kDiretorios.count(nome) && !Contem(M::FNomes, nome)) return false;
     }
     return true;
 }
@@ -151,7 +140,7 @@ bool ResolucaoValida(const std::string& v) {
     const auto& kComuns = kResolucoesComuns;
     if (kComuns.count(v)) return true;
     const auto p = Separar(v, "x");
-    if (p.size() != 2 || !NumeroEntre(p[0], 640, 3680) || !NumeroEntre(p[1], 1, 4000)) return false;
+    if (p.size() != 2 || !InteiroEntre(p[0], 640, 3680) || !InteiroEntre(p[1], 1, 4000)) return false;
     const int w = std::stoi(p[0]), h = std::stoi(p[1]);
     if (w % 160 != 0 || h % 16 != 0) return false;
     for (double r : {16.0 / 9, 4.0 / 3, 21.0 / 9, 1.5, 1.0})
@@ -161,12 +150,12 @@ bool ResolucaoValida(const std::string& v) {
 
 bool AutorValido(const std::string& v) {
     if (v == "João Silva") return true;
-    if (StartsWith(v, "usuario") && NumeroEntre(v.substr(7), 10, 999)) return true;
+    if (StartsWith(v, "usuario") && InteiroEntre(v.substr(7), 10, 999)) return true;
     if (StartsWith(v, "usuario") && EndsWith(v, "@example.com"))
-        return NumeroEntre(v.substr(7, v.size() - 7 - 12), 100, 999);
-    if (NaLista(M::FSistemas, v)) return true;
+        return InteiroEntre(v.substr(7, v.size() - 7 - 12), 100, 999);
+    if (Contem(M::FSistemas, v)) return true;
     const size_t marca = v.rfind(" v");
-    return marca != std::string::npos && NaLista(M::FSistemas, v.substr(0, marca)) && VersaoValida(v.substr(marca + 2));
+    return marca != std::string::npos && Contem(M::FSistemas, v.substr(0, marca)) && VersaoValida(v.substr(marca + 2));
 }
 
 bool PermissaoValida(const std::string& v) {
@@ -191,7 +180,7 @@ bool DataHTTPValida(const std::string& linha) {
     if (!StartsWith(linha, "Date: ") || !EndsWith(linha, " GMT")) return false;
     const auto p = Separar(linha.substr(6, linha.size() - 10), " ");
     return p.size() == 5 && EndsWith(p[0], ",") && kDias.count(p[0].substr(0, p[0].size() - 1)) &&
-           p[1].size() == 2 && Digitos(p[1]) && kMeses.count(p[2]) && p[3].size() == 4 && Digitos(p[3]) &&
+           p[1].size() == 2 && SoDigitos(p[1]) && kMeses.count(p[2]) && p[3].size() == 4 && SoDigitos(p[3]) &&
            p[4].size() == 8 && p[4][2] == ':' && p[4][5] == ':';
 }
 
@@ -200,7 +189,7 @@ bool CabecalhoValido(const std::string& v) {
     if (l.size() < 5 || l.size() > 9) return false;
     if (!StartsWith(l[0], "HTTP/1.1 ") || !StartsWith(l[1], "Content-Type: ") || !DataHTTPValida(l[2])) return false;
     if (!StartsWith(l[3], "Server: Apache/") || !VersaoValida(l[3].substr(15))) return false;
-    if (!StartsWith(l[4], "Content-Length: ") || !NumeroEntre(l[4].substr(16), 0, 99999)) return false;
+    if (!StartsWith(l[4], "Content-Length: ") || !InteiroEntre(l[4].substr(16), 0, 99999)) return false;
     // The optional lines keep their order.
     const std::function<bool(const std::string&)> opcionais[] = {
         [](const std::string& s) { return s == "Cache-Control: no-cache, no-store, must-revalidate"; },
@@ -287,13 +276,13 @@ bool URLDownloadValida(const std::string& v) {
     for (size_t i = 1; i + 1 < partes.size(); ++i) {
         if (kCaminhos.count(partes[i])) ++palavras;
         else if (!(i > 1 && kCaminhos.count(partes[i - 1]) && StartsWith(partes[i], "v") &&
-                   NumeroEntre(partes[i].substr(1), 1, 9)))
+                   InteiroEntre(partes[i].substr(1), 1, 9)))
             return false;
     }
     if (palavras < 1 || palavras > 3) return false;
     const std::string arquivo = partes.back();
     const size_t extPos = arquivo.find('.');
-    if (extPos == std::string::npos || !NaLista(M::FTiposDocumentos, arquivo.substr(extPos)) ||
+    if (extPos == std::string::npos || !Contem(M::FTiposDocumentos, arquivo.substr(extPos)) ||
         !NomeArquivoValido(arquivo, arquivo.substr(extPos)))
         return false;
     if (interrogacao == std::string::npos) return true;
@@ -302,7 +291,7 @@ bool URLDownloadValida(const std::string& v) {
     for (const auto& p : params) {
         const bool ok = (StartsWith(p, "token=") && HexMinusculo(p.substr(6), 10)) ||
                         (StartsWith(p, "version=") && VersaoValida(p.substr(8))) || p == "lang=pt-br" ||
-                        (StartsWith(p, "timestamp=") && Digitos(p.substr(10)) && p.size() >= 20) ||
+                        (StartsWith(p, "timestamp=") && SoDigitos(p.substr(10)) && p.size() >= 20) ||
                         p == "format=" + arquivo.substr(extPos + 1);
         if (!ok) return false;
     }
@@ -318,7 +307,7 @@ bool NomeDiretorioValido(const std::string& v) {
     for (const std::string& deco : {std::string("_backup"), std::string("_old"), "_" + Hoje("yyyy")})
         if (EndsWith(v, deco) && kNomes.count(v.substr(0, v.size() - deco.size()))) return true;
     const size_t fim = v.find_last_not_of("0123456789") + 1;
-    return fim < v.size() && kNomes.count(v.substr(0, fim)) && NumeroEntre(v.substr(fim), 0, 99);
+    return fim < v.size() && kNomes.count(v.substr(0, fim)) && InteiroEntre(v.substr(fim), 0, 99);
 }
 
 // Browser, system, engine and an optional extra, each from its table of five.
@@ -346,7 +335,7 @@ bool IPValido(const std::string& v) {
     const auto p = Separar(v, ".");
     if (p.size() != 4) return false;
     for (const auto& o : p)
-        if (!NumeroEntre(o, 0, 255)) return false;
+        if (!InteiroEntre(o, 0, 255)) return false;
     return true;
 }
 
@@ -362,10 +351,9 @@ bool MACValido(const std::string& v) {
     return std::stoi(v.substr(0, 2), nullptr, 16) % 2 == 0;  // unicast
 }
 
-struct MetadadosTest : ::testing::Test {
+struct MetadadosTest : teste::PtBRComSemente<77> {
     void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(77);
+        PtBRComSemente::SetUp();
         M::GetInstance();
     }
 };
@@ -392,8 +380,8 @@ TEST_F(MetadadosTest, CatalogRowsGiveWellFormedValues) {
         {"GerarVersao", [](const std::string& v) { return VersaoValida(v) && Separar(v, ".").size() >= 3; }},
         {"GerarNomeArquivo", [](const std::string& v) { return NomeArquivoValido(v, ".pdf"); }},
         {"GerarTamanhoArquivo",
-         [](const std::string& v) { return EndsWith(v, " KB") && NumeroEntre(v.substr(0, v.size() - 3), 10, 10000); }},
-        {"GerarExtensaoArquivo", [](const std::string& v) { return NaLista(M::FTiposDocumentos, v); }},
+         [](const std::string& v) { return EndsWith(v, " KB") && InteiroEntre(v.substr(0, v.size() - 3), 10, 10000); }},
+        {"GerarExtensaoArquivo", [](const std::string& v) { return Contem(M::FTiposDocumentos, v); }},
         {"GerarMIMEType", [&](const std::string& v) { return mimeDocumentos.count(v) == 1; }},
         {"GerarResolucaoImagem", ResolucaoValida},
         {"GerarCaminho", CaminhoValido},
@@ -483,9 +471,9 @@ TEST_F(MetadadosTest, FileNamesExtensionsAndMimeTypes) {
         ASSERT_TRUE(NomeArquivoValido(M::NomeArquivo("pdf"), ".pdf"));
         ASSERT_TRUE(NomeArquivoValido(M::NomeArquivo(".pdf"), ".pdf"));
         ASSERT_TRUE(NomeArquivoValido(M::NomeArquivo("")));
-        ASSERT_TRUE(NaLista(M::FTiposImagens, M::ExtensaoArquivo("IMAGEM")));
-        ASSERT_TRUE(NaLista(M::FTiposAudios, M::ExtensaoArquivo("Audio")));
-        ASSERT_TRUE(NaLista(M::FTiposVideos, M::ExtensaoArquivo("video")));
+        ASSERT_TRUE(Contem(M::FTiposImagens, M::ExtensaoArquivo("IMAGEM")));
+        ASSERT_TRUE(Contem(M::FTiposAudios, M::ExtensaoArquivo("Audio")));
+        ASSERT_TRUE(Contem(M::FTiposVideos, M::ExtensaoArquivo("video")));
     }
     // The accented word is not a known kind: every extension can come out.
     std::set<std::string> vistas;
@@ -532,7 +520,7 @@ TEST_F(MetadadosTest, ResolutionsAndVersions) {
 
         const std::string v = M::Versao(false, false, false);
         if (v == "1.0") ++curtas;
-        else ASSERT_TRUE(StartsWith(v, "1.0.0.") && NumeroEntre(v.substr(6), 1000, 9999)) << v;
+        else ASSERT_TRUE(StartsWith(v, "1.0.0.") && InteiroEntre(v.substr(6), 1000, 9999)) << v;
 
         const std::string sem = M::Versao(true, true, false);
         ASSERT_TRUE(VersaoValida(sem) && Separar(sem, ".").size() != 3) << sem;
@@ -642,7 +630,7 @@ TEST_F(MetadadosTest, UrlsUserAgentsAndAddresses) {
         const std::string img = M::URLImagem();
         const size_t barra = img.rfind('/'), traco = img.rfind('-'), ponto = img.rfind('.');
         ASSERT_TRUE(StartsWith(img, "https://") && img.find(".example.") != std::string::npos) << img;
-        ASSERT_TRUE(barra < traco && traco < ponto && NumeroEntre(img.substr(traco + 1, ponto - traco - 1), 1000, 10998))
+        ASSERT_TRUE(barra < traco && traco < ponto && InteiroEntre(img.substr(traco + 1, ponto - traco - 1), 1000, 10998))
             << img;
         ASSERT_TRUE(NomeArquivoValido(img.substr(barra + 1, traco - barra - 1) + ".md", ".md")) << img;
 

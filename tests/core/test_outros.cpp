@@ -10,30 +10,13 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
-
-// '9' a digit, 'A' a capital letter, 'H' an upper-case hexadecimal digit, anything else
-// itself.
-bool Casa(std::string_view valor, std::string_view mascara) {
-    if (valor.size() != mascara.size()) return false;
-    for (size_t i = 0; i < valor.size(); ++i) {
-        const char c = valor[i];
-        switch (mascara[i]) {
-            case '9': if (c < '0' || c > '9') return false; break;
-            case 'A': if (c < 'A' || c > 'Z') return false; break;
-            case 'H': if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false; break;
-            default: if (c != mascara[i]) return false;
-        }
-    }
-    return true;
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 int AnoAtual() { return YearOf(Date()); }
 
@@ -79,12 +62,7 @@ bool DataValida(const std::string& s, int anoMin, int anoMax) {
     return a >= anoMin && a <= anoMax && IsValidDate(a, m, d);
 }
 
-struct Outros : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(20240501);
-    }
-};
+struct Outros : teste::PtBRComSemente<20240501> {};
 
 }  // namespace
 

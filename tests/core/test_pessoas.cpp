@@ -9,14 +9,12 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataPessoas.h"
+#include "support/Formas.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
-
-bool Digitos(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 int Palavras(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), ' ')) + 1; }
 
@@ -41,25 +39,25 @@ TEST(Pessoas, PhoneForms) {
     for (int i = 0; i < 500; ++i) {
         const std::string t = TFakeDataPessoas::Telefone(false);
         ASSERT_EQ(t.size(), 10u);
-        ASSERT_TRUE(Digitos(t));
+        ASSERT_TRUE(SoDigitos(t));
         ASSERT_GE(t[2], '2');
         ASSERT_LE(t[2], '5');
         ASSERT_GE(t[0], '1');
 
         const std::string c = TFakeDataPessoas::Celular(false);
         ASSERT_EQ(c.size(), 11u);
-        ASSERT_TRUE(Digitos(c));
+        ASSERT_TRUE(SoDigitos(c));
         ASSERT_EQ(c[2], '9');
 
         const std::string tf = TFakeDataPessoas::Telefone(true);  // (NN) NNNN-NNNN
         ASSERT_EQ(tf.size(), 14u) << tf;
         ASSERT_TRUE(tf[0] == '(' && tf[3] == ')' && tf[4] == ' ' && tf[9] == '-') << tf;
-        ASSERT_TRUE(Digitos(tf.substr(1, 2) + tf.substr(5, 4) + tf.substr(10)));
+        ASSERT_TRUE(SoDigitos(tf.substr(1, 2) + tf.substr(5, 4) + tf.substr(10)));
 
         const std::string cf = TFakeDataPessoas::Celular(true);  // (NN) 9NNNN-NNNN
         ASSERT_EQ(cf.size(), 15u) << cf;
         ASSERT_TRUE(cf[0] == '(' && cf[3] == ')' && cf[4] == ' ' && cf[5] == '9' && cf[10] == '-') << cf;
-        ASSERT_TRUE(Digitos(cf.substr(1, 2) + cf.substr(5, 5) + cf.substr(11)));
+        ASSERT_TRUE(SoDigitos(cf.substr(1, 2) + cf.substr(5, 5) + cf.substr(11)));
     }
 }
 
@@ -86,7 +84,7 @@ TEST(Pessoas, EmailFolding) {
             const size_t arroba = e.find('@');
             ASSERT_NE(arroba, std::string::npos);
             const std::string resto = e.substr(std::string(c.inicio).size(), arroba - std::string(c.inicio).size());
-            ASSERT_TRUE(resto.empty() || (Digitos(resto) && resto.size() <= 3)) << e;
+            ASSERT_TRUE(resto.empty() || (SoDigitos(resto) && resto.size() <= 3)) << e;
             const std::string dominio = e.substr(arroba + 1);
             ASSERT_TRUE(dominio.size() > 4 && (dominio.ends_with(".com") || dominio.ends_with(".com.br"))) << e;
         }
@@ -94,7 +92,7 @@ TEST(Pessoas, EmailFolding) {
     for (int i = 0; i < 50; ++i) {
         const std::string e = TFakeDataPessoas::Email("");
         const std::string local = e.substr(0, e.find('@'));
-        ASSERT_TRUE(local.empty() || Digitos(local)) << e;
+        ASSERT_TRUE(local.empty() || SoDigitos(local)) << e;
     }
 }
 

@@ -10,25 +10,16 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosProdutosEcomerce.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
-struct Produtos : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(20240612);
-    }
-};
-
-bool Contem(const TStringList& lista, std::string_view s) {
-    return std::find(lista.begin(), lista.end(), s) != lista.end();
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+struct Produtos : teste::PtBRComSemente<20240612> {};
 
 bool SoMaiusculas(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -45,21 +36,6 @@ TDateTime LerData(const std::string& s) {
     EXPECT_EQ(s.size(), 10u) << s;
     if (s.size() != 10 || s[2] != '/' || s[5] != '/') return -1e9;
     return EncodeDate(std::stoi(s.substr(6)), std::stoi(s.substr(3, 2)), std::stoi(s.substr(0, 2)));
-}
-
-std::vector<std::string> Linhas(std::string_view texto) {
-    std::vector<std::string> linhas;
-    size_t inicio = 0;
-    while (inicio < texto.size()) {
-        const size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) {
-            ADD_FAILURE() << "última linha sem CR LF";
-            break;
-        }
-        linhas.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return linhas;
 }
 
 // Brand, blank, optional "Smartphone ", adjective, blank, suffix.
@@ -89,7 +65,7 @@ bool EAN13Valido(std::string_view s) {
 }
 
 bool PrecoComum(double v) {
-    static constexpr double k[] = {19.9, 29.9, 49.9, 99.9, 149.9, 199.9, 299.9, 399.9, 499.9, 999.9};
+    const auto& k = dados::produtos::kPrecosComuns;
     return std::any_of(std::begin(k), std::end(k), [v](double c) { return c == v; });
 }
 
@@ -97,8 +73,8 @@ bool PrecoComum(double v) {
 bool DuasCasas(double v) { return std::fabs(v * 100 - std::round(v * 100)) < 1e-6; }
 
 bool SKUValido(std::string_view s) {
-    static const std::set<std::string_view> kPrefixos{"ELET", "VEST", "MOVEL", "LIVRO", "AUTO",
-                                                      "ALIM", "BEBID", "ESPO", "INFO", "BRINQ"};
+    static const std::set<std::string_view> kPrefixos(std::begin(dados::produtos::kCategorias),
+                                                      std::end(dados::produtos::kCategorias));
     const size_t h1 = s.find('-'), h2 = s.rfind('-');
     if (h1 == std::string_view::npos || h1 == h2) return false;
     const auto produto = s.substr(h1 + 1, h2 - h1 - 1), variacao = s.substr(h2 + 1);
@@ -165,7 +141,7 @@ TEST_F(Produtos, CatalogoProdutos) {
             {"GerarNomeProduto", [](const std::string& v) { EXPECT_TRUE(NomeProdutoValido(v)); }},
             {"GerarDescricaoProduto",
              [](const std::string& v) {
-                 const auto l = Linhas(v);
+                 const auto l = LinhasCRLF(v);
                  ASSERT_EQ(l.size(), 6u);
                  const std::string inicio = "O ", meio = " é a escolha perfeita para quem busca qualidade e inovação. ";
                  const size_t p = l[0].find(meio);
@@ -279,7 +255,7 @@ TEST_F(Produtos, CatalogoEcommerce) {
             {"GerarSKU", [](const std::string& v) { EXPECT_TRUE(SKUValido(v)); }},
             {"GerarDescricao",
              [](const std::string& v) {
-                 const auto l = Linhas(v);
+                 const auto l = LinhasCRLF(v);
                  ASSERT_EQ(l.size(), 6u);
                  EXPECT_TRUE(StartsWith(l[0], "O Produto é a escolha perfeita para quem busca qualidade e inovação. "));
                  EXPECT_EQ(l[2], "CARACTERÍSTICAS PRINCIPAIS:");
@@ -335,7 +311,7 @@ TEST_F(Produtos, NomeProdutoPorCategoria) {
 TEST_F(Produtos, DescricaoEstruturaCompletaECorte) {
     const std::string nome = "TechPro Slim Max";
     for (int i = 0; i < 200; ++i) {
-        const auto l = Linhas(TFakeDataProdutos::DescricaoProduto(nome, 5));
+        const auto l = LinhasCRLF(TFakeDataProdutos::DescricaoProduto(nome, 5));
         ASSERT_GE(l.size(), 16u);
         ASSERT_LE(l.size(), 20u);
         EXPECT_TRUE(StartsWith(l[0], "O TechPro Slim Max é a escolha perfeita")) << l[0];
@@ -362,12 +338,12 @@ TEST_F(Produtos, DescricaoEstruturaCompletaECorte) {
                   "Não perca a oportunidade de adquirir o TechPro Slim Max e elevar sua experiência ao próximo nível!");
     }
     for (int tamanho : {0, -1, INT_MIN}) EXPECT_EQ(TFakeDataProdutos::DescricaoProduto(nome, tamanho), "");
-    EXPECT_EQ(Linhas(TFakeDataProdutos::DescricaoProduto(nome, 1)).size(), 3u);
-    EXPECT_EQ(Linhas(TFakeDataProdutos::DescricaoProduto(nome, 2)).size(), 6u);
+    EXPECT_EQ(LinhasCRLF(TFakeDataProdutos::DescricaoProduto(nome, 1)).size(), 3u);
+    EXPECT_EQ(LinhasCRLF(TFakeDataProdutos::DescricaoProduto(nome, 2)).size(), 6u);
     for (int i = 0; i < 50; ++i) {
-        const auto l = Linhas(TFakeDataProdutos::DescricaoProduto(nome, 4));
+        const auto l = LinhasCRLF(TFakeDataProdutos::DescricaoProduto(nome, 4));
         EXPECT_EQ(l.size(), 12u);  // 16 to 20 lines cut to 12
-        EXPECT_GE(Linhas(TFakeDataProdutos::DescricaoProduto(nome, INT_MAX)).size(), 16u);
+        EXPECT_GE(LinhasCRLF(TFakeDataProdutos::DescricaoProduto(nome, INT_MAX)).size(), 16u);
     }
 }
 

@@ -12,34 +12,22 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
 using RS = TFakeDataRedesSociais;
 
-struct RedesSociais : ::testing::Test {
+struct RedesSociais : teste::PtBRComSemente<77031> {
     void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(77031);
+        PtBRComSemente::SetUp();
         RS::GetInstance();
     }
 };
-
-bool Contem(const TStringList& lista, std::string_view s) {
-    return std::find(lista.begin(), lista.end(), s) != lista.end();
-}
-
-bool SoDigitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool InteiroEntre(std::string_view s, long lo, long hi) {
-    if (!SoDigitos(s) || (s.size() > 1 && s[0] == '0') || s.size() > 9) return false;
-    const long v = std::stol(std::string(s));
-    return v >= lo && v <= hi;
-}
 
 // Code points of a UTF-8 text (the test's own decoder; no validation beyond lengths).
 std::vector<char32_t> CodePoints(std::string_view s) {

@@ -10,28 +10,23 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
 constexpr int kSaude = 14;
-
-bool Digitos(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool NaLista(const TStringList& lista, const std::string& v) {
-    return std::find(lista.begin(), lista.end(), v) != lista.end();
-}
 
 // Letter of the 21 chapters, two digits, optionally "." and one digit.
 bool CIDValido(const std::string& v) {
     static const std::string kCapitulos = "ABCDEFGHIJKLMNOPQRSTZ";
     if (v.size() != 3 && v.size() != 5) return false;
     if (kCapitulos.find(v[0]) == std::string::npos) return false;
-    if (!Digitos(v.substr(1, 2))) return false;
-    return v.size() == 3 || (v[3] == '.' && Digitos(v.substr(4)));
+    if (!SoDigitos(v.substr(1, 2))) return false;
+    return v.size() == 3 || (v[3] == '.' && SoDigitos(v.substr(4)));
 }
 
 std::string RotuloDoenca(char letra) {
@@ -50,7 +45,7 @@ bool PressaoValida(const std::string& v) {
     const size_t barra = v.find('/');
     if (barra == std::string::npos || !EndsWith(v, " mmHg")) return false;
     const std::string s = v.substr(0, barra), d = v.substr(barra + 1, v.size() - barra - 1 - 5);
-    if (!Digitos(s) || !Digitos(d)) return false;
+    if (!SoDigitos(s) || !SoDigitos(d)) return false;
     const int sis = std::stoi(s), dia = std::stoi(d);
     return (sis >= 140 && sis <= 179 && dia >= 90 && dia <= 109) ||
            (sis >= 90 && sis <= 100 && dia >= 50 && dia <= 65) ||
@@ -60,8 +55,8 @@ bool PressaoValida(const std::string& v) {
 // "dd.dd" (two decimals, point separator).
 bool IMCValido(const std::string& v) {
     const size_t ponto = v.find('.');
-    return ponto != std::string::npos && Digitos(v.substr(0, ponto)) && v.size() - ponto == 3 &&
-           Digitos(v.substr(ponto + 1));
+    return ponto != std::string::npos && SoDigitos(v.substr(0, ponto)) && v.size() - ponto == 3 &&
+           SoDigitos(v.substr(ponto + 1));
 }
 
 // "N kg" or "N,d kg" in 50..120.
@@ -74,12 +69,7 @@ bool PesoValido(const std::string& v) {
     return TryStrToFloat(n, x) && x >= 50 && x <= 120;
 }
 
-struct PtBR : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(20240601);
-    }
-};
+struct PtBR : teste::PtBRComSemente<20240601> {};
 
 using SaudeTest = PtBR;
 
@@ -97,19 +87,19 @@ TEST_F(SaudeTest, CatalogRowsGiveWellFormedValues) {
         {"GerarAltura",
          [](const std::string& v) {
              const std::string n = v.substr(0, v.size() - 3);
-             return EndsWith(v, " cm") && Digitos(n) && std::stoi(n) >= 150 && std::stoi(n) <= 200;
+             return EndsWith(v, " cm") && SoDigitos(n) && std::stoi(n) >= 150 && std::stoi(n) <= 200;
          }},
         {"GerarPeso", PesoValido},
         {"GerarIMC", IMCValido},
         {"GerarPressaoArterial", PressaoValida},
-        {"GerarEspecialidadeMedica", [](const std::string& v) { return NaLista(TFakeDataSaude::FEspecialidades, v); }},
-        {"GerarMedicamento", [](const std::string& v) { return NaLista(TFakeDataSaude::FMedicamentos, v); }},
+        {"GerarEspecialidadeMedica", [](const std::string& v) { return Contem(TFakeDataSaude::FEspecialidades, v); }},
+        {"GerarMedicamento", [](const std::string& v) { return Contem(TFakeDataSaude::FMedicamentos, v); }},
         {"GerarPlanoSaude",
          [](const std::string& v) {
-             if (NaLista(TFakeDataSaude::FPlanosSaude, v)) return true;
+             if (Contem(TFakeDataSaude::FPlanosSaude, v)) return true;
              for (const char* nivel : {" Básico", " Essencial", " Premium", " Master", " Executivo"})
                  if (EndsWith(v, nivel) &&
-                     NaLista(TFakeDataSaude::FPlanosSaude, v.substr(0, v.size() - std::string(nivel).size())))
+                     Contem(TFakeDataSaude::FPlanosSaude, v.substr(0, v.size() - std::string(nivel).size())))
                      return true;
              return false;
          }},
@@ -125,7 +115,7 @@ TEST_F(SaudeTest, CatalogRowsGiveWellFormedValues) {
         {"GerarCRM",
          [](const std::string& v) {
              return v.size() == 12 && StartsWith(v, "CRM-") && std::isupper(static_cast<unsigned char>(v[4])) &&
-                    std::isupper(static_cast<unsigned char>(v[5])) && v[6] == ' ' && Digitos(v.substr(7)) &&
+                    std::isupper(static_cast<unsigned char>(v[5])) && v[6] == ' ' && SoDigitos(v.substr(7)) &&
                     v[7] != '0';
          }},
     };
@@ -288,6 +278,6 @@ TEST_F(SaudeTest, HealthPlanTierIsAlwaysDrawn) {
         Random(16);
         Random(5);
         const bool comNivel = Random(2) == 0;
-        EXPECT_EQ(NaLista(TFakeDataSaude::FPlanosSaude, plano), !comNivel) << plano;
+        EXPECT_EQ(Contem(TFakeDataSaude::FPlanosSaude, plano), !comNivel) << plano;
     }
 }

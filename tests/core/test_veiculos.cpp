@@ -9,28 +9,20 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "support/Formas.h"
+#include "support/LocalePtBR.h"
 
 using namespace tessarine;
+using namespace tessarine::teste;
 
 namespace {
 
-struct Veiculos : ::testing::Test {
-    void SetUp() override {
-        SetFormatSettings(TFormatSettings::PtBR());
-        SetRandomSeed(8086);
-    }
-};
+struct Veiculos : teste::PtBRComSemente<8086> {};
 
 using V = TFakeDataVeiculos;
 
-bool Contem(const TStringList& lista, std::string_view s) {
-    return std::find(lista.begin(), lista.end(), s) != lista.end();
-}
-
 bool Digito(char c) { return c >= '0' && c <= '9'; }
 bool Maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
-
-bool SoDigitos(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), Digito); }
 
 // "L" a capital letter, "N" a digit.
 bool Layout(std::string_view s, std::string_view layout) {

@@ -12,16 +12,8 @@
 namespace tessarine::teste {
 namespace {
 
-class Bancos : public ::testing::TestWithParam<TipoBanco> {
+class Bancos : public BancoConectado {
 protected:
-    void SetUp() override {
-        std::string motivo;
-        banco = BancoTeste::Criar(GetParam(), motivo);
-        if (!banco) GTEST_SKIP() << motivo;
-        ASSERT_NO_THROW(dm.AbrirConexao(banco->Parametros));
-        ASSERT_TRUE(dm.Conectado());
-    }
-
     TipoBanco Tipo() const { return GetParam(); }
     bool Firebird() const { return Tipo() == TipoBanco::Firebird; }
     bool MySQL() const { return Tipo() == TipoBanco::MySQL; }
@@ -49,9 +41,6 @@ protected:
         }
         return s;
     }
-
-    std::unique_ptr<BancoTeste> banco;
-    TData_Module dm;
 };
 
 TEST_P(Bancos, TabelasEViewsSemObjetosDoSistema) {

@@ -15,22 +15,16 @@
 namespace tessarine::teste {
 namespace {
 
-class PontaAPonta : public ::testing::TestWithParam<TipoBanco> {
+class PontaAPonta : public BancoConectado {
 protected:
     void SetUp() override {
         SetFormatSettings(TFormatSettings::PtBR());
-        std::string motivo;
-        banco = BancoTeste::Criar(GetParam(), motivo);
-        if (!banco) GTEST_SKIP() << motivo;
-        ASSERT_NO_THROW(dm.AbrirConexao(banco->Parametros));
+        BancoConectado::SetUp();
     }
 
     int Contar(const std::string& condicao) {
         return std::atoi(Valor(dm, "SELECT COUNT(*) FROM livros WHERE " + condicao).c_str());
     }
-
-    std::unique_ptr<BancoTeste> banco;
-    TData_Module dm;
 };
 
 TEST_P(PontaAPonta, MilLinhasGeradasExecutadasELidasDeVolta) {

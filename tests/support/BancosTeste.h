@@ -2,6 +2,8 @@
 // Databases for the tests: an isolated, empty database per test on each kind of server.
 // SQLite and SQLite through ODBC always run; PostgreSQL, MariaDB and Firebird run when
 // scripts/test has exported their coordinates (TESSARINE_TEST_*), and skip otherwise.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -29,6 +31,22 @@ private:
     BancoTeste() = default;
     std::string FPasta;       // temporary folder (file databases)
     std::string FBanco;       // database created on a server
+};
+
+// A test run once per kind of database: an isolated database of the kind GetParam()
+// names and the data module connected to it. Skipped when that kind is not available.
+class BancoConectado : public ::testing::TestWithParam<TipoBanco> {
+protected:
+    void SetUp() override {
+        std::string motivo;
+        banco = BancoTeste::Criar(GetParam(), motivo);
+        if (!banco) GTEST_SKIP() << motivo;
+        ASSERT_NO_THROW(dm.AbrirConexao(banco->Parametros));
+        ASSERT_TRUE(dm.Conectado());
+    }
+
+    std::unique_ptr<BancoTeste> banco;
+    TData_Module dm;
 };
 
 // Runs SQL on the module's connection; fails the test on error.

@@ -3,97 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/generators/dados/DadosAcademicos.h"
+
 namespace tessarine {
+
+using namespace dados::academicos;
+
 namespace {
-
-constexpr std::string_view kInstituicoesEnsino[] = {
-    "Universidade de São Paulo",
-    "Universidade Estadual de Campinas",
-    "Universidade Federal do Rio de Janeiro",
-    "Universidade Federal de Minas Gerais",
-    "Pontifícia Universidade Católica de São Paulo",
-    "Universidade de Brasília",
-    "Universidade Federal do Rio Grande do Sul",
-    "Universidade Estadual Paulista",
-    "Universidade Federal da Bahia",
-    "Universidade Federal de Pernambuco",
-    "Universidade Federal do Paraná",
-    "Universidade Federal de Santa Catarina",
-    "Universidade Federal do Ceará",
-    "Universidade Federal Fluminense",
-    "Universidade Federal de São Carlos",
-    "Universidade Federal de Goiás",
-    "Universidade do Estado do Rio de Janeiro",
-    "Universidade Federal do Pará",
-    "Universidade Federal da Paraíba",
-    "Universidade Federal de Santa Maria",
-    "Centro Universitário FEI",
-    "Faculdade de Tecnologia de São Paulo",
-    "Instituto Federal de Educação, Ciência e Tecnologia",
-    "Faculdades Integradas",
-    "Fundação Getúlio Vargas"};
-
-constexpr std::string_view kCursosGraduacao[] = {
-    "Administração",          "Direito",                "Medicina",
-    "Engenharia Civil",       "Psicologia",             "Ciência da Computação",
-    "Odontologia",            "Enfermagem",             "Arquitetura e Urbanismo",
-    "Engenharia Elétrica",    "Farmácia",               "Contabilidade",
-    "Pedagogia",              "Nutrição",               "Fisioterapia",
-    "Publicidade e Propaganda", "Sistemas de Informação", "Medicina Veterinária",
-    "Engenharia de Produção", "Jornalismo",             "Análise e Desenvolvimento de Sistemas",
-    "Educação Física",        "Engenharia Mecânica",    "Ciências Econômicas",
-    "Biomedicina",            "Design",                 "Agronomia",
-    "Relações Internacionais", "Química",               "Física"};
-
-constexpr std::string_view kAreasFormacao[] = {
-    "Ciências Exatas e da Terra", "Ciências Biológicas",        "Engenharias",
-    "Ciências da Saúde",          "Ciências Agrárias",          "Ciências Sociais Aplicadas",
-    "Ciências Humanas",           "Linguística, Letras e Artes", "Multidisciplinar"};
-
-constexpr std::string_view kDisciplinas[] = {
-    "Cálculo I",               "Cálculo II",                  "Física I",
-    "Física II",               "Química Geral",               "Álgebra Linear",
-    "Estatística",             "Metodologia Científica",      "Programação I",
-    "Programação II",          "Estrutura de Dados",          "Banco de Dados",
-    "Redes de Computadores",   "Sistemas Operacionais",       "Engenharia de Software",
-    "Inteligência Artificial", "Linguagens de Programação",   "Arquitetura de Computadores",
-    "Compiladores",            "Projeto e Análise de Algoritmos", "Computação Gráfica",
-    "Segurança da Informação", "Desenvolvimento Web",         "Desenvolvimento Mobile",
-    "Gestão de Projetos",      "Empreendedorismo",            "Ética e Legislação",
-    "Anatomia Humana",         "Fisiologia",                  "Bioquímica",
-    "Histologia",              "Farmacologia",                "Patologia",
-    "Microbiologia",           "Imunologia",                  "Genética",
-    "Psicologia",              "Sociologia",                  "Filosofia",
-    "Direito Constitucional",  "Direito Civil",               "Direito Penal",
-    "Direito Administrativo",  "Direito Tributário",          "Direito Processual",
-    "Contabilidade Geral",     "Contabilidade de Custos",     "Economia",
-    "Administração Financeira", "Marketing",                  "Recursos Humanos"};
-
-constexpr std::string_view kPeriodos[] = {
-    "1º Período", "2º Período", "3º Período",  "4º Período",  "5º Período",  "6º Período",
-    "7º Período", "8º Período", "9º Período", "10º Período", "11º Período", "12º Período"};
-
-constexpr std::string_view kGraus[] = {"Bacharelado", "Licenciatura", "Tecnólogo",     "Especialização",
-                                       "MBA",         "Mestrado",     "Doutorado",     "Pós-Doutorado",
-                                       "Técnico",     "Livre-Docência"};
-
-constexpr std::string_view Inicios[] = {
-    "Análise de",      "Estudo sobre",     "Uma abordagem sobre", "Investigação de", "Perspectivas de",
-    "Desenvolvimento de", "O impacto de",  "Avaliação de",        "Contribuições para", "Aspectos de",
-    "Reflexões sobre", "Aplicação de",     "Metodologia para",    "Os desafios de",  "Tendências em"};
-
-constexpr std::string_view Temas[] = {
-    "sustentabilidade",     "inteligência artificial", "tecnologias emergentes", "gestão de processos",
-    "comportamento organizacional", "saúde pública",   "comunicação digital",    "desenvolvimento sustentável",
-    "políticas públicas",   "educação inclusiva",      "metodologias ativas",    "mercado financeiro",
-    "sistemas integrados",  "inovação tecnológica",    "análise de dados"};
-
-constexpr std::string_view Contextos[] = {
-    "no contexto brasileiro",    "em ambientes corporativos", "na sociedade contemporânea",
-    "no cenário atual",          "em instituições públicas",  "em organizações de saúde",
-    "no setor educacional",      "na indústria 4.0",          "em economias emergentes",
-    "no comércio eletrônico",    "na tomada de decisão",      "em projetos sociais",
-    "nas relações internacionais", "em pequenas e médias empresas", "na transformação digital"};
 
 // Characters 3 and 4 of the year written in decimal (its last two digits for
 // four-digit years).
@@ -173,9 +89,9 @@ TDateTime TFakeDataAcademicos::DataFormatura(int AnoInicio) {
 }
 
 std::string TFakeDataAcademicos::TituloMonografia() {
-    const std::string_view inicio = RandomItem(Inicios);
-    const std::string_view tema = RandomItem(Temas);
-    const std::string_view contexto = RandomItem(Contextos);
+    const std::string_view inicio = RandomItem(kInicios);
+    const std::string_view tema = RandomItem(kTemas);
+    const std::string_view contexto = RandomItem(kContextos);
     std::string r;
     r.reserve(112);
     r.append(inicio).append(" ").append(tema).append(" ").append(contexto);

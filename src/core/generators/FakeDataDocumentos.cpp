@@ -4,20 +4,15 @@
 
 #include "core/generators/FakeDataOutros.h"
 #include "core/generators/FakeDataPessoas.h"
+#include "core/generators/dados/DadosDocumentos.h"
 
 namespace tessarine {
+
+using namespace dados::documentos;
+
 namespace {
 
 constexpr std::string_view kLetras = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::string_view kBancosBoleto[] = {"001", "341", "033", "104", "237"};
-constexpr std::string_view kUFsNotaFiscal[] = {"SP", "RJ", "MG", "BA", "CE", "DF", "PR", "AM", "PE", "RS",
-                                               "PA", "GO", "MA", "AL", "SC", "MT", "MS", "PB", "PI", "RN"};
-constexpr std::string_view kLocaisCertidao[] = {"São Paulo", "Rio de Janeiro", "Belo Horizonte", "Brasília",
-                                                "Salvador"};
-constexpr std::string_view kCartorios[] = {"1º Cartório de Registro Civil", "2º Cartório de Registro Civil",
-                                           "Cartório de Notas e Registros",
-                                           "Cartório de Registro Civil das Pessoas Naturais",
-                                           "Cartório Central de Registro Civil"};
 
 constexpr char kMensagemBoleto[] = "Código de barras de boleto deve ter 44 dígitos";
 
@@ -28,8 +23,6 @@ int Digito(char c) {
 }
 
 char ParaCaractere(int d) { return static_cast<char>('0' + d); }
-
-
 
 // Sum of digit x weight, the weights given left to right.
 template <size_t N>
@@ -241,11 +234,10 @@ std::string TFakeDataDocumentos::NotaFiscal(std::string_view UF) {
 
     std::string r;
     r.reserve(64);
-    static constexpr std::string_view kTipos[] = {"NF-e", "NFC-e", "CT-e"};
     if (modelo == 3) {
         r.append("CF-e-SAT nº ").append(numero);
     } else {
-        r.append(kTipos[modelo]).append(" nº ").append(numero).append(", Série ").append(serie);
+        r.append(kTiposNotaFiscal[modelo]).append(" nº ").append(numero).append(", Série ").append(serie);
     }
     r.append(", Emissão: ").append(anoCurto).append("/").append(estado);
     return r;

@@ -3,86 +3,13 @@
 #include <climits>
 #include <utility>
 
+#include "core/generators/dados/DadosEventos.h"
+
 namespace tessarine {
+
+using namespace dados::eventos;
+
 namespace {
-
-constexpr std::string_view kTitulosEventos[] = {
-    "Reunião de Planejamento", "Workshop de Inovação",    "Conferência Anual",       "Treinamento de Equipe",
-    "Apresentação de Resultados", "Brainstorming",        "Avaliação de Desempenho", "Palestra",
-    "Seminário Técnico",       "Reunião de Diretoria",    "Confraternização",        "Entrevista de Seleção",
-    "Festa de Aniversário",    "Webinar",                 "Curso Intensivo",         "Convenção",
-    "Simpósio",                "Encontro de Networking",  "Assembleia Geral",        "Happy Hour"};
-
-constexpr std::string_view kLocaisEventos[] = {
-    "Auditório Principal", "Sala de Reuniões",  "Centro de Convenções", "Hotel",
-    "Universidade",        "Restaurante",       "Espaço Corporativo",   "Escritório Central",
-    "Parque",              "Clube",             "Casa de Eventos",      "Teatro",
-    "Ginásio",             "Campus Universitário", "Coworking",         "Museu",
-    "Galeria de Arte",     "Centro Cultural",   "Praia",                "Fazenda",
-    "Resort"};
-
-constexpr std::string_view kTiposEventos[] = {
-    "Reunião",     "Conferência", "Workshop", "Treinamento", "Seminário",
-    "Palestra",    "Curso",       "Confraternização", "Simpósio", "Convenção",
-    "Assembleia",  "Entrevista",  "Festa",    "Inauguração", "Lançamento",
-    "Webinar",     "Apresentação", "Debate",  "Cerimônia",   "Exposição"};
-
-constexpr std::string_view kStatusConfirmacao[] = {
-    "Confirmado", "Pendente",  "Cancelado",      "Adiado",     "Em Análise",
-    "Confirmação Parcial", "Concluído", "Não Confirmado", "Reagendado", "Em Progresso"};
-
-constexpr std::string_view kOrganizadores[] = {
-    "Departamento de RH",    "Diretoria Executiva", "Departamento Comercial", "Equipe de Marketing",
-    "TI",                    "Financeiro",          "Operações",              "Departamento Jurídico",
-    "Comitê de Ética",       "Administrativo",      "Equipe de Vendas",       "Logística",
-    "Setor de Produção",     "Comunicação",         "Responsabilidade Social", "Relações Públicas"};
-
-// Venue complements appended by LocalEvento.
-constexpr std::string_view Complementos[] = {
-    " - Andar Térreo", " - Bloco A",  " - Piso Superior", " - Setor 2", " - Sala VIP",
-    " - Ala Norte",    " - Mezanino", " - Área Externa",  " - Subsolo", " - Área Nobre"};
-
-constexpr std::string_view kTiposSala[] = {" (VIP)", " (Executiva)", " (Treinamento)", " (Conferência)",
-                                           " (Reunião)"};
-
-constexpr std::string_view kPeriodicidades[] = {"Diário",    "Semanal",    "Quinzenal", "Mensal",
-                                                "Bimestral", "Trimestral", "Anual"};
-
-constexpr std::string_view kDiasSemana[] = {" (Segunda-feira)", " (Terça-feira)", " (Quarta-feira)",
-                                            " (Quinta-feira)",  " (Sexta-feira)", " (Sábado)",
-                                            " (Domingo)"};
-
-constexpr std::string_view Descricoes[] = {
-    "Evento destinado a ",       "Ocasião ideal para ",      "Organizado para ", "Um momento especial para ",
-    "Encontro com foco em ",     "Oportunidade única para ", "Exclusivo para ",  "Evento corporativo para ",
-    "Sessão dedicada a ",        "Atividade voltada para "};
-
-constexpr std::string_view Objetivos[] = {
-    "discutir os próximos passos ", "alinhar as expectativas ",  "apresentar os resultados ",
-    "compartilhar conhecimentos ",  "definir novas estratégias ", "analisar o desempenho ",
-    "promover a integração ",       "esclarecer diretrizes ",     "comunicar mudanças importantes ",
-    "explorar novas oportunidades "};
-
-constexpr std::string_view ObjetivosFim[] = {"do departamento.", "da equipe.", "da empresa.", "do projeto.",
-                                              "do time."};
-
-constexpr std::string_view kRecursos[] = {
-    "Projetor",         "Flipchart",         "Notebooks",      "Sistema de som",
-    "Microfones",       "Sistema de videoconferência", "Coffee break", "Material impresso",
-    "Crachás",          "Wi-Fi dedicado",    "Mesas de apoio", "Cadeiras extras",
-    "Ar-condicionado",  "Iluminação especial", "Equipamento de tradução simultânea"};
-
-constexpr std::string_view kRestricoes[] = {
-    "Somente para convidados",
-    "Apenas para funcionários",
-    "Necessário credenciamento prévio",
-    "Vagas limitadas",
-    "Traje social",
-    "Proibido o uso de celulares",
-    "Entrada permitida até 15 minutos após o início",
-    "Trazer documento de identificação",
-    "Não é permitida a entrada de crianças",
-    "Proibido fotografar ou filmar"};
 
 constexpr std::string_view kLetrasReserva = "ABCDEFGHJKLMNPQRSTUVWXYZ";  // no I, no O
 
@@ -93,11 +20,9 @@ TDateTime ComHorario(TDateTime dia, int hora, int minuto) {
     return dia < 0 ? dia - hora_do_dia : dia + hora_do_dia;
 }
 
-
 void AcrescentarLetras(std::string& s, int quantidade) {
     for (int i = 0; i < quantidade; ++i) s.push_back(kLetrasReserva[static_cast<size_t>(Random(24))]);
 }
-
 
 }  // namespace
 
@@ -146,7 +71,7 @@ std::string TFakeDataEventos::TituloEvento() {
 std::string TFakeDataEventos::LocalEvento() {
     GetInstance();
     std::string local = RandomItem(FLocaisEventos);
-    if (Random(3) == 0) local += RandomItem(Complementos);
+    if (Random(3) == 0) local += RandomItem(kComplementos);
     return local;
 }
 
@@ -276,9 +201,9 @@ std::string TFakeDataEventos::DescricaoEvento(std::string_view TipoEvento) {
     std::string descricao = TipoEvento.empty() ? TFakeDataEventos::TipoEvento() : std::string(TipoEvento);
     descricao.reserve(descricao.size() + 96);
     descricao.push_back(' ');
-    descricao += RandomItem(Descricoes);
-    descricao += RandomItem(Objetivos);
-    descricao += RandomItem(ObjetivosFim);
+    descricao += RandomItem(kDescricoes);
+    descricao += RandomItem(kObjetivos);
+    descricao += RandomItem(kObjetivosFim);
     if (Random(3) == 0) {
         descricao = Trim(descricao);
         descricao += " Contamos com a presença de todos!";

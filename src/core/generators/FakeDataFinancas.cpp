@@ -3,31 +3,13 @@
 #include <algorithm>
 
 #include "core/generators/FakeDataDocumentos.h"
+#include "core/generators/dados/DadosFinancas.h"
 
 namespace tessarine {
+
+using namespace dados::financas;
+
 namespace {
-
-constexpr std::string_view kMoedas[] = {"USD", "EUR", "GBP", "JPY", "CHF", "CAD", "AUD", "CNY",
-                                        "ARS", "BTC", "ETH", "MXN", "CLP", "PEN", "UYU", "COP"};
-
-constexpr std::string_view kBancos[] = {"Banco do Brasil", "Itaú",       "Bradesco",         "Santander",
-                                        "Caixa Econômica", "Nubank",     "Inter",            "BTG Pactual",
-                                        "Safra",           "C6 Bank",    "XP Investimentos", "Banrisul",
-                                        "Modal",           "Mercantil",  "Original",         "PagBank"};
-
-constexpr std::string_view kEmpresasAcoes[] = {
-    "Petrobras", "Vale",    "Itaú",   "Bradesco", "Ambev",    "Banco do Brasil", "B3",   "JBS",
-    "Magazine Luiza", "Lojas Americanas", "Embraer", "Gerdau", "Natura", "Suzano", "WEG", "Localiza",
-    "TIM",       "Santander", "Ultrapar", "Eletrobras"};
-
-constexpr std::string_view kTiposInvestimentos[] = {
-    "CDB",      "LCI",  "LCA",  "Tesouro Direto", "Debêntures",          "Fundos Imobiliários",
-    "Fundos de Investimento", "Ações", "ETFs", "BDRs", "Poupança", "Previdência Privada",
-    "Títulos Públicos", "Fundos Multimercado", "Criptomoedas", "Renda Fixa"};
-
-// Prepaid cards: issuer prefixes and issuers.
-constexpr std::string_view Prefixos[] = {"5020", "5892", "4026", "5041", "6062"};
-constexpr std::string_view Bancos[] = {"NUBANK", "C6BANK", "INTER", "PICPAY", "MERCADOPAGO"};
 
 constexpr std::string_view kLetras = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kHexa = "0123456789ABCDEF";
@@ -42,7 +24,6 @@ struct Faixa {
 };
 
 double Sortear(Faixa f) { return Random() * f.largura + f.base; }
-
 
 }  // namespace
 
@@ -76,8 +57,7 @@ double TFakeDataFinancas::CotacaoMoeda(std::string_view Moeda) {
 }
 
 std::string TFakeDataFinancas::CodigoInvestimento() {
-    static constexpr std::string_view kTipos[] = {"TB", "FI", "CB", "AC", "FII"};
-    std::string r(kTipos[Random(5)]);
+    std::string r(kTiposCodigoInvestimento[Random(5)]);
     r.push_back('-');
     for (int i = 0; i < 3; ++i) r.push_back(kLetras[static_cast<size_t>(Random(26))]);
     r.push_back('-');
@@ -112,19 +92,17 @@ double TFakeDataFinancas::RendimentoInvestimento(std::string_view TipoInvestimen
 }
 
 std::string TFakeDataFinancas::NomeAcao() {
-    static constexpr std::string_view kClasses[] = {" ON", " PN", " Units", " S.A.", ""};
     GetInstance();
     std::string r = RandomItem(FEmpresasAcoes);
-    r += kClasses[Random(5)];
+    r += kClassesAcao[Random(5)];
     return r;
 }
 
 std::string TFakeDataFinancas::TickerAcao() {
-    static constexpr std::string_view kSufixos[] = {"3", "4", "5", "6", "11"};
     std::string r;
     r.reserve(6);
     for (int i = 0; i < 4; ++i) r.push_back(kLetras[static_cast<size_t>(Random(26))]);
-    r += kSufixos[Random(5)];
+    r += kSufixosTicker[Random(5)];
     return r;
 }
 
@@ -146,8 +124,8 @@ char TFakeDataFinancas::DigitoLuhn(std::string_view Digits) {
 }
 
 std::string TFakeDataFinancas::NumeroCartaoPrePago() {
-    const std::string_view prefixo = Prefixos[Random(5)];
-    const std::string_view emissor = Bancos[Random(5)];
+    const std::string_view prefixo = kPrefixosPrePago[Random(5)];
+    const std::string_view emissor = kBancosPrePago[Random(5)];
     std::string numero(prefixo);
     numero.reserve(16);
     AcrescentarDigitos(numero, 15 - static_cast<int>(numero.size()));
@@ -209,7 +187,6 @@ double TFakeDataFinancas::AliquotaImposto(std::string_view TipoImposto) {
 double TFakeDataFinancas::ValorInvestimento(double Min, double Max) { return RoundTo(Min + Random() * (Max - Min), -2); }
 
 std::string TFakeDataFinancas::IndiceFinanceiro() {
-    static constexpr std::string_view kIndices[] = {"IBOVESPA", "IFIX", "CDI", "SELIC", "IPCA", "IGP-M", "S&P 500", "NASDAQ"};
     return std::string(kIndices[Random(8)]);
 }
 
@@ -269,14 +246,11 @@ std::string TFakeDataFinancas::NumeroConta() {
 }
 
 std::string TFakeDataFinancas::TipoConta() {
-    static constexpr std::string_view kTipos[] = {"Conta Corrente", "Conta Poupança", "Conta Salário", "Conta Digital",
-                                                  "Conta Investimento"};
-    return std::string(kTipos[Random(5)]);
+    return std::string(kTiposConta[Random(5)]);
 }
 
 std::string TFakeDataFinancas::CodigoBanco() {
-    static constexpr std::string_view kCodigos[] = {"001", "104", "033", "341", "237", "260", "077", "336", "655", "212"};
-    return std::string(kCodigos[Random(10)]);
+    return std::string(kCodigosBanco[Random(10)]);
 }
 
 std::string TFakeDataFinancas::PIX() {
@@ -308,7 +282,6 @@ std::string TFakeDataFinancas::PIX() {
 std::string TFakeDataFinancas::Valor() { return FormatFloat("R$ #,##0.00", ValorInvestimento(10, 10000)); }
 
 std::string TFakeDataFinancas::Moeda() {
-    static constexpr std::string_view kMoedasValor[] = {"BRL", "USD", "EUR", "GBP", "JPY", "CHF", "CAD", "AUD", "CNY", "BTC"};
     return std::string(kMoedasValor[Random(10)]);
 }
 

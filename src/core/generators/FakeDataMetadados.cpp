@@ -6,146 +6,28 @@
 #include <cmath>
 #include <utility>
 
+#include "core/generators/dados/DadosMetadados.h"
+
 namespace tessarine {
+
+using namespace dados::metadados;
+
 namespace {
 
-constexpr std::string_view kTiposDocumentos[] = {
-    ".pdf", ".doc", ".docx", ".txt", ".rtf", ".xls", ".xlsx", ".ppt", ".pptx", ".csv",
-    ".odt", ".ods", ".odp",  ".xml", ".json", ".md", ".html", ".htm", ".tex",  ".log"};
-
-constexpr std::string_view kTiposImagens[] = {".jpg", ".jpeg", ".png", ".gif", ".bmp",
-                                              ".tiff", ".tif", ".svg", ".webp", ".heic",
-                                              ".raw", ".psd", ".ai",  ".indd", ".eps"};
-
-constexpr std::string_view kTiposAudios[] = {".mp3", ".wav", ".ogg", ".flac", ".aac",
-                                             ".wma", ".m4a", ".mid", ".midi", ".opus"};
-
-constexpr std::string_view kTiposVideos[] = {".mp4", ".avi", ".mov", ".wmv", ".mkv",
-                                             ".flv", ".webm", ".m4v", ".mpg", ".mpeg"};
-
-constexpr std::string_view kNomes[] = {
-    "relatorio", "documento", "apresentacao", "planilha",     "imagem",      "foto",
-    "projeto",   "contrato",  "proposta",     "manual",       "tutorial",    "carta",
-    "memorando", "orcamento", "analise",      "pesquisa",     "estatistica", "resumo",
-    "plano",     "backup",    "configuracao", "estudo",       "cronograma",  "lista",
-    "produto",   "cliente",   "registro",     "requisito",    "audio",       "video",
-    "reuniao",   "certificado", "formulario", "diagrama"};
-
-constexpr std::string_view kSistemas[] = {
-    "Windows", "MacOS",     "Linux", "Android", "iOS",        "Office",  "Adobe",
-    "Chrome",  "Firefox",   "Safari", "Photoshop", "Excel",   "Word",    "PowerPoint",
-    "Outlook", "Visual Studio", "Eclipse", "Android Studio", "XCode", "Unity"};
-
-constexpr char HexChars[] = "0123456789abcdef";
-constexpr char HexMaiusculo[] = "0123456789ABCDEF";
-
-constexpr std::string_view Prefixos[] = {"novo_", "final_", "copia_", "rev_", "versao_"};
-
-struct TResolucao {
-    int Largura, Altura;
-};
-constexpr TResolucao ResolucoesComuns[] = {{1920, 1080}, {1280, 720}, {3840, 2160}, {1366, 768},
-                                           {2560, 1440}, {800, 600},  {1024, 768},  {1600, 900},
-                                           {2560, 1600}, {3440, 1440}};
-constexpr double AspectRatios[] = {16.0 / 9.0, 4.0 / 3.0, 21.0 / 9.0, 3.0 / 2.0, 1.0};
-
-constexpr std::string_view Diretorios[] = {"Documentos", "Imagens", "Downloads", "Projetos",
-                                           "Arquivos",   "Backup",  "Dados",     "Usuários",
-                                           "Sistema",    "Temp"};
+constexpr char kHexChars[] = "0123456789abcdef";
+constexpr char kHexMaiusculo[] = "0123456789ABCDEF";
 
 // Contact domain of the e-mail authors: reserved for documentation (RFC 2606).
 constexpr std::string_view kDominioAutor = "@example.com";
 
-constexpr std::string_view TiposCompressao[] = {"ZIP",  "RAR", "7Z",  "TAR.GZ", "GZIP",
-                                                "BZIP2", "XZ", "LZ4", "ZSTD",   "Sem compressão"};
-
-constexpr std::string_view StatusCodes[] = {
-    "HTTP/1.1 200 OK",          "HTTP/1.1 201 Created",      "HTTP/1.1 204 No Content",
-    "HTTP/1.1 304 Not Modified", "HTTP/1.1 400 Bad Request", "HTTP/1.1 401 Unauthorized",
-    "HTTP/1.1 403 Forbidden",   "HTTP/1.1 404 Not Found",    "HTTP/1.1 500 Internal Server Error",
-    "HTTP/1.1 502 Bad Gateway"};
-
-constexpr std::string_view ContentTypes[] = {"application/json", "text/html",
-                                             "text/plain",       "application/xml",
-                                             "application/octet-stream", "image/jpeg"};
-
-constexpr std::string_view NomesDiretorios[] = {
-    "Documents", "Pictures", "Videos", "Music",  "Downloads", "Projects", "Backup",
-    "Archives",  "Temp",     "Public", "Private", "System",   "Config",   "Data",
-    "Users",     "Apps",     "Library", "Resources", "Shared", "Misc"};
-
-constexpr std::string_view Cameras[] = {"Canon", "Nikon", "Sony", "Fujifilm", "Panasonic", "Smartphone"};
-
-constexpr std::string_view Protocolos[] = {"http://", "https://", "ftp://"};
-constexpr std::string_view DominiosDownload[] = {"download", "files",  "cdn",    "storage", "media",
-                                                 "static",   "assets", "repo",   "archive", "content"};
-constexpr std::string_view TLDs[] = {".com", ".org", ".net", ".io", ".cloud"};
-constexpr std::string_view CaminhosDownload[] = {"downloads", "files", "public", "assets",  "documents",
-                                                 "media",     "shared", "upload", "storage", "archive"};
-
-constexpr std::string_view CharSet =
+constexpr std::string_view kCharSet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~+/";
 
-constexpr std::string_view Browsers[] = {"Mozilla/5.0", "Mozilla/5.0", "Mozilla/5.0", "Opera/9.80",
-                                         "Mozilla/5.0"};
-constexpr std::string_view OSs[] = {"(Windows NT 10.0; Win64; x64)", "(Macintosh; Intel Mac OS X 10_15_7)",
-                                    "(X11; Linux x86_64)", "(Windows NT 6.1; WOW64)",
-                                    "(iPhone; CPU iPhone OS 14_4 like Mac OS X)"};
-constexpr std::string_view Versions[] = {
-    "AppleWebKit/537.36 (KHTML, like Gecko) Chrome/91.0.4472.124",
-    "AppleWebKit/605.1.15 (KHTML, like Gecko) Version/14.1.1", "Gecko/20100101 Firefox/89.0",
-    "Presto/2.12.388 Version/12.18", "AppleWebKit/605.1.15 (KHTML, like Gecko) Mobile/15E148"};
-constexpr std::string_view Extras[] = {"Safari/537.36", "Safari/605.1.15", "", "", "Safari/604.1"};
-
-// Fictitious image hosts on domains reserved for documentation (RFC 2606).
-constexpr std::string_view DominiosImagem[] = {"https://imagens.example.com", "https://fotos.example.net",
-                                               "https://cdn.example.org", "https://galeria.example.com",
-                                               "https://midia.example.net"};
-constexpr std::string_view CaminhosImagem[] = {"/images", "/photos", "/gallery", "/uploads", "/assets/img"};
-constexpr std::string_view Formatos[] = {".jpg", ".png", ".webp", ".gif"};
-
-struct TMime {
-    std::string_view Extensao, Tipo;
-};
-constexpr TMime TabelaMIME[] = {
-    {"pdf", "application/pdf"},
-    {"doc", "application/msword"},           {"docx", "application/msword"},
-    {"xls", "application/vnd.ms-excel"},     {"xlsx", "application/vnd.ms-excel"},
-    {"ppt", "application/vnd.ms-powerpoint"}, {"pptx", "application/vnd.ms-powerpoint"},
-    {"txt", "text/plain"},
-    {"html", "text/html"},                   {"htm", "text/html"},
-    {"css", "text/css"},
-    {"js", "application/javascript"},
-    {"json", "application/json"},
-    {"xml", "application/xml"},
-    {"zip", "application/zip"},
-    {"rar", "application/x-rar-compressed"},
-    {"7z", "application/x-7z-compressed"},
-    {"csv", "text/csv"},
-    {"jpg", "image/jpeg"},                   {"jpeg", "image/jpeg"},
-    {"png", "image/png"},
-    {"gif", "image/gif"},
-    {"svg", "image/svg+xml"},
-    {"bmp", "image/bmp"},
-    {"webp", "image/webp"},
-    {"ico", "image/x-icon"},
-    {"mp3", "audio/mpeg"},
-    {"wav", "audio/wav"},
-    {"ogg", "audio/ogg"},
-    {"mp4", "video/mp4"},
-    {"webm", "video/webm"},
-    {"avi", "video/x-msvideo"},
-    {"mov", "video/quicktime"},
-    {"wmv", "video/x-ms-wmv"},
-    {"flv", "video/x-flv"},
-};
-
-constexpr std::string_view CRLF = "\r\n";
-
+constexpr std::string_view kCRLF = "\r\n";
 
 void AcrescentarHex2(std::string& s, int octeto) {
-    s.push_back(HexMaiusculo[(octeto >> 4) & 0xF]);
-    s.push_back(HexMaiusculo[octeto & 0xF]);
+    s.push_back(kHexMaiusculo[(octeto >> 4) & 0xF]);
+    s.push_back(kHexMaiusculo[octeto & 0xF]);
 }
 
 void AcrescentarDoisDigitos(std::string& s, int n) {
@@ -173,7 +55,7 @@ void AcrescentarDataHoraMinuto(std::string& s, TDateTime d) {
 }
 
 void AcrescentarLinha(std::string& s, std::string_view a, std::string_view b = {}) {
-    s.append(a).append(b).append(CRLF);
+    s.append(a).append(b).append(kCRLF);
 }
 
 // Days from 30 December 1899 to 1 January 1970.
@@ -212,7 +94,7 @@ std::string TFakeDataMetadados::NomeArquivo(std::string_view Extensao) {
 
     std::string nome;
     nome.reserve(48);
-    if (usaPrefixo) nome.append(RandomItem(Prefixos));
+    if (usaPrefixo) nome.append(RandomItem(kPrefixos));
     nome += nomeBase;
     if (usaSufixo) {
         switch (Random(10)) {
@@ -276,7 +158,7 @@ std::string TFakeDataMetadados::MIMEType(std::string_view Extensao) {
     if (StartsWith(extensao, ".")) extensao.erase(0, 1);
     for (char& c : extensao)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    for (const auto& m : TabelaMIME)
+    for (const auto& m : kTabelaMIME)
         if (m.Extensao == extensao) return std::string(m.Tipo);
     return "application/octet-stream";
 }
@@ -284,11 +166,11 @@ std::string TFakeDataMetadados::MIMEType(std::string_view Extensao) {
 std::string TFakeDataMetadados::ResolucaoImagem() {
     int largura, altura;
     if (Random(10) < 7) {
-        const TResolucao& r = RandomItem(ResolucoesComuns);
+        const TResolucao& r = RandomItem(kResolucoesComuns);
         largura = r.Largura;
         altura = r.Altura;
     } else {
-        const double aspectRatio = RandomItem(AspectRatios);
+        const double aspectRatio = RandomItem(kAspectRatios);
         largura = Random(20) * 160 + 640;
         altura = static_cast<int>(Round(largura / aspectRatio));
         largura = largura / 16 * 16;
@@ -315,7 +197,7 @@ std::string TFakeDataMetadados::Caminho() {
     for (int i = 0; i < numDiretorios; ++i) {
         if (caminho.back() == ':') caminho.push_back('\\');
         else if (caminho.back() != '\\') caminho.push_back(caminho.find('/') != std::string::npos ? '/' : '\\');
-        if (Random(5) != 0) caminho.append(RandomItem(Diretorios));
+        if (Random(5) != 0) caminho.append(RandomItem(kDiretorios));
         else caminho += RandomItem(FNomes);
         if (Random(5) == 0) AcrescentarInteiro(caminho, Random(100));
     }
@@ -409,24 +291,24 @@ std::string TFakeDataMetadados::Hash(std::string_view Tipo) {
     else if (tipo == "sha256") hashLen = 64;
     else if (tipo == "sha512") hashLen = 128;
     std::string r(hashLen, '0');
-    for (char& c : r) c = HexChars[Random(16)];
+    for (char& c : r) c = kHexChars[Random(16)];
     return r;
 }
 
-std::string TFakeDataMetadados::TipoCompressao() { return std::string(RandomItem(TiposCompressao)); }
+std::string TFakeDataMetadados::TipoCompressao() { return std::string(RandomItem(kTiposCompressao)); }
 
 std::string TFakeDataMetadados::CabecalhoHTTP() {
     std::string r;
     r.reserve(320);
-    AcrescentarLinha(r, RandomItem(StatusCodes));
-    AcrescentarLinha(r, "Content-Type: ", RandomItem(ContentTypes));
+    AcrescentarLinha(r, RandomItem(kStatusCodes));
+    AcrescentarLinha(r, "Content-Type: ", RandomItem(kContentTypes));
     r += "Date: ";
     r += FormatDateTime("ddd, dd mmm yyyy hh:nn:ss", Now());
     AcrescentarLinha(r, " GMT");
     AcrescentarLinha(r, "Server: Apache/", Versao(true, true, false));
     r += "Content-Length: ";
     AcrescentarInteiro(r, Random(100000));
-    r += CRLF;
+    r += kCRLF;
     if (Random(2) == 0) AcrescentarLinha(r, "Cache-Control: no-cache, no-store, must-revalidate");
     if (Random(2) == 0) AcrescentarLinha(r, "X-Powered-By: PHP/", Versao(true, true, true));
     if (Random(2) == 0) AcrescentarLinha(r, "Access-Control-Allow-Origin: *");
@@ -458,7 +340,7 @@ std::string TFakeDataMetadados::Permissoes() {
 }
 
 std::string TFakeDataMetadados::NomeDiretorio() {
-    std::string nome(RandomItem(NomesDiretorios));
+    std::string nome(RandomItem(kNomesDiretorios));
     if (Random(10) < 3) {
         switch (Random(4)) {
             case 0: AcrescentarInteiro(nome, Random(100)); break;
@@ -471,7 +353,7 @@ std::string TFakeDataMetadados::NomeDiretorio() {
 }
 
 std::string TFakeDataMetadados::MetadataImagem() {
-    const int camera = Random(static_cast<int>(std::size(Cameras)));
+    const int camera = Random(static_cast<int>(std::size(kCameras)));
     std::string modelo;
     switch (camera) {
         case 0: modelo = "EOS "; AcrescentarInteiro(modelo, Random(9) * 100 + 100); modelo += 'D'; break;
@@ -501,15 +383,15 @@ std::string TFakeDataMetadados::MetadataImagem() {
     std::string r;
     r.reserve(256);
     r += "Câmera: ";
-    r.append(Cameras[static_cast<size_t>(camera)]).push_back(' ');
+    r.append(kCameras[static_cast<size_t>(camera)]).push_back(' ');
     AcrescentarLinha(r, modelo);
     r += "Data: ";
     AcrescentarDataHoraMinuto(r, DataCriacao(1095));
-    r += CRLF;
+    r += kCRLF;
     AcrescentarLinha(r, "Resolução: ", ResolucaoImagem());
     r += "ISO: ";
     AcrescentarInteiro(r, iso);
-    r += CRLF;
+    r += kCRLF;
     r += "Velocidade: 1/";
     AcrescentarInteiro(r, shutterSpeed);
     AcrescentarLinha(r, " s");
@@ -518,7 +400,7 @@ std::string TFakeDataMetadados::MetadataImagem() {
     r.push_back(static_cast<char>('0' + apertureDecimos / 10));
     r.push_back(FormatSettings().DecimalSeparator);
     r.push_back(static_cast<char>('0' + apertureDecimos % 10));
-    r += CRLF;
+    r += kCRLF;
     if (comEdicao) AcrescentarLinha(r, "Software: ", software);
     if (gps) {
         const double latitude = Random() * 180 - 90;
@@ -536,14 +418,14 @@ std::string TFakeDataMetadados::URLDownload() {
     std::string url;
     url.reserve(160);
     const bool usaHTTPS = Random(5) < 4;
-    url.append(usaHTTPS ? std::string_view("https://") : RandomItem(Protocolos));
-    url.append(RandomItem(DominiosDownload));
+    url.append(usaHTTPS ? std::string_view("https://") : RandomItem(kProtocolos));
+    url.append(RandomItem(kDominiosDownload));
     if (Random(3) == 0) url += "-corp";
-    url.append(RandomItem(TLDs));
+    url.append(RandomItem(kTLDs));
     const int segmentos = Random(3) + 1;
     for (int i = 0; i < segmentos; ++i) {
         url.push_back('/');
-        url.append(RandomItem(CaminhosDownload));
+        url.append(RandomItem(kCaminhosDownload));
         if (Random(3) == 0) {
             url += "/v";
             AcrescentarInteiro(url, Random(9) + 1);
@@ -587,15 +469,15 @@ std::string TFakeDataMetadados::GUID() { return NovoUUIDv4(); }
 std::string TFakeDataMetadados::Token() {
     const int randLength = Random(33) + 32;
     std::string r(static_cast<size_t>(randLength), ' ');
-    for (char& c : r) c = RandomItem(CharSet);
+    for (char& c : r) c = RandomItem(kCharSet);
     return r;
 }
 
 std::string TFakeDataMetadados::UserAgent() {
-    const std::string_view browser = RandomItem(Browsers);
-    const std::string_view sistema = RandomItem(OSs);
-    const std::string_view motor = RandomItem(Versions);
-    const std::string_view extra = RandomItem(Extras);
+    const std::string_view browser = RandomItem(kBrowsers);
+    const std::string_view sistema = RandomItem(kOSs);
+    const std::string_view motor = RandomItem(kVersions);
+    const std::string_view extra = RandomItem(kExtras);
     std::string r;
     r.reserve(browser.size() + sistema.size() + motor.size() + extra.size() + 3);
     r.append(browser).append(" ").append(sistema).append(" ").append(motor);
@@ -658,9 +540,9 @@ std::string TFakeDataMetadados::MACAddress() {
 }
 
 std::string TFakeDataMetadados::URLImagem() {
-    const std::string_view base = RandomItem(DominiosImagem);
-    const std::string_view caminho = RandomItem(CaminhosImagem);
-    const std::string_view formato = RandomItem(Formatos);
+    const std::string_view base = RandomItem(kDominiosImagem);
+    const std::string_view caminho = RandomItem(kCaminhosImagem);
+    const std::string_view formato = RandomItem(kFormatos);
     std::string nome = NomeArquivo("");
     const size_t ponto = nome.find('.');
     if (ponto != std::string::npos) nome.resize(ponto);

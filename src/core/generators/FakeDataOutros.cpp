@@ -5,35 +5,16 @@
 #include <cmath>
 
 #include "core/generators/FakeDataPessoas.h"
+#include "core/generators/dados/DadosOutros.h"
 
 namespace tessarine {
+
+using namespace dados::outros;
+
 namespace {
-
-constexpr std::string_view Frases[] = {
-    "Esta é uma frase gerada aleatoriamente.",
-    "O sistema está funcionando corretamente.",
-    "Os dados foram processados com sucesso.",
-    "A operação foi concluída conforme esperado.",
-    "Todos os testes foram aprovados.",
-    "O relatório foi gerado automaticamente.",
-    "Os backups são feitos diariamente.",
-    "A segurança é nossa prioridade número um.",
-    "Esta é apenas uma demonstração do sistema.",
-    "Obrigado por utilizar nosso software."};
-
-constexpr std::string_view Palavras[] = {
-    "sistema", "dados",    "usuário", "arquivo",   "processo",  "relatório", "programa",
-    "teste",   "backup",   "segurança", "servidor", "rede",     "banco",     "interface",
-    "projeto", "módulo",   "aplicação", "documento", "recurso", "ferramenta"};
-
-constexpr std::string_view Cores[] = {"Preto",   "Branco",   "Vermelho", "Verde",  "Azul",    "Amarelo",
-                                      "Roxo",    "Laranja",  "Marrom",   "Cinza",  "Rosa",    "Turquesa",
-                                      "Violeta", "Dourado",  "Prateado", "Bege"};
 
 // Documentation host of the first QR content (a domain reserved for examples).
 constexpr std::string_view kHostDocumentacao = "https://www.example.com/id/";
-
-
 
 // 0 <= r < n for n up to 2^32 (every range of two int ends), one output either way:
 // a range that fits an int is drawn with Random(n) itself, a wider one the same way
@@ -108,19 +89,19 @@ std::string TFakeDataOutros::ProcessoJudicial() {
 
 bool TFakeDataOutros::Booleano() { return Random(2) == 1; }
 
-std::string TFakeDataOutros::Frase() { return std::string(Frases[Random(10)]); }
+std::string TFakeDataOutros::Frase() { return std::string(kFrases[Random(10)]); }
 
 std::string TFakeDataOutros::Paragrafo() {
     std::string r;
     r.reserve(200);
     for (int i = 0; i < 4; ++i) {
         if (i > 0) r.push_back(' ');
-        r += Frases[Random(10)];
+        r += kFrases[Random(10)];
     }
     return r;
 }
 
-std::string TFakeDataOutros::Palavra() { return std::string(Palavras[Random(20)]); }
+std::string TFakeDataOutros::Palavra() { return std::string(kPalavras[Random(20)]); }
 
 int TFakeDataOutros::NumeroAleatorio(int Min, int Max) {
     // An inverted range is taken as the range between the two ends.
@@ -142,7 +123,7 @@ TDateTime TFakeDataOutros::DataAleatoria(int AnosMinimo, int AnosMaximo) {
 
 std::string TFakeDataOutros::UUID() { return NovoUUIDv4(); }
 
-std::string TFakeDataOutros::Cor() { return std::string(Cores[Random(16)]); }
+std::string TFakeDataOutros::Cor() { return std::string(kCores[Random(16)]); }
 
 std::string TFakeDataOutros::NumerosLoteria() {
     int numeros[6];

@@ -1,53 +1,13 @@
 #include "core/generators/FakeDataPessoas.h"
 
 #include "core/base/Acentos.h"
+#include "core/generators/dados/DadosPessoas.h"
 
 namespace tessarine {
+
+using namespace dados::pessoas;
+
 namespace {
-
-constexpr std::string_view kNomesMasculinos[] = {
-    "João",   "José",   "Antônio", "Francisco", "Carlos",  "Paulo",  "Pedro",
-    "Lucas",  "Luiz",   "Marcos",  "Gabriel",   "Rafael",  "Daniel", "Marcelo",
-    "Bruno",  "Eduardo", "Felipe", "Raimundo",  "Rodrigo", "Sebastião"};
-
-constexpr std::string_view kNomesFemininos[] = {
-    "Maria",  "Ana",    "Francisca", "Juliana", "Márcia",  "Fernanda", "Adriana",
-    "Patricia", "Aline", "Sandra",   "Camila",  "Amanda",  "Bruna",    "Jéssica",
-    "Letícia", "Júlia", "Luciana",   "Vanessa", "Mariana", "Gabriela"};
-
-constexpr std::string_view kSobrenomes[] = {
-    "Silva",     "Santos",     "Oliveira", "Souza",   "Lima",    "Pereira",    "Ferreira",
-    "Costa",     "Rodrigues",  "Almeida",  "Nascimento", "Carvalho", "Araújo", "Ribeiro",
-    "Gomes",     "Martins",    "Correia",  "Cavalcanti", "Dias",   "Campos"};
-
-constexpr std::string_view kDominiosEmail[] = {"gmail.com", "hotmail.com", "outlook.com",
-                                               "uol.com.br", "bol.com.br"};
-
-constexpr std::string_view kProfissoes[] = {
-    "Administrador(a)", "Advogado(a)",   "Analista de Sistemas", "Arquiteto(a)",
-    "Contador(a)",      "Designer",      "Economista",           "Enfermeiro(a)",
-    "Engenheiro(a)",    "Farmacêutico(a)", "Médico(a)",          "Professor(a)",
-    "Programador(a)",   "Psicólogo(a)",  "Técnico(a) em Informática", "Vendedor(a)",
-    "Gerente Comercial", "Fisioterapeuta", "Nutricionista",      "Empresário(a)"};
-
-struct Ponderado {
-    std::string_view texto;
-    int peso;
-};
-
-constexpr Ponderado kEstadosCivis[] = {{"Solteiro(a)", 40},
-                                       {"Casado(a)", 35},
-                                       {"Divorciado(a)", 10},
-                                       {"Viúvo(a)", 5},
-                                       {"União Estável", 10}};
-
-constexpr Ponderado kEscolaridades[] = {{"Ensino Fundamental Incompleto", 5},
-                                        {"Ensino Fundamental Completo", 10},
-                                        {"Ensino Médio Incompleto", 10},
-                                        {"Ensino Médio Completo", 30},
-                                        {"Ensino Superior Incompleto", 15},
-                                        {"Ensino Superior Completo", 20},
-                                        {"Pós-graduação", 10}};
 
 // Draws 1..sum of the weights; the first entry whose running sum reaches the draw wins.
 template <size_t N>
@@ -62,7 +22,6 @@ std::string EscolhaPonderada(const Ponderado (&tabela)[N]) {
     }
     return std::string(tabela[N - 1].texto);
 }
-
 
 }  // namespace
 
@@ -130,7 +89,6 @@ TDateTime TFakeDataPessoas::DataNascimento(int IdadeMinima, int IdadeMaxima) {
 }
 
 std::string TFakeDataPessoas::PerfilRedeSocial(std::string_view Nome, std::string_view RedeSocial) {
-    static constexpr std::string_view kSeparadores[] = {"", ".", "_", ""};
     std::string usuario = DobrarAcentos(ReplaceAll(AnsiLowerCase(Nome), " ", ""));
     if (Random(3) != 0) {
         const int sufixo = Random(5);

@@ -3,111 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/generators/dados/DadosProdutosEcomerce.h"
+
 namespace tessarine {
+
+using namespace dados::produtos;
+
 namespace {
-
-constexpr std::string_view kCategoriasProdutos[] = {
-    "Eletrônicos",   "Informática",        "Celulares",       "Eletrodomésticos",    "Móveis",
-    "Decoração",     "Cama, Mesa e Banho", "Moda Masculina",  "Moda Feminina",       "Moda Infantil",
-    "Calçados",      "Acessórios",         "Relógios",        "Joias e Semijoias",   "Livros",
-    "Games",         "Brinquedos",         "Bebês",           "Beleza e Perfumaria", "Saúde",
-    "Esportes e Lazer", "Ferramentas",     "Automotivo",      "Alimentos e Bebidas", "Pet Shop"};
-
-constexpr std::string_view kMarcasProdutos[] = {
-    "Premium",      "TechPro",     "MasterTech",   "UltraMax",    "EcoLife",
-    "HomeStyle",    "FashionTrend", "SportMax",    "NaturalCare", "KidsFun",
-    "GlobalBrands", "EasyHome",    "GourmetChef",  "LifeQuality", "SmartChoice",
-    "EcoFriendly",  "ModernLiving", "ClassicDesign", "PerfectFit", "PurePet"};
-
-constexpr std::string_view kAdjetivosProdutos[] = {
-    "Profissional", "Avançado",   "Premium",   "Luxo",      "Ultra",     "Slim",    "Compacto",
-    "Elegante",     "Moderno",    "Clássico",  "Resistente", "Durável",  "Econômico", "Potente",
-    "Portátil",     "Versátil",   "Inteligente", "Digital", "Wireless",  "Ergonômico"};
-
-// Positions 0..13 are the positive reviews, 14..26 the negative ones.
-constexpr std::string_view kComentariosProdutos[] = {
-    "Excelente produto, superou minhas expectativas!",
-    "Ótimo custo-benefício, recomendo.",
-    "Chegou antes do prazo e em perfeitas condições.",
-    "Produto de qualidade, acabamento perfeito.",
-    "Atendeu perfeitamente às minhas necessidades.",
-    "Estou muito satisfeito com a compra.",
-    "Funciona muito bem, fácil de usar.",
-    "Design moderno e qualidade impecável.",
-    "Um dos melhores produtos que já comprei.",
-    "Entrega rápida e produto conforme descrição.",
-    "Durável e resistente, vale cada centavo.",
-    "Comprei para presentear e a pessoa adorou!",
-    "Funcionalidades além do esperado. Recomendo!",
-    "Gostei demais. Perfeito!",
-    "Já é minha terceira compra deste produto. Perfeito!",
-    "Não atendeu minhas expectativas, qualidade inferior.",
-    "Produto chegou com defeito, terei que devolver.",
-    "Não funciona como deveria, estou decepcionado.",
-    "Tamanho não corresponde ao anunciado.",
-    "Material frágil, quebrou no primeiro uso.",
-    "Demorou muito para entregar e veio com avarias.",
-    "Cor muito diferente da foto do anúncio.",
-    "Produto não vale o preço cobrado.",
-    "Difícil de usar, manual não explica corretamente.",
-    "Acabamento deixa a desejar para o valor pago.",
-    "Já apresentou defeito com poucos dias de uso.",
-    "Assistência técnica não resolveu meu problema."};
-
-constexpr std::string_view TamanhosProdutos[] = {"PP", "P", "M", "G", "GG", "XG", "XXG", "XXXG", "Único"};
-
-constexpr std::string_view Unidades[] = {"un", "kg", "g", "mg", "ml", "l", "cm", "m", "m\u00B2", "m\u00B3"};
-
-constexpr std::string_view kStatusPedido[] = {
-    "Aguardando Pagamento", "Pagamento Aprovado", "Em Separação", "Em Transporte",      "Entregue",
-    "Cancelado",            "Devolvido",          "Em Análise",   "Pagamento Recusado", "Preparando Envio"};
-
-constexpr std::string_view kMetodosPagamento[] = {
-    "Cartão de Crédito", "Cartão de Débito", "Boleto Bancário", "Transferência Bancária",
-    "PIX",               "PayPal",           "Apple Pay",       "Google Pay",
-    "Samsung Pay",       "Vale-Presente",    "Crediário",       "Depósito Bancário"};
-
-constexpr std::string_view kStatusPagamento[] = {
-    "Aguardando", "Aprovado",          "Recusado",         "Em Análise",         "Cancelado",
-    "Estornado",  "Parcialmente Pago", "Pago com Sucesso", "Pagamento Pendente", "Falha no Processamento"};
-
-constexpr std::string_view Caracteristicas[] = {
-    "Fabricado com materiais de alta qualidade", "Design moderno e elegante",
-    "Leve e compacto",                           "Fácil de usar e configurar",
-    "Resistente a impactos e arranhões",         "Disponível em várias cores",
-    "Tecnologia de ponta",                       "Alta performance",
-    "Econômico e sustentável",                   "Acabamento premium",
-    "Bateria de longa duração",                  "Conectividade avançada",
-    "Compatível com diversos dispositivos",      "Interface intuitiva",
-    "Múltiplas funções em um único produto",     "Tecnologia de última geração",
-    "Controle preciso e eficiente",              "Sensor de alta precisão",
-    "Processamento rápido",                      "Armazenamento amplo"};
-
-constexpr std::string_view Beneficios[] = {
-    "Proporciona maior conforto e praticidade", "Economiza tempo e esforço",
-    "Melhora a produtividade",                  "Ideal para uso doméstico ou profissional",
-    "Oferece melhor custo-benefício do mercado", "Traz mais segurança e tranquilidade",
-    "Ajuda a economizar energia",               "Prolonga a vida útil de seus equipamentos",
-    "Reduz custos a longo prazo",               "Melhora a experiência do usuário",
-    "Protege contra danos e desgastes prematuros", "Aumenta a eficiência no dia a dia",
-    "Contribui para a organização do ambiente", "Garante resultados profissionais",
-    "Adapta-se a diferentes necessidades"};
-
-constexpr std::string_view Garantias[] = {
-    "Garantia de 12 meses do fabricante", "Garantia de 6 meses contra defeitos de fabricação",
-    "Garantia estendida disponível", "Produto com certificação de qualidade",
-    "Atendimento ao cliente 24 horas"};
-
-constexpr double PrecosComuns[] = {19.9, 29.9, 49.9, 99.9, 149.9, 199.9, 299.9, 399.9, 499.9, 999.9};
-
-constexpr int DescontosComuns[] = {5, 10, 15, 20, 30, 50};
-
-constexpr int Probabilidades[] = {5, 5, 10, 30, 50};
-
-constexpr std::string_view Categorias[] = {"ELET", "VEST", "MOVEL", "LIVRO", "AUTO",
-                                           "ALIM", "BEBID", "ESPO", "INFO", "BRINQ"};
-
-constexpr std::string_view kPrefixosCupom[] = {"PROMO", "DESC", "SAVE", "SALE", "OFF"};
 
 constexpr std::string_view kAlfabetoCupom = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
@@ -157,7 +59,6 @@ std::string TFakeDataProdutos::NomeProduto(std::string_view Categoria) {
     r.append(marca).push_back(' ');
     if (Categoria == "Celulares") r.append("Smartphone ");
     r.append(adjetivo).push_back(' ');
-    static constexpr std::string_view kSufixos[] = {"Pro", "Plus", "Max", "Ultra", "Lite", "", "Smart", "Premium"};
     if (posicao < 8) r.append(kSufixos[posicao]);
     else if (posicao == 8) r.append(IntToStr(numero));
     else r.push_back(letra);
@@ -176,8 +77,8 @@ std::string TFakeDataProdutos::DescricaoProduto(std::string_view NomeProduto, in
     };
     fimLinha[0] = 0;
 
-    const std::string_view c1 = RandomItem(Caracteristicas);
-    const std::string_view c2 = RandomItem(Caracteristicas);
+    const std::string_view c1 = RandomItem(kCaracteristicas);
+    const std::string_view c2 = RandomItem(kCaracteristicas);
     r.append("O ").append(NomeProduto).append(" é a escolha perfeita para quem busca qualidade e inovação. ");
     r.append(c1).append(" e ").append(c2).append(".");
     fechar();
@@ -186,7 +87,7 @@ std::string TFakeDataProdutos::DescricaoProduto(std::string_view NomeProduto, in
     fechar();
     const int qtdCaracteristicas = Random(3) + 3;
     for (int i = 0; i < qtdCaracteristicas; ++i) {
-        r.append("- ").append(RandomItem(Caracteristicas));
+        r.append("- ").append(RandomItem(kCaracteristicas));
         fechar();
     }
     fechar();
@@ -194,13 +95,13 @@ std::string TFakeDataProdutos::DescricaoProduto(std::string_view NomeProduto, in
     fechar();
     const int qtdBeneficios = Random(3) + 2;
     for (int i = 0; i < qtdBeneficios; ++i) {
-        r.append("- ").append(RandomItem(Beneficios));
+        r.append("- ").append(RandomItem(kBeneficios));
         fechar();
     }
     fechar();
     r.append("INFORMAÇÕES ADICIONAIS:");
     fechar();
-    r.append("- ").append(RandomItem(Garantias));
+    r.append("- ").append(RandomItem(kGarantias));
     fechar();
     r.append("- Produto original com nota fiscal");
     fechar();
@@ -222,8 +123,8 @@ std::string TFakeDataProdutos::CategoriaProduto() {
 }
 
 double TFakeDataProdutos::PrecoProduto(double ValorMinimo, double ValorMaximo) {
-    if (Random(100) < 40 && PrecosComuns[0] >= ValorMinimo && PrecosComuns[9] <= ValorMaximo)
-        return RandomItem(PrecosComuns);
+    if (Random(100) < 40 && kPrecosComuns[0] >= ValorMinimo && kPrecosComuns[9] <= ValorMaximo)
+        return RandomItem(kPrecosComuns);
     double x = ValorMinimo + Random() * (ValorMaximo - ValorMinimo);
     if (Random(100) < 70) x = static_cast<double>(Trunc(x)) - 0.1 + 0.99;
     return RoundTo(x, -2);
@@ -232,8 +133,8 @@ double TFakeDataProdutos::PrecoProduto(double ValorMinimo, double ValorMaximo) {
 int TFakeDataProdutos::DescontoProduto(int DescontoMaximo) {
     const int maximo = std::max(DescontoMaximo, 0);
     if (Random(100) < 60) {
-        for (int i = static_cast<int>(std::size(DescontosComuns)) - 1; i >= 0; --i)
-            if (DescontosComuns[i] <= maximo) return DescontosComuns[i];
+        for (int i = static_cast<int>(std::size(kDescontosComuns)) - 1; i >= 0; --i)
+            if (kDescontosComuns[i] <= maximo) return kDescontosComuns[i];
     }
     const int desconto = (Random(maximo / 5) + 1) * 5;
     return desconto > maximo ? maximo : desconto;
@@ -270,7 +171,7 @@ int TFakeDataProdutos::AvaliacaoProduto() {
     const int sorteio = Random(100) + 1;
     int soma = 0;
     for (int nota = 1; nota <= 5; ++nota) {
-        soma += Probabilidades[nota - 1];
+        soma += kProbabilidades[nota - 1];
         if (soma >= sorteio) return nota;
     }
     return 5;
@@ -303,7 +204,7 @@ std::string TFakeDataProdutos::SKU(std::string_view Categoria) {
     std::string r;
     r.reserve(16);
     if (!Categoria.empty()) r = Utf8Copy(UpperCase(Categoria), 0, 5);
-    else r.append(RandomItem(Categorias));
+    else r.append(RandomItem(kCategorias));
     r.push_back('-');
     const int digitosProduto = Random(3) + 4;
     for (int i = 0; i < digitosProduto; ++i) r.push_back(Digito());
@@ -332,9 +233,9 @@ std::string TFakeDataProdutos::Marca() {
     return RandomItem(FMarcasProdutos);
 }
 
-std::string TFakeDataProdutos::Tamanho() { return std::string(RandomItem(TamanhosProdutos)); }
+std::string TFakeDataProdutos::Tamanho() { return std::string(RandomItem(kTamanhosProdutos)); }
 
-std::string TFakeDataProdutos::UnidadeMedida() { return std::string(RandomItem(Unidades)); }
+std::string TFakeDataProdutos::UnidadeMedida() { return std::string(RandomItem(kUnidades)); }
 
 TDateTime TFakeDataProdutos::DataFabricacao() { return Date() - 365 + Random(358); }
 

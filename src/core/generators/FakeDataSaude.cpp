@@ -4,46 +4,13 @@
 #include <numbers>
 #include <utility>
 
+#include "core/generators/dados/DadosSaude.h"
+
 namespace tessarine {
+
+using namespace dados::saude;
+
 namespace {
-
-constexpr std::string_view kMedicamentos[] = {
-    "Losartana",    "Dipirona",     "Amoxicilina",  "Omeprazol",    "Paracetamol",
-    "Ibuprofeno",   "Atenolol",     "Metformina",   "Fluoxetina",   "Enalapril",
-    "Anlodipino",   "Sinvastatina", "Levotiroxina", "Azitromicina", "Captopril",
-    "Clonazepam",   "Nimesulida",   "Dexametasona", "Cefalexina",   "Ranitidina"};
-
-constexpr std::string_view kEspecialidades[] = {
-    "Cardiologia",    "Dermatologia",   "Endocrinologia",    "Neurologia",
-    "Ortopedia",      "Pediatria",      "Ginecologia",       "Psiquiatria",
-    "Urologia",       "Oftalmologia",   "Otorrinolaringologia", "Geriatria",
-    "Oncologia",      "Anestesiologia", "Clínica Médica",    "Cirurgia Geral",
-    "Gastroenterologia", "Infectologia", "Nefrologia",       "Reumatologia"};
-
-constexpr std::string_view kPlanosSaude[] = {
-    "Unimed",         "Amil",           "SulAmérica",         "Bradesco Saúde",
-    "Notre Dame Intermédica", "Hapvida", "Golden Cross",      "Porto Seguro Saúde",
-    "São Francisco Saúde", "Prevent Senior", "Mediservice",   "Care Plus",
-    "CASSI",          "GEAP Saúde",     "Allianz Saúde",      "OneHealth"};
-
-constexpr std::string_view Tipos[] = {"A+", "A-", "B+", "B-", "AB+", "AB-", "O+", "O-"};
-constexpr int Probabilidades[] = {36, 6, 9, 2, 3, 1, 38, 5};
-
-constexpr std::string_view Estados[] = {"SP", "RJ", "MG", "BA", "RS", "PR", "PE", "CE", "PA",
-                                        "MA", "SC", "GO", "PB", "ES", "AM", "RN", "AL", "PI",
-                                        "MT", "DF", "MS", "SE", "RO", "TO", "AC", "AP", "RR"};
-
-constexpr std::string_view kNiveisPlano[] = {"Básico", "Essencial", "Premium", "Master", "Executivo"};
-
-constexpr char Capitulos[] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K',
-                              'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'Z'};
-
-constexpr std::string_view kExames[] = {
-    "Hemograma Completo",   "Glicemia em Jejum",          "Colesterol Total e Frações",
-    "Triglicerídeos",       "TSH e T4 Livre",             "Eletrocardiograma",
-    "Raio-X de Tórax",      "Ultrassonografia Abdominal", "Densitometria Óssea",
-    "Mamografia",           "Papanicolau",                "PSA",
-    "Endoscopia Digestiva Alta", "Colonoscopia",          "Ecocardiograma"};
 
 // Box-Muller draw centred in [Min, Max] with a sixth of the range as deviation, repeated
 // until it lands inside (both ends accepted). With Min = Max the deviation is zero and the
@@ -78,14 +45,14 @@ TFakeDataSaude::~TFakeDataSaude() { Liberar(FMedicamentos, FEspecialidades, FPla
 
 std::string TFakeDataSaude::TipoSanguineo() {
     int total = 0;
-    for (int p : Probabilidades) total += p;
+    for (int p : kProbabilidades) total += p;
     const int sorteio = Random(total) + 1;
     int acumulado = 0;
-    for (size_t i = 0; i < std::size(Tipos); ++i) {
-        acumulado += Probabilidades[i];
-        if (acumulado >= sorteio) return std::string(Tipos[i]);
+    for (size_t i = 0; i < std::size(kTipos); ++i) {
+        acumulado += kProbabilidades[i];
+        if (acumulado >= sorteio) return std::string(kTipos[i]);
     }
-    return std::string(Tipos[std::size(Tipos) - 1]);
+    return std::string(kTipos[std::size(kTipos) - 1]);
 }
 
 int TFakeDataSaude::Altura(int Min, int Max) {
@@ -136,7 +103,7 @@ std::string TFakeDataSaude::PlanoSaude() {
 }
 
 std::string TFakeDataSaude::CID() {
-    std::string codigo(1, RandomItem(Capitulos));
+    std::string codigo(1, RandomItem(kCapitulos));
     const int categoria = Random(100);
     codigo.push_back(static_cast<char>('0' + categoria / 10));
     codigo.push_back(static_cast<char>('0' + categoria % 10));
@@ -178,7 +145,7 @@ std::string TFakeDataSaude::Doenca() {
 
 std::string TFakeDataSaude::CRM() {
     const int numero = Random(90000) + 10000;
-    const std::string_view uf = RandomItem(Estados);
+    const std::string_view uf = RandomItem(kEstados);
     std::string r = "CRM-";
     r.append(uf).push_back(' ');
     r += IntToStr(numero);
