@@ -10,6 +10,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/dados/DadosDDD.h"
 #include "support/Formas.h"
 #include "support/LocalePtBR.h"
 
@@ -269,6 +270,9 @@ TEST_F(Financas, OperacoesForaDoCatalogo) {
             ASSERT_TRUE(Casa(p.substr(13), "99999999999")) << p;
             ASSERT_EQ(p[15], '9') << p;
             ASSERT_NE(p.substr(16, 4), "9999");
+            ASSERT_TRUE(std::any_of(std::begin(dados::kDDDs), std::end(dados::kDDDs),
+                                    [&](const dados::TDDD& d) { return d.Codigo == p.substr(13, 2); }))
+                << p;
             formas.insert("Telefone");
         } else {
             ASSERT_TRUE(StartsWith(p, "Chave aleatória: ")) << p;

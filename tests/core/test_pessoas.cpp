@@ -9,6 +9,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataPessoas.h"
+#include "core/generators/dados/DadosDDD.h"
 #include "support/Formas.h"
 
 using namespace tessarine;
@@ -59,6 +60,28 @@ TEST(Pessoas, PhoneForms) {
         ASSERT_TRUE(cf[0] == '(' && cf[3] == ')' && cf[4] == ' ' && cf[5] == '9' && cf[10] == '-') << cf;
         ASSERT_TRUE(SoDigitos(cf.substr(1, 2) + cf.substr(5, 5) + cf.substr(11)));
     }
+}
+
+TEST(Pessoas, AreaCodesAreTheOnesInUse) {
+    // The 67 codes of the numbering plan; (23), (29), (90) and the like do not exist.
+    std::set<std::string> emUso;
+    for (const auto& d : dados::kDDDs) emUso.insert(std::string(d.Codigo));
+    ASSERT_EQ(emUso.size(), 67u);
+    for (const char* inexistente : {"10", "20", "23", "25", "26", "29", "30", "36", "39", "40", "50", "52", "56",
+                                    "57", "58", "59", "60", "70", "72", "76", "78", "80", "90"})
+        EXPECT_EQ(emUso.count(inexistente), 0u) << inexistente;
+
+    SetRandomSeed(12);
+    std::set<std::string> vistos;
+    for (int i = 0; i < 3000; ++i) {
+        for (const std::string& numero : {TFakeDataPessoas::Telefone(false), TFakeDataPessoas::Celular(false),
+                                          TFakeDataPessoas::Telefone(true).substr(1), TFakeDataPessoas::Celular(true).substr(1)}) {
+            const std::string ddd = numero.substr(0, 2);
+            ASSERT_EQ(emUso.count(ddd), 1u) << numero;
+            vistos.insert(ddd);
+        }
+    }
+    EXPECT_EQ(vistos, emUso);  // every code in use is drawn
 }
 
 TEST(Pessoas, NamesHaveTwoOrThreeWords) {

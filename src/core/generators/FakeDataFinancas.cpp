@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/generators/FakeDataDocumentos.h"
+#include "core/generators/dados/DadosDDD.h"
 #include "core/generators/dados/DadosFinancas.h"
 
 namespace tessarine {
@@ -265,7 +266,7 @@ std::string TFakeDataFinancas::PIX() {
         }
         case 2: {
             std::string r = "Telefone: +55";
-            r += IntToStr(Random(90) + 10);
+            r += RandomItem(dados::kDDDs).Codigo;
             r.push_back('9');
             r += IntToStr(Random(8999) + 1000);
             r += IntToStr(Random(8999) + 1000);

@@ -1,6 +1,7 @@
 #include "core/generators/FakeDataPessoas.h"
 
 #include "core/base/Acentos.h"
+#include "core/generators/dados/DadosDDD.h"
 #include "core/generators/dados/DadosPessoas.h"
 
 namespace tessarine {
@@ -49,7 +50,7 @@ std::string TFakeDataPessoas::NomeCompleto(bool Feminino) {
 }
 
 std::string TFakeDataPessoas::Telefone(bool Formatado) {
-    const std::string ddd = IntToStr(Random(90) + 10);
+    const std::string ddd(RandomItem(dados::kDDDs).Codigo);
     std::string numero(1, static_cast<char>('0' + Random(4) + 2));
     AcrescentarDigitos(numero, 7);
     if (!Formatado) return ddd + numero;
@@ -60,7 +61,7 @@ std::string TFakeDataPessoas::Telefone(bool Formatado) {
 }
 
 std::string TFakeDataPessoas::Celular(bool Formatado) {
-    const std::string ddd = IntToStr(Random(90) + 10);
+    const std::string ddd(RandomItem(dados::kDDDs).Codigo);
     std::string numero = "9";
     AcrescentarDigitos(numero, 8);
     if (!Formatado) return ddd + numero;
