@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include <libpq-fe.h>
-#include <sys/stat.h>
 
 #include <QDate>
 #include <QDateTime>
@@ -121,17 +120,21 @@ void VerificarArquivoSQLite(const std::string& arquivo, bool criar) {
     const std::string inicio = "Não foi possível conectar ao banco de dados (SQlite): ";
     if (arquivo.empty()) throw EErroConexao(inicio + "informe o arquivo do banco de dados.");
     if (arquivo == ":memory:") return;
-    struct stat st {};
-    if (::stat(arquivo.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            throw EErroConexao(inicio + "\"" + arquivo + "\" é uma pasta, não um arquivo de banco de dados.");
-        return;
-    }
-    if (errno != ENOENT) return;  // no permission and the like: SQLite's own message says it
+    namespace fs = std::filesystem;
+    const fs::path caminho(std::u8string(arquivo.begin(), arquivo.end()));
+    std::error_code erro;
+    const fs::file_status estado = fs::status(caminho, erro);
+    if (fs::is_directory(estado))
+        throw EErroConexao(inicio + "\"" + arquivo + "\" é uma pasta, não um arquivo de banco de dados.");
+    if (fs::exists(estado)) return;
+    // No permission and the like: SQLite's own message says it.
+    if (estado.type() != fs::file_type::not_found) return;
     if (!criar)
         throw EBancoInexistente(inicio + "o arquivo de banco de dados \"" + arquivo + "\" não existe.");
-    const std::string pasta = std::filesystem::path(arquivo).parent_path().string();
-    if (!pasta.empty() && !std::filesystem::is_directory(pasta))
+    const fs::path pai = caminho.parent_path();
+    const std::u8string u8pasta = pai.u8string();
+    const std::string pasta(u8pasta.begin(), u8pasta.end());
+    if (!pai.empty() && !fs::is_directory(pai, erro))
         throw EErroConexao(inicio + "não foi possível criar o arquivo de banco de dados \"" + arquivo +
                            "\": a pasta \"" + pasta + "\" não existe.");
 }

@@ -1,6 +1,11 @@
 #include "db/VigiaConexao.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#define SHUT_RDWR SD_BOTH
+#else
 #include <sys/socket.h>
+#endif
 
 namespace tessarine {
 
