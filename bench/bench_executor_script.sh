@@ -61,8 +61,8 @@ for n in "${QUANTOS[@]}"; do
     recriar "$srv"
     case $srv in
       sqlite) t_nosso=$(segundos "$CLI" executar --driver SQlite --database "$TRAB/bench.db" --arquivo "$script") ;;
-      pg) t_nosso=$(segundos "$CLI" executar --driver PG --server 127.0.0.1 --port "$PGP" --user "$PGU" --password "$PGW" --database "$PGD" --arquivo "$script") ;;
-      mariadb) t_nosso=$(segundos "$CLI" executar --driver MySQL --server 127.0.0.1 --port "$MYP" --user "$MYU" --password "$MYW" --database "$MYD" --arquivo "$script") ;;
+      pg) t_nosso=$(TESSARINE_SENHA=$PGW segundos "$CLI" executar --driver PG --server 127.0.0.1 --port "$PGP" --user "$PGU" --database "$PGD" --arquivo "$script") ;;
+      mariadb) t_nosso=$(TESSARINE_SENHA=$MYW segundos "$CLI" executar --driver MySQL --server 127.0.0.1 --port "$MYP" --user "$MYU" --database "$MYD" --arquivo "$script") ;;
     esac
     [ "$(contar "$srv")" = "$n" ] || { echo "contagem errada em $srv" >&2; exit 1; }
     recriar "$srv"

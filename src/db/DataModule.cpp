@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+
+#include <libpq-fe.h>
 
 #include <QDate>
 #include <QDateTime>
@@ -17,6 +20,7 @@
 #include "core/base/DateTime.h"
 #include "core/base/Random.h"
 #include "db/TextoQt.h"
+#include "db/VigiaConexao.h"
 
 namespace tessarine {
 
@@ -36,13 +40,16 @@ std::string Destino(const TParametrosConexao& p) {
 }
 
 // One Portuguese sentence for the usual reasons a connection fails, then the detail.
-std::string DescreverFalhaConexao(const TInfoDriver& info, const TParametrosConexao& p, const QSqlError& erro) {
+// `autenticacao` tells whether the server refused the user name or password.
+std::string DescreverFalhaConexao(const TInfoDriver& info, const TParametrosConexao& p, const QSqlError& erro,
+                                  bool& autenticacao) {
     const std::string detalhe = MensagemServidor(erro);
     const std::string codigo = erro.nativeErrorCode().toStdString();
     std::string motivo;
-    if (Contem(detalhe, "password authentication failed") || Contem(detalhe, "no password supplied") ||
-        codigo == "1045" || Contem(detalhe, "Access denied for user") ||
-        Contem(detalhe, "user name and password are not defined"))
+    autenticacao = Contem(detalhe, "password authentication failed") || Contem(detalhe, "no password supplied") ||
+                   codigo == "1045" || Contem(detalhe, "Access denied for user") ||
+                   Contem(detalhe, "user name and password are not defined");
+    if (autenticacao)
         motivo = "usuário ou senha inválidos";
     else if (Contem(detalhe, "Connection refused") || codigo == "2002" || codigo == "2003" ||
              Contem(detalhe, "Can't connect") || Contem(detalhe, "Unable to complete network request"))
@@ -50,7 +57,8 @@ std::string DescreverFalhaConexao(const TInfoDriver& info, const TParametrosCone
     else if (Contem(detalhe, "could not translate host name") || codigo == "2005" || Contem(detalhe, "Unknown server host") ||
              Contem(detalhe, "Name or service not known"))
         motivo = "servidor desconhecido: \"" + p.Server + "\"";
-    else if (Contem(detalhe, "timeout expired") || Contem(detalhe, "timed out"))
+    else if (Contem(detalhe, "timeout expired") || Contem(detalhe, "timed out") ||
+             (codigo == "2013" && (Contem(detalhe, "handshake") || Contem(detalhe, "system error: 110"))))
         motivo = "o servidor " + Destino(p) + " não respondeu a tempo";
     else if ((Contem(detalhe, "database \"") && Contem(detalhe, "does not exist")) || codigo == "1049" ||
              Contem(detalhe, "Unknown database"))
@@ -96,7 +104,66 @@ std::string TextoDoValor(const QVariant& v) {
 
 std::atomic<int> gContadorConexoes{0};
 
+// The socket of a PostgreSQL connection (libpq has no read timeout: the watchdog uses
+// it); -1 for other drivers.
+int SocketDaConexao(const QSqlDatabase& db) {
+    if (!db.driver()) return -1;
+    const QVariant h = db.driver()->handle();
+    // Registered under the struct's name (pg_conn*) or the typedef's (PGconn*).
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return -1;
+    PGconn* conexao = *static_cast<PGconn* const*>(h.constData());
+    return conexao ? PQsocket(conexao) : -1;
+}
+
+// A missing SQLite file is refused (a typo would otherwise create an empty database).
+void VerificarArquivoSQLite(const std::string& arquivo, bool criar) {
+    const std::string inicio = "Não foi possível conectar ao banco de dados (SQlite): ";
+    if (arquivo.empty()) throw EErroConexao(inicio + "informe o arquivo do banco de dados.");
+    if (arquivo == ":memory:") return;
+    namespace fs = std::filesystem;
+    const fs::path caminho(std::u8string(arquivo.begin(), arquivo.end()));
+    std::error_code erro;
+    const fs::file_status estado = fs::status(caminho, erro);
+    if (fs::is_directory(estado))
+        throw EErroConexao(inicio + "\"" + arquivo + "\" é uma pasta, não um arquivo de banco de dados.");
+    if (fs::exists(estado)) return;
+    // No permission and the like: SQLite's own message says it.
+    if (estado.type() != fs::file_type::not_found) return;
+    if (!criar)
+        throw EBancoInexistente(inicio + "o arquivo de banco de dados \"" + arquivo + "\" não existe.");
+    const fs::path pai = caminho.parent_path();
+    const std::u8string u8pasta = pai.u8string();
+    const std::string pasta(u8pasta.begin(), u8pasta.end());
+    if (!pai.empty() && !fs::is_directory(pai, erro))
+        throw EErroConexao(inicio + "não foi possível criar o arquivo de banco de dados \"" + arquivo +
+                           "\": a pasta \"" + pasta + "\" não existe.");
+}
+
 }  // namespace
+
+// A call that waits for the server. The outermost one arms the watchdog (when the
+// connection has one) and every one counts as activity.
+class TData_Module::Operacao {
+public:
+    explicit Operacao(TData_Module& dm) : dm_(dm) {
+        dm_.FUltimaAtividade = std::chrono::steady_clock::now();
+        if (dm_.FOperacoes++ == 0 && dm_.FSocket >= 0 && dm_.TemposLimite.Comando > 0) {
+            if (!dm_.FVigia) dm_.FVigia = std::make_unique<TVigiaConexao>();
+            // The server's own statement_timeout, when alive, answers first.
+            dm_.FVigia->Armar(dm_.FSocket, std::chrono::seconds(dm_.TemposLimite.Comando + 2));
+        }
+    }
+    ~Operacao() {
+        if (--dm_.FOperacoes == 0 && dm_.FVigia) dm_.FVigia->Desarmar();
+    }
+    static void Atividade(TData_Module& dm) {
+        dm.FUltimaAtividade = std::chrono::steady_clock::now();
+        if (dm.FVigia) dm.FVigia->Atividade();
+    }
+
+private:
+    TData_Module& dm_;
+};
 
 TData_Module::TData_Module()
     : FNomeConexao(QStringLiteral("tessarine_%1").arg(++gContadorConexoes)) {
@@ -106,7 +173,10 @@ TData_Module::TData_Module()
     FParametros.Database = "tessarine";
 }
 
-TData_Module::~TData_Module() { Desconectar(); }
+TData_Module::~TData_Module() {
+    Desconectar();
+    FVigia.reset();
+}
 
 std::string TData_Module::Parametro(std::string_view nome) const {
     if (nome == "DriverID") return FParametros.DriverID;
@@ -130,7 +200,7 @@ void TData_Module::DefinirParametro(std::string_view nome, const std::string& va
 
 void TData_Module::AbrirConexao() { AbrirConexao(TParametrosConexao{}); }
 
-void TData_Module::AbrirConexao(const TParametrosConexao& alteracoes) {
+void TData_Module::AbrirConexao(const TParametrosConexao& alteracoes, bool CriarBancoSeNaoExistir) {
     TParametrosConexao p = FParametros;
     auto aplicar = [](std::string& destino, const std::string& valor) {
         if (!valor.empty()) destino = valor;
@@ -158,6 +228,9 @@ void TData_Module::AbrirConexao(const TParametrosConexao& alteracoes) {
         porta = Q(p.Port).toInt(&ok);
         if (!ok || porta < 1 || porta > 65535) throw EErroConexao("Porta inválida: \"" + p.Port + "\" (use um número de 1 a 65535).");
     }
+    if (info->Dialeto == TDialetoSQL::SQLite) VerificarArquivoSQLite(p.Database, CriarBancoSeNaoExistir);
+    const int conexao = std::max(0, TemposLimite.Conexao), comando = std::max(0, TemposLimite.Comando);
+    const QString tempoLogin = QString::number(conexao > 0 ? conexao : 0);
 
     Desconectar();
     FParametros = p;
@@ -170,13 +243,13 @@ void TData_Module::AbrirConexao(const TParametrosConexao& alteracoes) {
                 break;
             case TDialetoSQL::SQLServer:
                 db.setDatabaseName(Q(StringConexaoMSSQL(p.Server, p.Port, p.Database, p.User_Name, p.Password)));
-                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") + tempoLogin);
                 break;
             case TDialetoSQL::ODBC:
                 db.setDatabaseName(Q(p.Database));
                 if (!p.User_Name.empty()) db.setUserName(Q(p.User_Name));
                 if (!p.Password.empty()) db.setPassword(Q(p.Password));
-                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") + tempoLogin);
                 break;
             default:
                 db.setDatabaseName(Q(p.Database));
@@ -184,27 +257,50 @@ void TData_Module::AbrirConexao(const TParametrosConexao& alteracoes) {
                 db.setPassword(Q(p.Password));
                 if (!p.Server.empty()) db.setHostName(Q(p.Server));
                 if (porta > 0) db.setPort(porta);
-                if (info->Dialeto == TDialetoSQL::PostgreSQL) db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-                else if (info->Dialeto == TDialetoSQL::MySQL)
-                    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
-                else if (info->Dialeto == TDialetoSQL::Firebird)
+                if (info->Dialeto == TDialetoSQL::PostgreSQL) {
+                    // libpq: 0 waits forever, and it takes at least 2 seconds.
+                    if (conexao > 0) db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(std::max(2, conexao)));
+                } else if (info->Dialeto == TDialetoSQL::MySQL) {
+                    QStringList opcoes;
+                    if (conexao > 0) opcoes << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(conexao);
+                    if (comando > 0)
+                        opcoes << QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(comando)
+                               << QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(comando);
+                    db.setConnectOptions(opcoes.join(QLatin1Char(';')));
+                } else if (info->Dialeto == TDialetoSQL::Firebird)
                     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
                 break;
         }
         if (db.open()) {
             FDialeto = info->Dialeto;
+            FSocket = SocketDaConexao(db);
+            if (info->Dialeto == TDialetoSQL::PostgreSQL && comando > 0) {
+                Operacao operacao(*this);
+                QSqlQuery q(db);
+                if (!q.exec(QStringLiteral("SET statement_timeout = %1").arg(static_cast<qint64>(comando) * 1000))) {
+                    const std::string msg = MensagemServidor(q.lastError());
+                    q = QSqlQuery();
+                    db = QSqlDatabase();
+                    Desconectar();
+                    throw EErroConexao("Não foi possível conectar ao banco de dados (" + std::string(info->ID) +
+                                       "): o servidor não aceitou o tempo-limite dos comandos. Detalhe: " + msg);
+                }
+            }
             return;
         }
         const QSqlError erro = db.lastError();
-        const std::string msg = DescreverFalhaConexao(*info, p, erro);
+        bool autenticacao = false;
+        const std::string msg = DescreverFalhaConexao(*info, p, erro, autenticacao);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(FNomeConexao);
+        if (autenticacao) throw EErroAutenticacao(msg);
         throw EErroConexao(msg);
     }
 }
 
 void TData_Module::Desconectar() {
     FDialeto = TDialetoSQL::Generico;
+    FSocket = -1;
     if (!QSqlDatabase::contains(FNomeConexao)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(FNomeConexao, false);
@@ -243,13 +339,25 @@ void TData_Module::VerificarConexao(const std::string& prefixo, const std::strin
         }
     }
     if (viva) return;
+    // Out of time: the watchdog dropped the connection, or the client library's own
+    // read timeout did (the failed call took the whole limit).
+    const int limite = TemposLimite.Comando;
+    const bool semResposta =
+        (FVigia && FVigia->Disparou()) ||
+        (limite > 0 && std::chrono::steady_clock::now() - FUltimaAtividade >=
+                           std::chrono::seconds(limite) - std::chrono::milliseconds(500));
     Desconectar();
-    throw EConexaoPerdida(prefixo + (prefixo.empty() ? "A" : "a") + " conexão com o banco de dados foi perdida (" +
-                          mensagem + "). Use \"Conectar\" para conectar novamente.");
+    std::string texto = semResposta ? (prefixo.empty() ? "O" : "o") + std::string(" servidor não respondeu em ") +
+                                          std::to_string(limite) + " segundos (tempo-limite); a conexão foi encerrada ("
+                                    : (prefixo.empty() ? "A" : "a") + std::string(" conexão com o banco de dados foi perdida (");
+    texto = prefixo + texto + mensagem + ").";
+    if (!OrientacaoReconexao.empty()) texto += " " + OrientacaoReconexao;
+    throw EConexaoPerdida(texto);
 }
 
 template <class F>
 auto TData_Module::ComVerificacao(const std::string& prefixo, F&& f) -> decltype(f()) {
+    Operacao operacao(*this);
     try {
         return f();
     } catch (const EConexaoPerdida&) {
@@ -413,11 +521,20 @@ std::string TData_Module::ObterValorReferencia(const std::string& ASQL) {
 
 TResultadoScript TData_Module::ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso) {
     if (!Conectado()) throw EErroScript("Não há conexão com o banco de dados: use \"Conectar\" antes de executar o script.");
+    Operacao operacao(*this);
     try {
         QSqlDatabase db = Conexao();
-        return ExecutarScriptSQL(db, AScript, FDialeto, AProgresso);
+        // Every statement that starts is activity: the time limit is per statement.
+        return ExecutarScriptSQL(db, AScript, FDialeto, [&](size_t atual, size_t total) {
+            Operacao::Atividade(*this);
+            return AProgresso ? AProgresso(atual, total) : true;
+        });
     } catch (const EErroScript& e) {
         VerificarConexao("", e.what());
+        const std::string msg = e.what();
+        if (TemposLimite.Comando > 0 && Contem(msg, "canceling statement due to statement timeout"))
+            throw EErroScript(msg + " O comando passou do tempo-limite de " + std::to_string(TemposLimite.Comando) +
+                              " segundos.");
         throw;
     }
 }

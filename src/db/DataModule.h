@@ -4,7 +4,9 @@
 // of a counter column, a random existing value of a column). Non-visual: the
 // connection dialog and the main window's ribbon are reached through callbacks that
 // the user interface sets.
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,8 @@
 
 namespace tessarine {
 
+class TVigiaConexao;
+
 // The six connection parameters, by their names "DriverID", "User_Name", "Password",
 // "Database", "Server" and "Port".
 struct TParametrosConexao {
@@ -28,6 +32,12 @@ struct TParametrosConexao {
     std::string Database;
     std::string Server;   // empty: the local machine (local socket, embedded engine)
     std::string Port;     // empty: the driver's default port
+};
+
+// How long the module waits for the server, in seconds; 0 waits without limit.
+struct TTemposLimite {
+    int Conexao = 30;   // opening the connection, login included
+    int Comando = 300;  // one command: a query, or one statement of a script
 };
 
 // One row of the column list.
@@ -62,7 +72,10 @@ public:
     // field in `alteracoes` is not empty. An open connection is closed first. On
     // failure throws EErroConexao with one Portuguese message and leaves the module
     // disconnected; an unknown or unavailable driver changes nothing at all.
-    void AbrirConexao(const TParametrosConexao& alteracoes);
+    // SQLite opens an existing file only: a missing one throws EBancoInexistente and
+    // creates nothing, unless CriarBancoSeNaoExistir (the user chose to create it).
+    // A refused user name or password throws EErroAutenticacao.
+    void AbrirConexao(const TParametrosConexao& alteracoes, bool CriarBancoSeNaoExistir = false);
     void AbrirConexao();
     void Desconectar();
     bool Conectado() const;
@@ -75,6 +88,16 @@ public:
     // connection is open afterwards. Without a dialog it only reports the state.
     std::function<bool(TData_Module&)> DialogoConexao;
     bool Conectar();
+
+    // Limits applied from the next AbrirConexao on. PostgreSQL: connect_timeout, the
+    // session's statement_timeout, and a watchdog that drops a connection whose server
+    // stopped answering; MySQL/MariaDB: the client's connect, read and write timeouts;
+    // SQL Server and ODBC: the login timeout. A command that runs out of time fails
+    // with EConexaoPerdida saying so, and the connection is closed.
+    TTemposLimite TemposLimite;
+
+    // The sentence that ends the messages about a lost connection: how to get it back.
+    std::string OrientacaoReconexao = "Use \"Conectar\" para conectar novamente.";
 
     // The editor's page number, passed on to the main window.
     std::function<void(int)> OnAtualizarMenu;
@@ -110,6 +133,8 @@ public:
     std::string CitarIdentificador(const std::string& ANome) const;
 
 private:
+    class Operacao;  // marks a call that waits for the server (the watchdog's span)
+
     // After a failed statement: when the server no longer answers, closes the
     // connection and throws EConexaoPerdida carrying `contexto` and the cause.
     void VerificarConexao(const std::string& prefixo, const std::string& mensagem);
@@ -119,6 +144,10 @@ private:
     TParametrosConexao FParametros;
     QString FNomeConexao;
     TDialetoSQL FDialeto = TDialetoSQL::Generico;
+    std::unique_ptr<TVigiaConexao> FVigia;
+    int FSocket = -1;            // the connection's socket, watched while a call waits
+    int FOperacoes = 0;          // nesting depth of Operacao
+    std::chrono::steady_clock::time_point FUltimaAtividade{};
 };
 
 // The program's instance, created at start-up after the terms-of-use gate.

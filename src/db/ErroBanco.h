@@ -15,8 +15,19 @@ struct EErroConexao : EErroBanco {
     using EErroBanco::EErroBanco;
 };
 
-// The connection was found dead (server stopped, network gone). The module has
-// closed it, so a later "Conectar" opens it again.
+// The SQLite database file does not exist, and nothing was created: opening it again
+// with CriarBancoSeNaoExistir creates an empty database there.
+struct EBancoInexistente : EErroConexao {
+    using EErroConexao::EErroConexao;
+};
+
+// The server refused the user name or the password.
+struct EErroAutenticacao : EErroConexao {
+    using EErroConexao::EErroConexao;
+};
+
+// The connection was found dead (server stopped, network gone, or no answer within
+// the time limit). The module has closed it, so opening it again starts afresh.
 struct EConexaoPerdida : EErroBanco {
     using EErroBanco::EErroBanco;
 };

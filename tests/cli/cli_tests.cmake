@@ -95,7 +95,12 @@ file(REMOVE_RECURSE "${TMP}")
 file(MAKE_DIRECTORY "${TMP}")
 set(DB --driver SQlite --database "${TMP}/loja.db")
 
-run_cli(out err rc executar --arquivo "${ROOT}/resources/exemplo/loja.sql" ${DB})
+# a missing SQLite file is refused (a typo would create an empty database); --criar creates it
+run_cli(out err rc tabelas ${DB})
+if(NOT rc EQUAL 1 OR NOT err MATCHES "loja.db\" não existe. Confira o caminho; para criar um banco novo nesse arquivo, use --criar." OR EXISTS "${TMP}/loja.db")
+  message(SEND_ERROR "arquivo SQLite inexistente: rc=${rc}\n${err}")
+endif()
+run_cli(out err rc executar --arquivo "${ROOT}/resources/exemplo/loja.sql" ${DB} --criar)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Script executado com sucesso")
   message(SEND_ERROR "executar loja.sql: rc=${rc}\n${out}${err}")
 endif()

@@ -1,6 +1,7 @@
 #include "support/BancosTeste.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -96,6 +97,9 @@ std::unique_ptr<BancoTeste> BancoTeste::Criar(TipoBanco tipo, std::string& motiv
         case TipoBanco::ODBC: {
             b->FPasta = PastaTemporaria();
             const std::string arquivo = b->FPasta + "/teste.db";
+            // The program opens existing SQLite files only: an empty file is an empty database.
+            std::FILE* vazio = std::fopen(arquivo.c_str(), "wb");
+            if (vazio) std::fclose(vazio);
             if (tipo == TipoBanco::SQLite) {
                 b->Parametros = {"SQlite", "", "", arquivo, "", ""};
             } else {

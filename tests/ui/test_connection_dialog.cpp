@@ -26,6 +26,12 @@ class TestConnectionDialog : public QObject {
     QString Banco() const { return pasta.path() + "/loja.db"; }
 
 private slots:
+    void initTestCase() {
+        // The dialog opens an existing SQLite file; an empty file is an empty database.
+        QFile banco(Banco());
+        QVERIFY(banco.open(QIODevice::WriteOnly));
+    }
+
     void init() {
         QFile::remove(QString::fromStdString(Ini()));
         erros.clear();

@@ -101,7 +101,7 @@ private slots:
         QVERIFY(pasta.isValid());
         QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""});
+        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""}, true);
         dm.ExecutarScript(f.readAll().toStdString());
         dm.Desconectar();
     }

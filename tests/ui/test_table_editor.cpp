@@ -117,7 +117,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const std::string script = f.readAll().toStdString() +
                                    "\nCREATE TABLE sem_chave (descricao VARCHAR(40), quantidade INTEGER);\n";
-        dm.AbrirConexao({"SQlite", "", "", original.toStdString(), "", ""});
+        dm.AbrirConexao({"SQlite", "", "", original.toStdString(), "", ""}, true);
         dm.ExecutarScript(script);
         dm.Desconectar();
         dm.OnAtualizarMenu = [this](int p) { menus << p; };

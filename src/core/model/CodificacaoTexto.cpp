@@ -1,5 +1,7 @@
 #include "core/model/CodificacaoTexto.h"
 
+#include "core/base/ArquivoSeguro.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -82,18 +84,7 @@ std::string DecodificarWindows1252(std::string_view s) {
     return out;
 }
 
-std::string MotivoErro(int erro) {
-    switch (erro) {
-        case ENOENT: return "arquivo ou pasta não encontrado";
-        case EACCES:
-        case EPERM: return "acesso negado";
-        case EISDIR: return "o caminho é uma pasta";
-        case ENOSPC: return "disco cheio";
-        case EROFS: return "sistema de arquivos somente leitura";
-        case ENAMETOOLONG: return "nome de arquivo longo demais";
-        default: return "erro de E/S (código " + std::to_string(erro) + ")";
-    }
-}
+std::string MotivoErro(int erro) { return MotivoErroArquivo(erro); }
 
 std::FILE* AbrirArquivo(const std::string& nome, bool gravar) {
     const std::filesystem::path caminho(std::u8string(nome.begin(), nome.end()));
@@ -158,6 +149,7 @@ std::string LerArquivo(const std::string& NomeArquivo) {
 }
 
 void GravarArquivo(const std::string& NomeArquivo, std::string_view bytes) {
+#ifdef _WIN32
     std::FILE* f = AbrirArquivo(NomeArquivo, true);
     if (!f)
         throw std::runtime_error("Não foi possível criar o arquivo \"" + NomeArquivo + "\": " +
@@ -168,6 +160,11 @@ void GravarArquivo(const std::string& NomeArquivo, std::string_view bytes) {
     if (erro != 0 || n != bytes.size())
         throw std::runtime_error("Não foi possível gravar o arquivo \"" + NomeArquivo + "\": " +
                                  MotivoErro(erro != 0 ? erro : EIO));
+#else
+    ArquivoSeguro arquivo(NomeArquivo);
+    arquivo.Escrever(bytes);
+    arquivo.Concluir();
+#endif
 }
 
 }  // namespace tessarine

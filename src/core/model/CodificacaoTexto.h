@@ -26,8 +26,9 @@ std::string DecodificarTextoArquivo(std::string_view bytes);
 // naming the file when it cannot be opened or read.
 std::string LerArquivo(const std::string& NomeArquivo);
 
-// Creates or replaces the file with exactly these bytes. Throws std::runtime_error with
-// a Portuguese message naming the file when it cannot be created or written.
+// Creates or replaces the file with exactly these bytes, through ArquivoSeguro: the
+// file is replaced whole or not at all. Throws std::runtime_error with a Portuguese
+// message naming the file when it cannot be created or written.
 void GravarArquivo(const std::string& NomeArquivo, std::string_view bytes);
 
 }  // namespace tessarine

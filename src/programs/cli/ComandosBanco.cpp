@@ -1,16 +1,19 @@
 // tabelas, campos, executar: the database from the command line.
 #include "programs/cli/ComandosBanco.h"
 
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
+#include <optional>
 
 #include <QCoreApplication>
 #include <unistd.h>
 
 #include "programs/cli/BarraProgresso.h"
 #include "programs/cli/Comandos.h"
+#include "programs/cli/EntradaPadrao.h"
+#include "core/base/ArquivoSeguro.h"
+#include "core/model/CodificacaoTexto.h"
 #include "db/Configuracao.h"
 #include "db/Drivers.h"
 
@@ -49,13 +52,19 @@ bool ValidoUtf8(const std::string& s) {
 std::string LerScript(const std::string& arquivo) {
     std::string texto;
     if (arquivo == "-") {
+        if (EntradaPadraoFechada())
+            throw ErroExecucao("A entrada padrão está fechada: não há script para ler (--arquivo -).");
         char buf[1 << 16];
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) texto.append(buf, n);
+        if (std::ferror(stdin))
+            throw ErroExecucao("Não foi possível ler o script da entrada padrão: " + MotivoErroArquivo(errno) + ".");
     } else {
-        std::ifstream f(arquivo, std::ios::binary);
-        if (!f) throw ErroExecucao("Não foi possível ler o arquivo \"" + arquivo + "\".");
-        texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        try {
+            texto = LerArquivo(arquivo);  // a folder or an unreadable file: a clear message
+        } catch (const std::exception& e) {
+            throw ErroExecucao(std::string(e.what()) + ".");
+        }
     }
     if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
     if (!ValidoUtf8(texto))
@@ -65,8 +74,15 @@ std::string LerScript(const std::string& arquivo) {
 
 std::string Opcional(const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); }
 
+// The options of a command that only needs the connection's.
+Argumentos ArgumentosConexao(const std::vector<std::string>& args, std::set<std::string> comValor = {}) {
+    std::set<std::string> flags;
+    AcrescentarOpcoesConexao(comValor, flags);
+    return Argumentos(args, comValor, flags);
+}
+
 int Tabelas(const std::vector<std::string>& args) {
-    Argumentos a(args, OpcoesConexao(), {});
+    Argumentos a = ArgumentosConexao(args);
     if (!a.posicionais().empty()) throw ErroUso("O comando tabelas não aceita argumentos além das opções de conexão.");
     auto dm = ConectarPelaLinhaDeComando(a);
     TStringList tabelas;
@@ -80,9 +96,7 @@ int Tabelas(const std::vector<std::string>& args) {
 }
 
 int Campos(const std::vector<std::string>& args) {
-    std::set<std::string> opcoes = OpcoesConexao();
-    opcoes.insert("--tabela");
-    Argumentos a(args, opcoes, {});
+    Argumentos a = ArgumentosConexao(args, {"--tabela"});
     if (!a.posicionais().empty()) throw ErroUso("O comando campos não aceita argumentos além das opções.");
     const std::string tabela = a.valor("--tabela");
     if (tabela.empty()) throw ErroUso("Informe a tabela: tessarine-cli campos --tabela T");
@@ -101,12 +115,11 @@ int Campos(const std::vector<std::string>& args) {
 }
 
 int Executar(const std::vector<std::string>& args) {
-    std::set<std::string> opcoes = OpcoesConexao();
-    opcoes.insert("--arquivo");
-    Argumentos a(args, opcoes, {});
+    Argumentos a = ArgumentosConexao(args, {"--arquivo"});
     if (!a.posicionais().empty()) throw ErroUso("O comando executar não aceita argumentos além das opções.");
     const std::string arquivo = a.valor("--arquivo");
     if (arquivo.empty()) throw ErroUso("Informe o arquivo: tessarine-cli executar --arquivo ARQ");
+    LerSenhaDaEntradaSeIndicada(a);  // its first line, before the script
     const std::string script = LerScript(arquivo);
     auto dm = ConectarPelaLinhaDeComando(a);
     BarraProgresso barra;
@@ -128,8 +141,17 @@ const char* const kAjudaConexao =
     "  --server S       servidor (vazio: a máquina local)\n"
     "  --port P         porta\n"
     "  --user U         usuário\n"
-    "  --password W     senha\n"
-    "  Sem essas opções vale a seção [BD] do arquivo Tessarine.ini.\n";
+    "  --password -     lê a senha da primeira linha da entrada padrão\n"
+    "  --password W     senha na linha de comando (visível a outros usuários da máquina;\n"
+    "                   prefira a variável TESSARINE_SENHA ou --password -)\n"
+    "  --criar          SQlite: cria o arquivo do banco se ele não existir (sem a opção, um\n"
+    "                   arquivo inexistente é um erro)\n"
+    "  --tempo-limite S segundos de espera pelo servidor, ao conectar e em cada comando\n"
+    "                   (padrão: 30 para conectar, 300 por comando; 0: sem limite)\n"
+    "  Sem --driver, --database, --server, --port e --user vale a seção [BD] do arquivo\n"
+    "  Tessarine.ini. A senha vem de --password, da variável de ambiente TESSARINE_SENHA\n"
+    "  ou do Tessarine.ini; sem nenhuma delas, se o servidor pedir uma e a entrada padrão\n"
+    "  for um terminal, ela é perguntada sem eco.\n";
 
 const Registrar r1({20, "tabelas", "tabelas [conexão]", "Lista as tabelas e visões do banco, uma por linha.", kAjudaConexao,
                     Tabelas});
@@ -141,6 +163,19 @@ const Registrar r3({23, "executar", "executar --arquivo ARQ [conexão]",
                     "Executa um script SQL numa transação: tudo ou nada. \"-\" lê da entrada padrão.",
                     std::string("  --arquivo ARQ    o script (UTF-8)\n") + kAjudaConexao, Executar});
 
+// The password read from standard input by "--password -", read once.
+std::optional<std::string> gSenhaDaEntrada;
+
+std::optional<std::string> SenhaInformada(const Argumentos& a) {
+    if (a.tem("--password")) {
+        if (a.valor("--password") != "-") return a.valor("--password");
+        LerSenhaDaEntradaSeIndicada(a);
+        return gSenhaDaEntrada;
+    }
+    if (const char* ambiente = std::getenv("TESSARINE_SENHA"); ambiente && *ambiente) return std::string(ambiente);
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::set<std::string>& OpcoesConexao() {
@@ -148,34 +183,69 @@ const std::set<std::string>& OpcoesConexao() {
     return opcoes;
 }
 
+void AcrescentarOpcoesConexao(std::set<std::string>& comValor, std::set<std::string>& flags) {
+    comValor.insert(OpcoesConexao().begin(), OpcoesConexao().end());
+    comValor.insert("--tempo-limite");
+    flags.insert("--criar");
+}
+
 const char* AjudaConexao() { return kAjudaConexao; }
+
+void LerSenhaDaEntradaSeIndicada(const Argumentos& a) {
+    if (gSenhaDaEntrada || a.valor("--password") != "-") return;
+    gSenhaDaEntrada = LerLinhaDaEntrada("a senha (--password -)");
+    if (!gSenhaDaEntrada)
+        throw ErroExecucao("A entrada padrão terminou sem nenhuma linha: a senha de --password - não foi informada.");
+}
 
 std::unique_ptr<TData_Module> ConectarPelaLinhaDeComando(const Argumentos& a) {
     GarantirAplicacaoQt();
+    // --password alone does not replace the settings file: it gives that connection's password.
     bool algumaOpcao = false;
-    for (const auto& o : OpcoesConexao()) algumaOpcao = algumaOpcao || a.tem(o);
+    for (const auto& o : OpcoesConexao()) algumaOpcao = algumaOpcao || (o != "--password" && a.tem(o));
 
     TParametrosConexao p;
     if (algumaOpcao) {
-        p = {a.valor("--driver"), a.valor("--user"), a.valor("--password"), a.valor("--database"), a.valor("--server"),
-             a.valor("--port")};
+        p = {a.valor("--driver"), a.valor("--user"), "", a.valor("--database"), a.valor("--server"), a.valor("--port")};
         if (p.DriverID.empty()) throw ErroUso("Informe o driver com --driver (" + ListaDrivers() + ").");
     } else {
         const std::string arquivo = CaminhoConfiguracao();
         if (!ExisteConfigBD(arquivo))
             throw ErroUso("Nenhuma conexão informada: use --driver e --database (e, se preciso, --server, --port, "
-                          "--user, --password) ou configure a seção [BD] de " + arquivo + ".");
+                          "--user e a senha) ou configure a seção [BD] de " + arquivo + ".");
         const TConfigBD c = LerConfigBD(arquivo);
         p = {c.DriverID, c.UserName, c.Password, c.Database, c.Server, c.Port};
     }
-    if (!InfoDriver(p.DriverID))
-        throw ErroUso("Driver desconhecido: \"" + p.DriverID + "\". Drivers: " + ListaDrivers() + ".");
+    const std::optional<std::string> senha = SenhaInformada(a);
+    if (senha) p.Password = *senha;
+    const TInfoDriver* info = InfoDriver(p.DriverID);
+    if (!info) throw ErroUso("Driver desconhecido: \"" + p.DriverID + "\". Drivers: " + ListaDrivers() + ".");
+    const bool criar = a.tem("--criar");
+    if (criar && info->Dialeto != TDialetoSQL::SQLite)
+        throw ErroUso("A opção --criar só vale para o driver SQlite (o arquivo do banco de dados).");
 
     auto dm = std::make_unique<TData_Module>();
+    if (a.tem("--tempo-limite")) {
+        const int segundos = static_cast<int>(a.inteiro("--tempo-limite", 0, 0, 86400));
+        dm->TemposLimite = {segundos, segundos};
+    }
+    dm->OrientacaoReconexao = "Verifique se o servidor está no ar e repita o comando.";
     // Exactly the given parameters: start from empty ones, not the dialog's defaults.
     for (const char* nome : {"DriverID", "User_Name", "Password", "Database", "Server", "Port"}) dm->DefinirParametro(nome, "");
     try {
-        dm->AbrirConexao(p);
+        try {
+            dm->AbrirConexao(p, criar);
+        } catch (const EErroAutenticacao&) {
+            // No password given anywhere and someone at the terminal: ask, like the servers' own clients.
+            if (!p.Password.empty() || !EntradaEhTerminal()) throw;
+            std::string quem = p.User_Name.empty() ? std::string() : p.User_Name + " em ";
+            quem += p.Server.empty() ? std::string("máquina local") : p.Server;
+            if (!p.Port.empty()) quem += ":" + p.Port;
+            p.Password = PerguntarSenha("Senha de " + quem + " (" + p.DriverID + "): ");
+            dm->AbrirConexao(p, criar);
+        }
+    } catch (const EBancoInexistente& e) {
+        throw ErroExecucao(std::string(e.what()) + " Confira o caminho; para criar um banco novo nesse arquivo, use --criar.");
     } catch (const EErroBanco& e) {
         throw ErroExecucao(e.what());
     }

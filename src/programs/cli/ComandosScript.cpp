@@ -1,14 +1,13 @@
 // template, script: a table's template from its metadata, and the final script from a
 // template, at any volume, to stdout, a file or straight into the database.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "programs/cli/BarraProgresso.h"
 #include "programs/cli/Comandos.h"
 #include "programs/cli/ComandosBanco.h"
 #include "db/ReferenciasBanco.h"
+#include "core/base/ArquivoSeguro.h"
 #include "core/sql/GeradorSQL.h"
 #include "core/base/Random.h"
 #include "core/model/DataFakeModel.h"
@@ -30,44 +29,37 @@ std::unique_ptr<TData_Module> Conectar(const Argumentos& a) {
     }
 }
 
-// A file written next to its final name and moved over it only when complete, so a
-// failed run never leaves a truncated script or template behind.
-class ArquivoSeguro {
+// The output file, written through core's ArquivoSeguro: a unique temporary beside
+// the target, renamed over it only when complete. Its errors become ErroExecucao.
+class ArquivoSaida {
 public:
-    explicit ArquivoSeguro(std::string destino) : destino_(std::move(destino)), temporario_(destino_ + ".tmp") {
-        f_ = std::fopen(temporario_.c_str(), "wb");
-        if (!f_) throw ErroExecucao("Não foi possível criar o arquivo \"" + destino_ + "\".");
-    }
-    ~ArquivoSeguro() {
-        if (f_) {
-            std::fclose(f_);
-            std::remove(temporario_.c_str());
-        }
+    explicit ArquivoSaida(const std::string& destino) try : arquivo_(destino) {
+    } catch (const std::exception& e) {
+        throw ErroExecucao(e.what());
     }
     void Escrever(std::string_view s) {
-        if (std::fwrite(s.data(), 1, s.size(), f_) != s.size())
-            throw ErroExecucao("Falha ao gravar o arquivo \"" + destino_ + "\" (disco cheio?).");
+        try {
+            arquivo_.Escrever(s);
+        } catch (const std::exception& e) {
+            throw ErroExecucao(e.what());
+        }
     }
     void Concluir() {
-        const bool ok = std::fflush(f_) == 0 && std::fclose(f_) == 0;
-        f_ = nullptr;
-        std::error_code erro;
-        if (ok) std::filesystem::rename(temporario_, destino_, erro);
-        if (!ok || erro) {
-            std::remove(temporario_.c_str());
-            throw ErroExecucao("Falha ao gravar o arquivo \"" + destino_ + "\".");
+        try {
+            arquivo_.Concluir();
+        } catch (const std::exception& e) {
+            throw ErroExecucao(e.what());
         }
     }
 
 private:
-    std::string destino_, temporario_;
-    std::FILE* f_ = nullptr;
+    ArquivoSeguro arquivo_;
 };
 
 int Template(const std::vector<std::string>& args) {
-    std::set<std::string> opcoes = OpcoesConexao();
-    opcoes.insert({"--tabela", "--saida"});
-    Argumentos a(args, opcoes, {});
+    std::set<std::string> opcoes{"--tabela", "--saida"}, flags;
+    AcrescentarOpcoesConexao(opcoes, flags);
+    Argumentos a(args, opcoes, flags);
     if (!a.posicionais().empty()) throw ErroUso("O comando template não aceita argumentos além das opções.");
     const std::string tabela = a.valor("--tabela"), saida = a.valor("--saida");
     if (tabela.empty()) throw ErroUso("Informe a tabela: tessarine-cli template --tabela T --saida ARQ");
@@ -87,7 +79,7 @@ int Template(const std::vector<std::string>& args) {
         campo->TipoCampo = c.TYPE_NAME;
         campo->SetConfigurado(false);
     }
-    ArquivoSeguro arquivo(saida);
+    ArquivoSaida arquivo(saida);
     arquivo.Escrever(modelo.BytesTemplate());
     arquivo.Concluir();
     EscreverLinha("Template gravado em " + saida + " com " + std::to_string(colunas.size()) +
@@ -96,9 +88,10 @@ int Template(const std::vector<std::string>& args) {
 }
 
 int Script(const std::vector<std::string>& args) {
-    std::set<std::string> opcoes = OpcoesConexao();
-    opcoes.insert({"--template", "--tabela", "-n", "--operacao", "--saida", "--semente"});
-    Argumentos a(args, opcoes, {"--executar"});
+    std::set<std::string> opcoes{"--template", "--tabela", "-n", "--operacao", "--saida", "--semente"};
+    std::set<std::string> flags{"--executar"};
+    AcrescentarOpcoesConexao(opcoes, flags);
+    Argumentos a(args, opcoes, flags);
     if (!a.posicionais().empty()) throw ErroUso("O comando script não aceita argumentos além das opções.");
     const std::string arquivoTemplate = a.valor("--template"), tabela = a.valor("--tabela"), saida = a.valor("--saida");
     if (arquivoTemplate.empty()) throw ErroUso("Informe o template: tessarine-cli script --template ARQ --tabela T");
@@ -127,8 +120,8 @@ int Script(const std::vector<std::string>& args) {
     if (dm) referencias = std::make_unique<TReferenciasBanco>(*dm);
     TGeradorSQL gerador(modelo, tabela, dm ? dm->Dialeto() : TDialetoSQL::Generico, referencias.get());
 
-    std::unique_ptr<ArquivoSeguro> arquivo;
-    if (!saida.empty()) arquivo = std::make_unique<ArquivoSeguro>(saida);
+    std::unique_ptr<ArquivoSaida> arquivo;
+    if (!saida.empty()) arquivo = std::make_unique<ArquivoSaida>(saida);
     std::string emMemoria;  // the script to execute
     BarraProgresso barra;
     TAcompanhamento acompanhamento;

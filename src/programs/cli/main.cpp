@@ -2,10 +2,15 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 
+#include <QString>
+#include <QtGlobal>
+
 #include "programs/cli/Comandos.h"
+#include "programs/cli/EntradaPadrao.h"
 #include "db/Localidade.h"
 #include "core/generators/FakeDataGenerator.h"
 
@@ -51,11 +56,32 @@ void AjudaGeral(std::FILE* destino) {
     std::fputs(texto.c_str(), destino);
 }
 
+// Qt's own diagnostics ("QPSQLDriver::rollbackTransaction: Database not open" after a
+// lost connection) are not for the user: every failure reaches them as one Portuguese
+// message. Only what would end the program is shown.
+void MensagensDoQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "Erro interno do Qt: %s\n", texto.toLocal8Bit().constData());
+}
+
+// The value of --password disappears from the process's arguments (ps, /proc) as soon
+// as it was copied; "-" is kept, it is no secret.
+void OcultarSenha(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        char* valor = nullptr;
+        if (std::strcmp(argv[i], "--password") == 0 && i + 1 < argc) valor = argv[++i];
+        else if (std::strncmp(argv[i], "--password=", 11) == 0) valor = argv[i] + 11;
+        if (valor && std::strcmp(valor, "-") != 0) std::memset(valor, 'x', std::strlen(valor));
+    }
+}
+
 }  // namespace
 }  // namespace tessarine::cli
 
 int main(int argc, char** argv) {
     using namespace tessarine::cli;
+    ProtegerDescritoresPadrao();
+    qInstallMessageHandler(MensagensDoQt);
     static char buffer[1 << 20];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     std::setlocale(LC_ALL, "");
@@ -81,6 +107,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
+    OcultarSenha(argc, argv);
     int codigo = 0;
     try {
         codigo = PediuAjuda(args, nome) ? 0 : it->executar(args);
