@@ -243,7 +243,10 @@ TResultadoCarga CarregarPostgreSQL(QSqlDatabase& db, TLeitor& leitor, const TDes
             for (size_t i = 0; i < linha.size(); ++i) {
                 if (i) bloco.push_back('\t');
                 const TValorGerado& v = linha[i];
+                int b = -1;
                 if (v.Tipo == TTipoValor::Nulo) bloco.append("\\N", 2);
+                else if (v.Tipo == TTipoValor::Booleano && (b = ValorBooleano(v.Texto)) >= 0)
+                    bloco.push_back(b ? '1' : '0');  // BOOLEAN and BIT both read 1/0
                 else AcrescentarTextoCopia(bloco, v.Texto);
             }
             bloco.push_back('\n');
@@ -254,7 +257,8 @@ TResultadoCarga CarregarPostgreSQL(QSqlDatabase& db, TLeitor& leitor, const TDes
                 bloco.clear();
             }
         }
-    } catch (const TFalhaCarga&) {
+    } catch (...) {
+        // COPY must end before the transaction can be rolled back.
         encerrar("carga interrompida");
         throw;
     }
@@ -268,9 +272,10 @@ TResultadoCarga CarregarPostgreSQL(QSqlDatabase& db, TLeitor& leitor, const TDes
 
 // ---- SQLite: one prepared INSERT, values bound natively ----------------------------------
 //
-// Measured on 1 M rows x 10 columns (bench/bench_carga): the native sqlite3 statement
-// with sqlite3_bind_* loads about twice as fast as a QSqlQuery prepared once with
-// bindValue + exec per row, which converts every value to QString and back.
+// Measured on 1 M rows x 10 columns (bench/bench_carga, 2 shared cores): the native
+// sqlite3 statement with sqlite3_bind_* took 2.9-3.3 s; a QSqlQuery prepared once with
+// bindValue + exec per row took 14.7-20.9 s (every value goes to QVariant and QString and
+// back). Qt's SQLite driver links the system libsqlite3, the library linked here.
 
 std::string InsertPreparado(const TDestinoCarga& d, TDialetoSQL dialeto, int linhas,
                             const std::vector<std::string>& parametros = {}) {
@@ -386,6 +391,10 @@ bool LoadDataRecusado(unsigned int erro) {
            erro == 2000;
 }
 
+// Measured on 1 M rows x 10 columns (bench/bench_carga.sh, 2 shared cores, MariaDB
+// 10.11): LOAD DATA LOCAL from the stream 5.8-9.2 s, the multi-row prepared INSERTs
+// 5.9-12.6 s, the mariadb client's LOAD DATA LOCAL of the same rows as CSV 7.8-8.4 s.
+// LOAD DATA comes first; the INSERT batches are the fallback and find failing rows.
 class TCargaMySQL {
 public:
     TCargaMySQL(MYSQL* m, TLeitor& leitor, const TDestinoCarga& d, bool loadData)
@@ -530,7 +539,6 @@ private:
         size_t t = 0;
         size_t i = 0;
         int64_t linha = FPrimeiraBloco;
-        size_t coluna = 0;
         const size_t n = FBloco.size();
         while (i < n) {
             valor.clear();
@@ -552,13 +560,9 @@ private:
             }
             const auto tipo = static_cast<TTipoValor>(FTiposBloco[t++]);
             AcrescentarValorLote(nulo ? TTipoValor::Nulo : tipo, valor);
-            ++coluna;
             const bool fimLinha = i >= n || FBloco[i] == '\n';
             ++i;
-            if (fimLinha) {
-                FecharLinhaLote(linha++);
-                coluna = 0;
-            }
+            if (fimLinha) FecharLinhaLote(linha++);
         }
         if (FLinhasLote) EnviarLote();
     }
@@ -822,10 +826,7 @@ TResultadoCarga CarregarLinhas(QSqlDatabase& db, TDialetoSQL dialeto, const TDes
     try {
         switch (dialeto) {
             case TDialetoSQL::PostgreSQL: resultado = CarregarPostgreSQL(db, leitor, destino); break;
-            case TDialetoSQL::SQLite:
-                resultado = opcoes.SQLiteViaQt ? CarregarPreparadoQt(db, dialeto, leitor, destino)
-                                               : CarregarSQLite(db, leitor, destino);
-                break;
+            case TDialetoSQL::SQLite: resultado = CarregarSQLite(db, leitor, destino); break;
             case TDialetoSQL::MySQL: resultado = CarregarMySQL(db, leitor, destino, !opcoes.SoInsertMySQL); break;
             default: resultado = CarregarPreparadoQt(db, dialeto, leitor, destino); break;
         }

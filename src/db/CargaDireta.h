@@ -43,7 +43,6 @@ TDialetoSQL DialetoDoDriver(const QSqlDatabase& db);
 // Choices for measurements and tests; the defaults are the fastest paths.
 struct TOpcoesCarga {
     bool SoInsertMySQL = false;  // MariaDB/MySQL: skip LOAD DATA LOCAL, use the INSERT batches
-    bool SQLiteViaQt = false;    // SQLite: a QSqlQuery prepared through Qt instead of sqlite3 itself
 };
 TResultadoCarga CarregarLinhas(QSqlDatabase& db, TDialetoSQL dialeto, const TDestinoCarga& destino,
                                IFonteLinhas& fonte, const TProgressoCarga& progresso, const TOpcoesCarga& opcoes);

@@ -2,10 +2,12 @@
 // values stored must be the ones the INSERT script of the same values stores, and a
 // failure or a cancel anywhere leaves nothing behind.
 #include <gtest/gtest.h>
+#include <mysql.h>
 
 #include <functional>
 #include <thread>
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -319,6 +321,76 @@ TEST_P(CargaDireta, ValoresAjustadosPeloServidorIguaisAosDoScript) {
     EXPECT_EQ(Conteudo("direta", colunas), Conteudo("pelo_script", colunas));
 }
 
+// Many text columns in one row: the parameters of one statement (Firebird's casts, the
+// MariaDB batch's placeholders) stay within the server's limits.
+TEST_P(CargaDireta, TabelaLargaDeTextos) {
+    std::vector<Coluna> colunas = {{"id", "INTEGER NOT NULL PRIMARY KEY", "INTEGER"}};
+    for (int c = 1; c <= 40; ++c) colunas.push_back({"c" + std::to_string(c), "VARCHAR(40)", "VARCHAR"});
+    Criar("larga", colunas);
+    FonteTeste fonte(3000, [](int64_t n, std::vector<TValorGerado>& l) {
+        l = {{TTipoValor::Inteiro, std::to_string(n)}};
+        for (int c = 1; c <= 40; ++c) l.push_back({TTipoValor::Texto, "Coluna " + std::to_string(c) + " ação " + std::to_string(n)});
+    });
+    EXPECT_EQ(Carregar(Destino("larga", colunas), fonte).Linhas, 3000);
+    EXPECT_EQ(Contar("larga"), 3000);
+    EXPECT_EQ(Valor(dm, "SELECT " + N("c40") + " FROM " + N("larga") + " WHERE id = 2999"), "Coluna 40 ação 2999");
+}
+
+// MariaDB/MySQL sessions differ in how they read backslashes and in how strict they are;
+// the direct load follows the session like the script does.
+using CargaDiretaMySQL = CargaDireta;
+
+TEST_P(CargaDiretaMySQL, ModoDaSessao) {
+    const std::vector<Coluna> colunas = {{"id", "INTEGER NOT NULL PRIMARY KEY", "INTEGER"},
+                                         {"texto", "VARCHAR(5)", "VARCHAR"},
+                                         {"dia", "DATE", "DATE"},
+                                         {"memo", "TEXT", "TEXT"}};
+    // Backslashes written as themselves when the session reads them literally.
+    Executar(dm, "SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')");
+    Criar("sem_barra", colunas);
+    const std::vector<Linha> barras = {{Int("1"), Txt("a\\b"), Dat("2024-12-25", "25/12/2024"), Txt("C:\\temp\\\tx\\N")},
+                                       {Int("2"), Txt("\\"), Nul(), Txt("\\N")}};
+    for (TOpcoesCarga modo : {TOpcoesCarga{}, TOpcoesCarga{.SoInsertMySQL = true}}) {
+        Executar(dm, "DELETE FROM sem_barra");
+        FonteTeste fonte(barras);
+        const TResultadoCarga r = Carregar(Destino("sem_barra", colunas), fonte, {}, modo);
+        EXPECT_EQ(r.Metodo, modo.SoInsertMySQL ? "INSERT preparado em lotes" : "LOAD DATA LOCAL INFILE");
+        EXPECT_EQ(Valor(dm, "SELECT memo FROM sem_barra WHERE id = 1"), "C:\\temp\\\tx\\N");
+        EXPECT_EQ(Valor(dm, "SELECT texto FROM sem_barra WHERE id = 2"), "\\");
+        EXPECT_EQ(Valor(dm, "SELECT memo FROM sem_barra WHERE id = 2"), "\\N");
+    }
+
+    // A client that refuses LOAD DATA LOCAL: the loader falls back to the INSERT batches
+    // by itself, with the same rows.
+    {
+        QSqlDatabase db = dm.Conexao();
+        const QVariant h = db.driver()->handle();
+        MYSQL* m = *static_cast<MYSQL* const*>(h.constData());
+        unsigned int nao = 0;
+        ASSERT_EQ(mysql_options(m, MYSQL_OPT_LOCAL_INFILE, &nao), 0);
+        Executar(dm, "DELETE FROM sem_barra");
+        FonteTeste fonte(barras);
+        const TResultadoCarga r = Carregar(Destino("sem_barra", colunas), fonte);
+        EXPECT_EQ(r.Metodo, "INSERT preparado em lotes");
+        EXPECT_EQ(Contar("sem_barra"), 2);
+        EXPECT_EQ(Valor(dm, "SELECT memo FROM sem_barra WHERE id = 1"), "C:\\temp\\\tx\\N");
+        unsigned int sim = 1;
+        mysql_options(m, MYSQL_OPT_LOCAL_INFILE, &sim);
+    }
+
+    // A lenient session stores what it can, with warnings, on both paths alike.
+    Executar(dm, "SET SESSION sql_mode = ''");
+    const std::vector<Linha> ajustes = {{Int("1"), Txt("123456789"), Dat("2024-02-30", "2024-02-30"), Txt("ok")},
+                                        {Int("2"), Txt("ok"), Dat("2024-12-25", "25/12/2024"), Nul()}};
+    Criar("pelo_script", colunas);
+    dm.ExecutarScript(Script("pelo_script", colunas, ajustes));
+    Criar("direta", colunas);
+    FonteTeste fonte(ajustes);
+    Carregar(Destino("direta", colunas), fonte);
+    EXPECT_EQ(Conteudo("direta", colunas), Conteudo("pelo_script", colunas));
+    EXPECT_EQ(Valor(dm, "SELECT texto FROM direta WHERE id = 1"), "12345");
+}
+
 // 60,000 rows with a key collision at row 50,000: nothing stays, and the message names the
 // row and the server's reason.
 TEST_P(CargaDireta, ColisaoDeChaveNoMeioDesfazTudo) {
@@ -524,6 +596,9 @@ TEST_P(CargaDireta, ModuloCarregaEmConexaoPropriaInclusiveEmOutraThread) {
 INSTANTIATE_TEST_SUITE_P(, CargaDireta,
                          ::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL, TipoBanco::MySQL, TipoBanco::Firebird,
                                            TipoBanco::ODBC),
+                         [](const auto& info) { return NomeTipo(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(, CargaDiretaMySQL, ::testing::Values(TipoBanco::MySQL),
                          [](const auto& info) { return NomeTipo(info.param); });
 
 }  // namespace
