@@ -156,6 +156,14 @@ int main(int argc, char** argv) {
         d.Tabela = tabela;
         d.Colunas = {"id", "nome", "cpf", "email", "telefone", "nascimento", "cidade", "uf", "cor", "saldo"};
         d.TiposColunas = {"INTEGER", "VARCHAR", "VARCHAR", "VARCHAR", "VARCHAR", "DATE", "VARCHAR", "CHAR", "VARCHAR", "DECIMAL"};
+        if (dm.Dialeto() == TDialetoSQL::Firebird) {  // the names Firebird stores for unquoted ones
+            auto maiusculas = [](std::string& t) {
+                for (char& c : t)
+                    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            };
+            maiusculas(d.Tabela);
+            for (std::string& c : d.Colunas) maiusculas(c);
+        }
         FonteModelos fonte(n);
         const auto t0 = std::chrono::steady_clock::now();
         TResultadoCarga r;

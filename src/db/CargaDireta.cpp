@@ -20,6 +20,7 @@
 
 #include "core/sql/FormatacaoSQL.h"
 #include "db/ErroBanco.h"
+#include "db/Metadados.h"
 #include "db/ScriptSQL.h"
 #include "db/TextoQt.h"
 
@@ -335,6 +336,7 @@ TResultadoCarga CarregarSQLite(QSqlDatabase& db, TLeitor& leitor, const TDestino
 
 constexpr size_t kBlocoLoadData = 4 << 20;  // rows sent per LOAD DATA statement, in bytes
 constexpr int kLinhasPorLote = 1000;       // rows per multi-row INSERT (fewer when wide)
+constexpr size_t kBytesPorValor = 12;      // a bound value's type and length prefix in the packet
 
 // A value in LOAD DATA's format (FIELDS TERMINATED BY tab, ESCAPED BY backslash, LINES
 // TERMINATED BY newline): \N is NULL, the empty field the empty text.
@@ -424,6 +426,9 @@ public:
                 ++FLinhasBloco;
                 if (FBloco.size() >= kBlocoLoadData) EnviarBloco();
             } else {
+                size_t bytes = 0;
+                for (const TValorGerado& v : linha) bytes += v.Texto.size() + kBytesPorValor;
+                AbrirLinhaLote(bytes);
                 for (const TValorGerado& v : linha) AcrescentarValorLote(v.Tipo, v.Texto);
                 FecharLinhaLote(FLeitor.Feitas());
             }
@@ -535,62 +540,75 @@ private:
 
     // The block's rows, read back from LOAD DATA's format, as multi-row INSERTs.
     void ReenviarBlocoComoInsert() {
-        std::string valor;
+        std::vector<std::string> valores(FN);
+        std::vector<bool> nulos(FN);
         size_t t = 0;
         size_t i = 0;
-        int64_t linha = FPrimeiraBloco;
+        int64_t numero = FPrimeiraBloco;
         const size_t n = FBloco.size();
         while (i < n) {
-            valor.clear();
-            bool nulo = false;
-            if (i + 1 < n && FBloco[i] == '\\' && FBloco[i + 1] == 'N' &&
-                (i + 2 == n || FBloco[i + 2] == '\t' || FBloco[i + 2] == '\n')) {
-                nulo = true;
-                i += 2;
-            } else {
-                while (i < n && FBloco[i] != '\t' && FBloco[i] != '\n') {
-                    if (FBloco[i] == '\\' && i + 1 < n) {
-                        const char e = FBloco[i + 1];
-                        valor.push_back(e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e == '0' ? '\0' : e);
-                        i += 2;
-                    } else {
-                        valor.push_back(FBloco[i++]);
+            size_t bytes = 0;
+            for (size_t c = 0; c < FN; ++c) {
+                std::string& valor = valores[c];
+                valor.clear();
+                nulos[c] = i + 1 < n && FBloco[i] == '\\' && FBloco[i + 1] == 'N' &&
+                           (i + 2 == n || FBloco[i + 2] == '\t' || FBloco[i + 2] == '\n');
+                if (nulos[c]) {
+                    i += 2;
+                } else {
+                    while (i < n && FBloco[i] != '\t' && FBloco[i] != '\n') {
+                        if (FBloco[i] == '\\' && i + 1 < n) {
+                            const char e = FBloco[i + 1];
+                            valor.push_back(e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e == '0' ? '\0' : e);
+                            i += 2;
+                        } else {
+                            valor.push_back(FBloco[i++]);
+                        }
                     }
                 }
+                ++i;  // the tab after the value, or the newline after the row's last
+                bytes += valor.size() + kBytesPorValor;
             }
-            const auto tipo = static_cast<TTipoValor>(FTiposBloco[t++]);
-            AcrescentarValorLote(nulo ? TTipoValor::Nulo : tipo, valor);
-            const bool fimLinha = i >= n || FBloco[i] == '\n';
-            ++i;
-            if (fimLinha) FecharLinhaLote(linha++);
+            AbrirLinhaLote(bytes);
+            for (size_t c = 0; c < FN; ++c)
+                AcrescentarValorLote(nulos[c] ? TTipoValor::Nulo : static_cast<TTipoValor>(FTiposBloco[t + c]), valores[c]);
+            t += FN;
+            FecharLinhaLote(numero++);
         }
         if (FLinhasLote) EnviarLote();
+    }
+
+    // A row of `bytes` is next: the batch goes first when the row would not fit in its packet.
+    void AbrirLinhaLote(size_t bytes) {
+        if (FLinhasLote > 0 && FBytesLote + bytes > FOrcamentoLote) EnviarLote();
     }
 
     void AcrescentarValorLote(TTipoValor tipo, std::string_view texto) {
         if (FLinhasLote == 0 && FValores.empty()) FArena.clear();
         FValores.push_back({tipo, static_cast<uint32_t>(FArena.size()), static_cast<uint32_t>(texto.size())});
         FArena.append(texto);
-        FBytesLote += texto.size() + 10;
+        FBytesLote += texto.size() + kBytesPorValor;
     }
 
     void FecharLinhaLote(int64_t numero) {
         if (FLinhasLote == 0) FPrimeiraLote = numero;
         ++FLinhasLote;
-        if (FLinhasLote >= FMaxLinhasLote || FBytesLote >= FOrcamentoLote) EnviarLote();
+        if (FLinhasLote >= FMaxLinhasLote) EnviarLote();
     }
 
     MYSQL_STMT* Comando(int linhas) {
         auto it = FComandos.find(linhas);
         if (it != FComandos.end()) return it->second;
-        // Batches of a full size reuse one statement; the few other sizes (the last
-        // batch, batches cut by the packet size) are kept too, up to a handful.
+        // Full batches reuse one statement and failing rows another; the other sizes (the
+        // last batch, batches cut short by the packet size) are few and kept up to a handful.
         if (FComandos.size() >= 8) {
-            auto outro = FComandos.begin();
-            if (outro->first == 1 || outro->first == FMaxLinhasLote) ++outro;
-            if (outro != FComandos.end() && outro->first != 1 && outro->first != FMaxLinhasLote) {
-                mysql_stmt_close(outro->second);
-                FComandos.erase(outro);
+            for (auto i = FComandos.begin(); i != FComandos.end();) {
+                if (i->first == 1 || i->first == FMaxLinhasLote) {
+                    ++i;
+                } else {
+                    mysql_stmt_close(i->second);
+                    i = FComandos.erase(i);
+                }
             }
         }
         MYSQL_STMT* s = mysql_stmt_init(FM);
@@ -710,27 +728,42 @@ TResultadoCarga CarregarMySQL(QSqlDatabase& db, TLeitor& leitor, const TDestinoC
 // server describes as not nullable (the parameter of a NOT NULL column) as an empty text
 // or a zero, and passes decimals through a double; a cast's parameter is nullable and
 // takes text, which the server converts exactly as it converts the script's quoted and
-// numeric literals (assigning to the column checks lengths just the same). Qt cuts a
-// text longer than its parameter without a word, so longer values are refused here.
-constexpr int kCaracteresTextoFirebird = 8191;   // VARCHAR(8191) in UTF8: 32,764 bytes
-constexpr int kCaracteresValorFirebird = 255;    // numbers, dates, times, Booleans
+// numeric literals. A text column's cast has the column's own length, so a longer value
+// fails as its literal does (and the message stays small: every execute copies it);
+// Qt cuts a text longer than its parameter's bytes without a word, so such values are
+// refused here before they could be cut.
+constexpr int kCaracteresTextoFirebird = 8191;   // the longest VARCHAR in UTF8 (32,764 bytes)
+constexpr int kCaracteresValorFirebird = 255;    // numbers, dates, times, Booleans as text
 
 TResultadoCarga CarregarPreparadoQt(QSqlDatabase& db, TDialetoSQL dialeto, TLeitor& leitor, const TDestinoCarga& d) {
     const bool firebird = dialeto == TDialetoSQL::Firebird;
     const size_t n = d.Colunas.size();
     std::vector<std::string> parametros;
-    std::vector<size_t> maxBytes(n, 0);  // Firebird: the largest text a parameter takes whole; 0 no limit
+    std::vector<size_t> maxBytes(n, 0);  // Firebird: the longest text a parameter takes whole; 0 no limit
     std::vector<bool> booleanoFirebird(n, false);
     if (firebird) {
+        // The columns' types and lengths as the catalog has them; without them (no such
+        // table: the INSERT below says so) the given type names and the longest text.
+        std::map<std::string, TColunaTabela> catalogo;
+        try {
+            for (TColunaTabela& c : metadados::Colunas(db, dialeto, d.Tabela)) catalogo[c.COLUMN_NAME] = std::move(c);
+        } catch (const EErroBanco&) {
+        }
         for (size_t i = 0; i < n; ++i) {
-            booleanoFirebird[i] = TipoIgual(d, i, "BOOLEAN");
-            if (TipoIgual(d, i, "TEXT") || TipoIgual(d, i, "MEMO") || TipoIgual(d, i, "BLOB")) {
+            const auto achada = catalogo.find(d.Colunas[i]);
+            TDestinoCarga tipo;
+            tipo.TiposColunas = {achada != catalogo.end() ? achada->second.TYPE_NAME
+                                 : i < d.TiposColunas.size() ? d.TiposColunas[i] : std::string()};
+            booleanoFirebird[i] = TipoIgual(tipo, 0, "BOOLEAN");
+            if (TipoIgual(tipo, 0, "TEXT") || TipoIgual(tipo, 0, "MEMO") || TipoIgual(tipo, 0, "BLOB")) {
                 parametros.push_back("CAST(? AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8)");
                 continue;
             }
-            const bool convertido = NaFamiliaDe(d, i, IsNumericType) || NaFamiliaDe(d, i, IsDateTimeType) ||
-                                    NaFamiliaDe(d, i, IsBooleanType);
-            const int caracteres = convertido ? kCaracteresValorFirebird : kCaracteresTextoFirebird;
+            const bool convertido = NaFamiliaDe(tipo, 0, IsNumericType) || NaFamiliaDe(tipo, 0, IsDateTimeType) ||
+                                    NaFamiliaDe(tipo, 0, IsBooleanType);
+            int caracteres = convertido ? kCaracteresValorFirebird : kCaracteresTextoFirebird;
+            if (!convertido && achada != catalogo.end() && achada->second.DATA_LENGTH && *achada->second.DATA_LENGTH > 0)
+                caracteres = std::min(*achada->second.DATA_LENGTH, kCaracteresTextoFirebird);
             maxBytes[i] = static_cast<size_t>(caracteres) * 4;
             parametros.push_back("CAST(? AS VARCHAR(" + std::to_string(caracteres) + ") CHARACTER SET UTF8)");
         }

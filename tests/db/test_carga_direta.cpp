@@ -436,6 +436,9 @@ TEST_P(CargaDireta, ValorRecusadoNomeiaALinha) {
         {"VARCHAR(5) NOT NULL", "VARCHAR", {TTipoValor::Nulo, ""}, true},
         {"VARCHAR(5)", "VARCHAR", {TTipoValor::Texto, "123456"}, comprimento},
         {"VARCHAR(5)", "VARCHAR", {TTipoValor::Texto, "çãõéú!"}, comprimento},
+        // More bytes than four per character allowed: a driver that cut the text to the
+        // parameter's bytes would store five emoji without a word.
+        {"VARCHAR(5)", "VARCHAR", {TTipoValor::Texto, "😀😀😀😀😀😀"}, comprimento},
         {"DATE", "DATE", {TTipoValor::Data, "2024-02-30"}, PG() || MySQL() || Firebird()},
     };
     int k = 0;
@@ -597,6 +600,43 @@ INSTANTIATE_TEST_SUITE_P(, CargaDireta,
                          ::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL, TipoBanco::MySQL, TipoBanco::Firebird,
                                            TipoBanco::ODBC),
                          [](const auto& info) { return NomeTipo(info.param); });
+
+// Rows too big for 1,000 of them to fit in one packet: the INSERT batches are cut by the
+// server's max_allowed_packet, and a failing row is still named exactly.
+TEST_P(CargaDiretaMySQL, LotesCortadosPeloTamanhoDoPacote) {
+    Executar(dm, "CREATE TABLE grande (id INTEGER NOT NULL PRIMARY KEY, texto MEDIUMTEXT)");
+    const std::vector<Coluna> colunas = {{"id", "", "INTEGER"}, {"texto", "", "TEXT"}};
+    const int64_t pacote = std::stoll(Valor(dm, "SELECT @@max_allowed_packet"));
+    const int64_t linhas = pacote / 100000 * 3;  // about three packets of 100 kB rows
+    auto gerar = [](int64_t repetida) {
+        return [repetida](int64_t n, std::vector<TValorGerado>& l) {
+            l = {{TTipoValor::Inteiro, std::to_string(n == repetida ? 1 : n)},
+                 {TTipoValor::Texto, std::string(100000, static_cast<char>('a' + n % 26)) + std::to_string(n)}};
+        };
+    };
+    for (TOpcoesCarga modo : {TOpcoesCarga{}, TOpcoesCarga{.SoInsertMySQL = true}}) {
+        Executar(dm, "DELETE FROM grande");
+        FonteTeste fonte(linhas, gerar(0));
+        EXPECT_EQ(Carregar(Destino("grande", colunas), fonte, {}, modo).Linhas, linhas);
+        EXPECT_EQ(Contar("grande"), linhas);
+        EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM grande WHERE LENGTH(texto) > 100000"), std::to_string(linhas));
+        EXPECT_EQ(Valor(dm, "SELECT SUBSTRING(texto, 100001) FROM grande WHERE id = " + std::to_string(linhas - 1)),
+                  std::to_string(linhas - 1));
+
+        Executar(dm, "DELETE FROM grande");
+        const int64_t repetida = linhas - 7;
+        FonteTeste ruim(linhas, gerar(repetida));
+        try {
+            Carregar(Destino("grande", colunas), ruim, {}, modo);
+            ADD_FAILURE() << "esperava erro";
+        } catch (const EErroCarga& e) {
+            EXPECT_NE(std::string(e.what()).find("Erro na linha " + std::to_string(repetida) + " de " + std::to_string(linhas)),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(Contar("grande"), 0);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(, CargaDiretaMySQL, ::testing::Values(TipoBanco::MySQL),
                          [](const auto& info) { return NomeTipo(info.param); });
