@@ -273,10 +273,12 @@ TResultadoCarga CarregarPostgreSQL(QSqlDatabase& db, TLeitor& leitor, const TDes
 
 // ---- SQLite: one prepared INSERT, values bound natively ----------------------------------
 //
-// Measured on 1 M rows x 10 columns (bench/bench_carga, 2 shared cores): the native
-// sqlite3 statement with sqlite3_bind_* took 2.9-3.3 s; a QSqlQuery prepared once with
-// bindValue + exec per row took 14.7-20.9 s (every value goes to QVariant and QString and
-// back). Qt's SQLite driver links the system libsqlite3, the library linked here.
+// Measured on 1 M rows x 10 columns (bench/bench_carga, 2 shared cores, one busy run):
+// the native sqlite3 statement with sqlite3_bind_* took 2.9-3.3 s, a QSqlQuery prepared
+// once with bindValue + exec per row 14.7-20.9 s (every value goes to QVariant and
+// QString and back); on a quiet machine the native statement takes 1.2 s, against 2.0 s
+// for sqlite3's own .import of the same rows as CSV. Qt's SQLite driver links the system
+// libsqlite3, the library linked here.
 
 std::string InsertPreparado(const TDestinoCarga& d, TDialetoSQL dialeto, int linhas,
                             const std::vector<std::string>& parametros = {}) {
@@ -394,9 +396,10 @@ bool LoadDataRecusado(unsigned int erro) {
 }
 
 // Measured on 1 M rows x 10 columns (bench/bench_carga.sh, 2 shared cores, MariaDB
-// 10.11): LOAD DATA LOCAL from the stream 5.8-9.2 s, the multi-row prepared INSERTs
-// 5.9-12.6 s, the mariadb client's LOAD DATA LOCAL of the same rows as CSV 7.8-8.4 s.
-// LOAD DATA comes first; the INSERT batches are the fallback and find failing rows.
+// 10.11, two runs): LOAD DATA LOCAL from the stream 3.35-3.38 s, the multi-row prepared
+// INSERTs 3.95-4.86 s, the mariadb client's LOAD DATA LOCAL of the same rows as CSV
+// 2.9-3.1 s. LOAD DATA comes first; the INSERT batches are the fallback and find the
+// failing row.
 class TCargaMySQL {
 public:
     TCargaMySQL(MYSQL* m, TLeitor& leitor, const TDestinoCarga& d, bool loadData)
