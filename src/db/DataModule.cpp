@@ -539,4 +539,39 @@ TResultadoScript TData_Module::ExecutarScript(const std::string& AScript, const 
     }
 }
 
+TResultadoCarga TData_Module::CarregarLinhas(const TDestinoCarga& ADestino, IFonteLinhas& AFonte,
+                                             const TProgressoCarga& AProgresso) {
+    // Only thread-safe questions here: the caller may be a worker thread.
+    const TDialetoSQL dialeto = FDialeto;
+    if (dialeto == TDialetoSQL::Generico || !QSqlDatabase::contains(FNomeConexao))
+        throw EErroCarga("Não há conexão com o banco de dados: use \"Conectar\" antes de carregar as linhas.");
+    const std::string& banco = FParametros.Database;
+    if (dialeto == TDialetoSQL::SQLite &&
+        (banco.empty() || banco == ":memory:" || banco.rfind("file::memory:", 0) == 0 || banco.find("mode=memory") != std::string::npos)) {
+        QSqlDatabase db = Conexao();
+        return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, AProgresso);
+    }
+
+    static std::atomic<int> contador{0};
+    const QString nome = FNomeConexao + QStringLiteral("_carga_%1").arg(++contador);
+    struct TRemover {
+        QString Nome;
+        ~TRemover() { QSqlDatabase::removeDatabase(Nome); }
+    } remover{nome};
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(FNomeConexao, nome);
+    if (!db.open()) {
+        const std::string msg = MensagemServidor(db.lastError());
+        db = QSqlDatabase();
+        throw EErroCarga("Não foi possível abrir a conexão da carga em " + ADestino.Tabela + ": " + msg + ". Nada foi gravado.");
+    }
+    struct TFechar {
+        QSqlDatabase& Db;
+        ~TFechar() {
+            Db.close();
+            Db = QSqlDatabase();
+        }
+    } fechar{db};
+    return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, AProgresso);
+}
+
 }  // namespace tessarine

@@ -14,6 +14,7 @@
 
 #include <QSqlDatabase>
 
+#include "db/CargaDireta.h"
 #include "db/ErroBanco.h"
 #include "db/ScriptSQL.h"
 #include "core/sql/Dialeto.h"
@@ -128,6 +129,15 @@ public:
     // Runs a script through the script runner on this connection. Throws EErroScript
     // (or EConexaoPerdida when the server went away; the connection is then closed).
     TResultadoScript ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso = {});
+
+    // --- direct loading -------------------------------------------------------------
+    // Loads generated rows straight into a table through the server's bulk path
+    // (db/CargaDireta.h), in one transaction, on a connection of its own opened with this
+    // module's parameters and closed at the end, so it may run in a worker thread (an
+    // in-memory SQLite database, which exists only on its connection, uses the module's
+    // own). Throws EErroCarga: nothing was stored.
+    TResultadoCarga CarregarLinhas(const TDestinoCarga& ADestino, IFonteLinhas& AFonte,
+                                   const TProgressoCarga& AProgresso = {});
 
     // The identifier quoted for the connected server when it needs quoting.
     std::string CitarIdentificador(const std::string& ANome) const;

@@ -38,4 +38,10 @@ struct EErroScript : EErroBanco {
     using EErroBanco::EErroBanco;
 };
 
+// A direct load of generated rows failed or was cancelled; everything it did was
+// rolled back.
+struct EErroCarga : EErroScript {
+    using EErroScript::EErroScript;
+};
+
 }  // namespace tessarine
