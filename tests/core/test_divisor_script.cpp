@@ -1,8 +1,7 @@
 // The one splitter of the script runner: where a script is cut into statements.
 #include <gtest/gtest.h>
 
-#include "db/ErroBanco.h"
-#include "db/ScriptSQL.h"
+#include "core/sql/DivisorScript.h"
 
 namespace tessarine {
 namespace {
@@ -75,7 +74,7 @@ TEST(DivisorScriptErros, TextoOuComentarioSemFechamentoApontaALinha) {
         try {
             DividirScript(c.script, c.dialeto);
             ADD_FAILURE() << "esperava erro: " << c.script;
-        } catch (const EErroScript& e) {
+        } catch (const EScriptInvalido& e) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("Script inválido: ") + c.mensagem + " não foi fechado. Nenhum comando foi executado.");
         }
