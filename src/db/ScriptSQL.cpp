@@ -164,7 +164,7 @@ TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TD
                               "conter BEGIN, START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE, END, "
                               "SET TRANSACTION nem SET autocommit: retire esse comando. Nenhum comando foi executado.");
         if (dialeto == TDialetoSQL::MySQL) {
-            const std::string implicito = CommitImplicitoMySQL(comandos[k].Texto);
+            const std::string implicito = CommitImplicitoMySQL(comandos[k].Texto, regras);
             if (!implicito.empty())
                 throw EErroScript("O " + Identificacao(k, total, comandos[k]) + " é um " + implicito +
                                   ", que o MySQL/MariaDB grava na hora, com um COMMIT implícito: com ele o script "

@@ -87,8 +87,8 @@ std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& 
     return {};
 }
 
-std::string CommitImplicitoMySQL(std::string_view comando) {
-    const std::vector<std::string> p = Palavras(comando, RegrasPadrao(TDialetoSQL::MySQL), 4);
+std::string CommitImplicitoMySQL(std::string_view comando, const TRegrasLexicas& regras) {
+    const std::vector<std::string> p = Palavras(comando, regras, 4);
     if (p.empty()) return {};
     const std::string& w = p[0];
     auto em = [&](size_t k) { return k < p.size() ? p[k] : std::string(); };

@@ -19,7 +19,8 @@ std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& 
 // For a MySQL/MariaDB statement after which the server commits on its own (definition
 // of objects, privileges, table locks, table maintenance): its first word(s), as in
 // "CREATE", "LOCK TABLES"; empty otherwise. CREATE/DROP TEMPORARY TABLE commit nothing.
-std::string CommitImplicitoMySQL(std::string_view comando);
+// `regras`: MySQL's, with the session's backslash rule.
+std::string CommitImplicitoMySQL(std::string_view comando, const TRegrasLexicas& regras);
 
 // Empty when `consulta` is one statement that only reads: it starts with SELECT or WITH
 // (after any "("), writes nothing into a table, file or variable (no INTO), holds no

@@ -57,7 +57,13 @@ public:
                 continue;
             }
             if (!aberto_ && mysql_ && Delimiter()) continue;
-            if (s_.compare(i_, terminador_.size(), terminador_) == 0) {
+            if (dentroDeCodigo_ && c == '*' && i_ + 1 < n_ && s_[i_ + 1] == '/') {
+                dentroDeCodigo_ = false;
+                i_ += 2;
+                fimSignificativo_ = i_;
+                continue;
+            }
+            if (!dentroDeCodigo_ && s_.compare(i_, terminador_.size(), terminador_) == 0) {
                 Resolver(nullptr);
                 if (PodeEncerrar()) {
                     Encerrar();
@@ -73,7 +79,14 @@ public:
                 continue;
             }
             Marcar();
-            if (t != TTipoTrecho::Nenhum) {
+            if (t == TTipoTrecho::CodigoMySQL && s_[i_ + 2] != '+' && !dentroDeCodigo_) {
+                // MySQL runs what is inside /*! */ (and /*M! */) as part of the statement:
+                // it is read like the rest, up to the */ outside its quoted texts.
+                i_ += s_[i_ + 2] == 'M' ? 4 : 3;
+                while (i_ < n_ && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
+                dentroDeCodigo_ = true;
+                linhaCodigo_ = linha_;
+            } else if (t != TTipoTrecho::Nenhum) {
                 Resolver(nullptr);
                 i_ = FimDoTrecho(s_, i_, t, r_, linha_);
             } else if (CaractereDePalavra(c)) {
@@ -90,6 +103,8 @@ public:
             }
             fimSignificativo_ = i_;
         }
+        if (dentroDeCodigo_)
+            throw EScriptInvalido("o comentário /*! iniciado na linha " + std::to_string(linhaCodigo_) + " não foi fechado");
         Resolver(nullptr);
         if (aberto_ && !PodeEncerrar())
             throw EScriptInvalido("o bloco BEGIN ... END do comando iniciado na linha " + std::to_string(linhaInicio_) +
@@ -159,8 +174,13 @@ private:
     }
 
     void Palavra() {
+        // A word ends where a terminator starts ("END$$" with DELIMITER $$), as the
+        // clients look for their terminator at every character.
         size_t j = i_;
-        while (j < n_ && CaractereDePalavra(s_[j])) ++j;
+        const bool termPalavra = CaractereDePalavra(terminador_[0]);
+        while (j < n_ && CaractereDePalavra(s_[j]) &&
+               !(termPalavra && j > i_ && s_.compare(j, terminador_.size(), terminador_) == 0))
+            ++j;
         const std::string w = j - i_ <= 16 ? MaiusculasAscii(s_.substr(i_, j - i_)) : std::string();
         i_ = j;
         if (!fimDasPalavras_ && palavras_.size() < 8) {
@@ -184,12 +204,15 @@ private:
 
     // A comment inside a statement is left out of its text (some ODBC drivers refuse a
     // ";" even inside a comment) and stands for one blank; the line break after a --
-    // comment stays. Where a blank would make a MySQL "--" before it a comment, an empty
-    // /**/ stands for it instead.
+    // comment stays. Where a blank would make a MySQL "--" before it a comment (or a
+    // statement's first word DELIMITER the client's command), an empty /**/ stands for
+    // it instead.
     void Omitir(size_t de, size_t ate) {
         if (!aberto_) return;
         if (de > trecho_) texto_.append(s_.substr(trecho_, de - trecho_));
-        if (mysql_ && texto_.size() >= 2 && texto_.compare(texto_.size() - 2, 2, "--") == 0) texto_.append("/**/");
+        const bool tracos = texto_.size() >= 2 && texto_.compare(texto_.size() - 2, 2, "--") == 0;
+        const bool delimiter = MaiusculasAscii(texto_) == "DELIMITER";  // would become the client's command
+        if (mysql_ && (tracos || delimiter)) texto_.append("/**/");
         else texto_.push_back(' ');
         trecho_ = ate;
     }
@@ -256,6 +279,8 @@ private:
     int parenteses_ = 0;
     bool asVisto_ = false, beginVisto_ = false;
     bool beginPendente_ = false, endPendente_ = false;  // waiting for the word after BEGIN / END
+    bool dentroDeCodigo_ = false;  // inside MySQL's /*! ... */
+    int linhaCodigo_ = 0;
 };
 
 }  // namespace
@@ -268,11 +293,22 @@ std::vector<TComandoScript> DividirScript(std::string_view script, TDialetoSQL d
     return DividirScript(script, RegrasPadrao(dialeto));
 }
 
-std::string JuntarComandos(const std::vector<TComandoScript>& comandos, TDialetoSQL dialeto) {
-    bool pontoEVirgula = false;
-    for (const auto& c : comandos) pontoEVirgula |= c.Texto.find(';') != std::string::npos;
+std::string JuntarComandos(const std::vector<TComandoScript>& comandos, const TRegrasLexicas& regras) {
+    const TDialetoSQL dialeto = regras.Dialeto;
+    // Whether each statement stands alone before a ";".
+    auto sozinho = [&](const std::string& texto) {
+        try {
+            const auto c = DividirScript(texto + ";", regras);
+            return c.size() == 1 && c[0].Texto == texto;
+        } catch (const EScriptInvalido&) {
+            return false;
+        }
+    };
+    bool pontoEVirgula = true;
+    if (dialeto == TDialetoSQL::MySQL || dialeto == TDialetoSQL::Firebird)
+        for (const auto& c : comandos) pontoEVirgula = pontoEVirgula && sozinho(c.Texto);
     std::string r;
-    if (!pontoEVirgula || (dialeto != TDialetoSQL::MySQL && dialeto != TDialetoSQL::Firebird)) {
+    if (pontoEVirgula) {
         for (const auto& c : comandos) r.append(c.Texto).append(";\n");
         return r;
     }

@@ -20,7 +20,8 @@ struct TComandoScript {
 //  - Comments are left out of the statements. Each one becomes a single blank, or "/**/"
 //    where a blank would turn what precedes it into a comment (MySQL's "--" followed by
 //    a blank), so dropping a comment never joins or changes tokens. MySQL's /*! */ and
-//    /*+ */ carry code and stay.
+//    /*+ */ carry code and stay; what is inside /*! */ is read like the rest of the
+//    statement (its ";" end nothing).
 //  - MySQL: a "DELIMITER xx" line at the start of a statement sets the terminator to
 //    "xx" (the line itself is no statement), as the mysql client does.
 //  - Firebird: the statement "SET TERM xx" sets the terminator to "xx", as isql does.
@@ -36,9 +37,11 @@ std::vector<TComandoScript> DividirScript(std::string_view script, const TRegras
 // With the server's default rules (RegrasPadrao).
 std::vector<TComandoScript> DividirScript(std::string_view script, TDialetoSQL dialeto);
 
-// The statements joined again into one script that DividirScript splits back into the
-// same texts: ";" and a line break after each; for MySQL and Firebird, when a statement
-// holds a ";" of its own, a DELIMITER / SET TERM terminator that occurs in none of them.
-std::string JuntarComandos(const std::vector<TComandoScript>& comandos, TDialetoSQL dialeto);
+// The statements joined again into one script that DividirScript (with the same rules)
+// splits back into the same texts: ";" and a line break after each; for MySQL and
+// Firebird, when some statement would not stand alone before a ";" (a ";" of its own
+// from a DELIMITER / SET TERM block, a body left open), a DELIMITER / SET TERM
+// terminator that occurs in none of them.
+std::string JuntarComandos(const std::vector<TComandoScript>& comandos, const TRegrasLexicas& regras);
 
 }  // namespace tessarine

@@ -40,7 +40,8 @@ enum class TTipoTrecho {
     Nenhum,           // s[i] starts none of the runs below
     ComentarioLinha,  // -- ... (MySQL: "--" followed by a blank or control character), # ... (MySQL)
     ComentarioBloco,  // /* ... */ (nested in PostgreSQL and SQL Server)
-    CodigoMySQL,      // MySQL's /*! ... */, /*M! ... */ (executed) and /*+ ... */ (optimizer hints)
+    CodigoMySQL,      // MySQL's /*! ... */, /*M! ... */ (code read like the rest of the statement up
+                      // to the */ outside quotes) and /*+ ... */ (optimizer hints, kept whole)
     Texto,            // '...', "..." (MySQL), $tag$...$tag$ (PostgreSQL), q'{...}' (Firebird)
     Identificador,    // "..." (not MySQL), `...` (MySQL, SQLite, generic), [...] (SQLite, SQL Server)
 };
