@@ -94,8 +94,24 @@ private:
     bool alterada_ = false;  // the setting must be put back
 };
 
-// Statements after which the session's backslash rule is checked again.
+// Statements after which the session's backslash rule is checked again: those naming
+// the settings (or resetting the session) outside their quoted texts.
 bool PodeMudarARegraDeBarra(const std::string& texto, const TRegrasLexicas& regras) {
+    // Most statements hold none of the words at all: a quick look first.
+    auto em = [&](size_t i, std::string_view palavra) {
+        if (texto.size() - i < palavra.size()) return false;
+        for (size_t k = 0; k < palavra.size(); ++k) {
+            char c = texto[i + k];
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (c != palavra[k]) return false;
+        }
+        return true;
+    };
+    bool talvez = false;
+    for (size_t i = 0; i < texto.size() && !talvez; ++i)
+        talvez = em(i, "SQL_MODE") || em(i, "STANDARD_CONFORMING_STRINGS") || em(i, "SET_CONFIG") || em(i, "RESET") ||
+                 em(i, "DISCARD");
+    if (!talvez) return false;
     for (const auto& t : TokensSQL(texto, regras))
         if (t.tipo == TTokenSQL::Palavra &&
             (t.valor == "SQL_MODE" || t.valor == "STANDARD_CONFORMING_STRINGS" || t.valor == "SET_CONFIG" ||

@@ -13,13 +13,12 @@ bool Um(const std::string& p, std::initializer_list<const char*> lista) {
     return false;
 }
 
-// The words of a statement, quoted runs and other characters left out.
-std::vector<std::string> Palavras(std::string_view comando, const TRegrasLexicas& r, size_t maximo) {
+// The words among the first `tokens` tokens of a statement, quoted runs and other
+// characters left out.
+std::vector<std::string> Palavras(std::string_view comando, const TRegrasLexicas& r, size_t tokens) {
     std::vector<std::string> p;
-    for (auto& t : TokensSQL(comando, r)) {
+    for (auto& t : TokensSQL(comando, r, tokens))
         if (t.tipo == TTokenSQL::Palavra) p.push_back(std::move(t.valor));
-        if (p.size() >= maximo) break;
-    }
     return p;
 }
 
@@ -66,8 +65,9 @@ std::string Motivo(std::string_view consulta, const TRegrasLexicas& r) {
 }  // namespace
 
 std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& regras) {
-    const std::vector<std::string> p = Palavras(comando, regras, 64);
+    std::vector<std::string> p = Palavras(comando, regras, 8);
     if (p.empty()) return {};
+    if (p[0] == "SET") p = Palavras(comando, regras, SIZE_MAX);  // SET a = 1, autocommit = 0
     const std::string& w = p[0];
     auto em = [&](size_t k) { return k < p.size() ? p[k] : std::string(); };
     if (w == "BEGIN") {
@@ -88,7 +88,7 @@ std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& 
 }
 
 std::string CommitImplicitoMySQL(std::string_view comando, const TRegrasLexicas& regras) {
-    const std::vector<std::string> p = Palavras(comando, regras, 4);
+    const std::vector<std::string> p = Palavras(comando, regras, 8);
     if (p.empty()) return {};
     const std::string& w = p[0];
     auto em = [&](size_t k) { return k < p.size() ? p[k] : std::string(); };

@@ -173,13 +173,13 @@ size_t FimDoTrecho(std::string_view s, size_t i, TTipoTrecho t, const TRegrasLex
     }
 }
 
-std::vector<TTokenSQL> TokensSQL(std::string_view s, const TRegrasLexicas& r) {
+std::vector<TTokenSQL> TokensSQL(std::string_view s, const TRegrasLexicas& r, size_t maximo) {
     std::vector<TTokenSQL> tokens;
     const size_t n = s.size();
     size_t i = 0;
     int linha = 1;
     bool dentroDeCodigo = false;  // inside MySQL's /*! ... */
-    while (i < n) {
+    while (i < n && tokens.size() < maximo) {
         const char c = s[i];
         if (CaractereBranco(c)) {
             if (c == '\n') ++linha;

@@ -2,6 +2,7 @@
 // The lexical rules shared by the script splitter and the statement checks: where quoted
 // text, quoted identifiers and comments start and end in each server's SQL, and a
 // token stream that skips them.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,7 +61,8 @@ struct TTokenSQL {
     enum Tipo { Palavra, Simbolo, Citado } tipo;
     std::string valor;
 };
-std::vector<TTokenSQL> TokensSQL(std::string_view texto, const TRegrasLexicas& r);
+// Stops after `maximo` tokens.
+std::vector<TTokenSQL> TokensSQL(std::string_view texto, const TRegrasLexicas& r, size_t maximo = SIZE_MAX);
 
 // ASCII upper case.
 std::string MaiusculasAscii(std::string_view s);
