@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
              "SET TERM ^ ;\nCREATE PROCEDURE p AS\nDECLARE VARIABLE i INTEGER;\nBEGIN\n  i = 1;\nEND^\nset term ; ^\n"
              "SELECT 1 FROM RDB$DATABASE;",
              {{2, "CREATE PROCEDURE p AS\nDECLARE VARIABLE i INTEGER;\nBEGIN\n  i = 1;\nEND"}, {8, "SELECT 1 FROM RDB$DATABASE"}}},
+        Caso{"set_term_de_varios_caracteres", D::Firebird, "SET TERM !! ;SELECT 1 FROM RDB$DATABASE!!\nSET TERM ;!!\nSELECT 2 FROM RDB$DATABASE;",
+             {{1, "SELECT 1 FROM RDB$DATABASE"}, {3, "SELECT 2 FROM RDB$DATABASE"}}},
         Caso{"execute_block_firebird", D::Firebird,
              "EXECUTE BLOCK AS DECLARE VARIABLE x INT; BEGIN x = 1; IF (x = 1) THEN x = CASE x WHEN 1 THEN 2 END; END;\n"
              "SELECT 1 FROM RDB$DATABASE;",

@@ -66,8 +66,9 @@ public:
             if (!dentroDeCodigo_ && s_.compare(i_, terminador_.size(), terminador_) == 0) {
                 Resolver(nullptr);
                 if (PodeEncerrar()) {
+                    const size_t tamanho = terminador_.size();  // SET TERM changes it in Encerrar
                     Encerrar();
-                    i_ += terminador_.size();
+                    i_ += tamanho;
                     continue;
                 }
             }
