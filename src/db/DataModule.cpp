@@ -14,6 +14,7 @@
 #include <QTime>
 #include <QVariant>
 
+#include "core/sql/ClassificacaoSQL.h"
 #include "db/Drivers.h"
 #include "db/Metadados.h"
 #include "core/base/Conversoes.h"
@@ -483,30 +484,97 @@ std::string TData_Module::ObterProximoIncremento(const std::string& ATabela, con
     return std::to_string(valor + 1);
 }
 
-TStringList TData_Module::ObterValoresReferencia(const std::string& ASQL) {
-    TStringList r;
-    if (!Conectado()) return r;
-    const std::string prefixo = "Erro na consulta de referência \"" + ASQL + "\": ";
+namespace {
+
+// A read-only transaction around a reference query, rolled back at the end whatever
+// happened: PostgreSQL SET TRANSACTION READ ONLY, MySQL/MariaDB START TRANSACTION READ
+// ONLY, SQLite PRAGMA query_only (and a transaction), the others a plain transaction.
+class LeituraProtegida {
+public:
+    LeituraProtegida(QSqlDatabase& db, TDialetoSQL dialeto) : db_(db) {
+        try {
+            Abrir(dialeto);
+        } catch (...) {
+            Fechar();
+            throw;
+        }
+    }
+    ~LeituraProtegida() { Fechar(); }
+    LeituraProtegida(const LeituraProtegida&) = delete;
+    LeituraProtegida& operator=(const LeituraProtegida&) = delete;
+
+private:
+    void Abrir(TDialetoSQL dialeto) {
+        QSqlQuery q(db_);
+        auto falhou = [&](const QSqlError& e) {
+            throw EErroBanco("não foi possível abrir uma transação somente leitura para a consulta (" + MensagemServidor(e) +
+                             ")");
+        };
+        if (dialeto == TDialetoSQL::MySQL) {
+            if (!q.exec(QStringLiteral("START TRANSACTION READ ONLY"))) falhou(q.lastError());
+            aberta_ = true;
+            return;
+        }
+        if (dialeto == TDialetoSQL::SQLite) {
+            if (!q.exec(QStringLiteral("PRAGMA query_only")) || !q.next()) falhou(q.lastError());
+            consultaSo_ = q.value(0).toInt();
+            q.finish();
+            if (!q.exec(QStringLiteral("PRAGMA query_only = 1"))) falhou(q.lastError());
+            pragma_ = true;
+        }
+        if (!db_.driver()->hasFeature(QSqlDriver::Transactions)) return;
+        if (!db_.transaction()) falhou(db_.lastError());
+        transacaoQt_ = true;
+        if (dialeto == TDialetoSQL::PostgreSQL && !q.exec(QStringLiteral("SET TRANSACTION READ ONLY"))) falhou(q.lastError());
+    }
+    void Fechar() {
+        if (!db_.isOpen()) return;
+        QSqlQuery q(db_);
+        if (aberta_) q.exec(QStringLiteral("ROLLBACK"));
+        if (transacaoQt_) db_.rollback();
+        if (pragma_) q.exec(QStringLiteral("PRAGMA query_only = %1").arg(consultaSo_));
+        aberta_ = transacaoQt_ = pragma_ = false;
+    }
+
+    QSqlDatabase& db_;
+    bool aberta_ = false;       // START TRANSACTION READ ONLY
+    bool transacaoQt_ = false;  // QSqlDatabase::transaction()
+    bool pragma_ = false;       // query_only changed
+    int consultaSo_ = 0;        // query_only before
+};
+
+}  // namespace
+
+void TData_Module::ConsultarReferencia(const std::string& ASQL, const std::function<void(QSqlQuery&)>& ler) {
+    const std::string motivo = MotivoConsultaNaoSomenteLeitura(ASQL, FDialeto);
+    if (!motivo.empty())
+        throw EConsultaRecusada("A consulta de referência \"" + TextoParaMensagem(ASQL) + "\" foi recusada: ela " + motivo +
+                                ". Uma referência deve ser um único SELECT (ou WITH) que apenas lê; nada foi executado.");
+    const std::string prefixo = "Erro na consulta de referência \"" + TextoParaMensagem(ASQL) + "\": ";
     ComVerificacao(prefixo, [&] {
         QSqlDatabase db = Conexao();
+        LeituraProtegida protecao(db, FDialeto);
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.exec(Q(ASQL))) throw EErroBanco(MensagemServidor(q.lastError()));
-        while (q.next()) r.push_back(TextoDoValor(q.value(0)));
+        ler(q);
         return 0;
+    });
+}
+
+TStringList TData_Module::ObterValoresReferencia(const std::string& ASQL) {
+    TStringList r;
+    if (!Conectado()) return r;
+    ConsultarReferencia(ASQL, [&](QSqlQuery& q) {
+        while (q.next()) r.push_back(TextoDoValor(q.value(0)));
     });
     return r;
 }
 
 std::string TData_Module::ObterValorReferencia(const std::string& ASQL) {
     if (!Conectado()) return {};
-    const std::string prefixo = "Erro na consulta de referência \"" + ASQL + "\": ";
     QVariant escolhido;
-    ComVerificacao(prefixo, [&] {
-        QSqlDatabase db = Conexao();
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(Q(ASQL))) throw EErroBanco(MensagemServidor(q.lastError()));
+    ConsultarReferencia(ASQL, [&](QSqlQuery& q) {
         // One pass over all rows: row k replaces the choice with probability 1/k, so
         // every row ends up chosen with the same probability.
         uint32_t k = 0;
@@ -514,7 +582,6 @@ std::string TData_Module::ObterValorReferencia(const std::string& ASQL) {
             ++k;
             if (Random(static_cast<int>(std::min<uint32_t>(k, 2147483647u))) == 0) escolhido = q.value(0);
         }
-        return 0;
     });
     return TextoDoValor(escolhido);
 }

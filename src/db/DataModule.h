@@ -14,6 +14,8 @@
 
 #include <QSqlDatabase>
 
+class QSqlQuery;
+
 #include "db/CargaDireta.h"
 #include "db/ErroBanco.h"
 #include "db/ScriptSQL.h"
@@ -120,9 +122,13 @@ public:
     std::string ObterProximoIncremento(const std::string& ATabela, const std::string& ACampo);
     // A value of the first column of ASQL's result, every row equally likely; "" for
     // an empty result. Dates, times and decimals come in the locale's text form.
+    // ASQL must be one statement that only reads (MotivoConsultaNaoSomenteLeitura),
+    // else EConsultaRecusada is thrown before anything runs; it runs inside a read-only
+    // transaction that is rolled back (SQLite: query_only; Firebird and ODBC: a
+    // transaction rolled back).
     std::string ObterValorReferencia(const std::string& ASQL);
-    // The whole first column of ASQL's result, in the same text form, for callers that
-    // pick many values from one query.
+    // The whole first column of ASQL's result, in the same text form and under the same
+    // checks, for callers that pick many values from one query.
     TStringList ObterValoresReferencia(const std::string& ASQL);
 
     // --- scripts ------------------------------------------------------------------
@@ -150,6 +156,8 @@ private:
     void VerificarConexao(const std::string& prefixo, const std::string& mensagem);
     template <class F>
     auto ComVerificacao(const std::string& prefixo, F&& f) -> decltype(f());
+    // Checks and runs a reference query read-only; `ler` reads its rows.
+    void ConsultarReferencia(const std::string& ASQL, const std::function<void(QSqlQuery&)>& ler);
 
     TParametrosConexao FParametros;
     QString FNomeConexao;

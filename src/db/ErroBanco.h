@@ -32,6 +32,11 @@ struct EConexaoPerdida : EErroBanco {
     using EErroBanco::EErroBanco;
 };
 
+// A reference query that does not only read was refused before anything ran.
+struct EConsultaRecusada : EErroBanco {
+    using EErroBanco::EErroBanco;
+};
+
 // A script failed before or while running. Everything it did was rolled back
 // where the driver supports transactions.
 struct EErroScript : EErroBanco {

@@ -8,4 +8,6 @@ std::vector<std::string> TReferenciasBanco::ValoresReferencia(const std::string&
     return FDataModule.ObterValoresReferencia(sql);
 }
 
+TDialetoSQL TReferenciasBanco::DialetoConsultas() const { return FDataModule.Dialeto(); }
+
 }  // namespace tessarine

@@ -17,6 +17,8 @@ public:
     // The first column of every row of the query, as text; no rows (or no connection)
     // gives an empty list. Query errors propagate with the data module's message.
     std::vector<std::string> ValoresReferencia(const std::string& sql) override;
+    // The connected server's dialect (Generico when not connected).
+    TDialetoSQL DialetoConsultas() const override;
 
 private:
     TData_Module& FDataModule;

@@ -1,28 +1,21 @@
 #include "db/ScriptSQL.h"
 
+#include <optional>
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
+#include "core/sql/CabecalhoScript.h"
+#include "core/sql/ClassificacaoSQL.h"
 #include "db/ErroBanco.h"
 #include "db/TextoQt.h"
 
 namespace tessarine {
 namespace {
-
-bool CharIdentificador(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '$' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool Branco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-[[noreturn]] void NaoFechado(const std::string& oque, int linha) {
-    throw EErroScript("Script inválido: " + oque + " iniciado na linha " + std::to_string(linha) +
-                      " não foi fechado. Nenhum comando foi executado.");
-}
 
 // The first line of a statement, cut at 80 characters (never inside a UTF-8 sequence).
 std::string PrimeiraLinha(const std::string& texto) {
@@ -33,170 +26,119 @@ std::string PrimeiraLinha(const std::string& texto) {
         while (corte > 0 && (static_cast<unsigned char>(linha[corte]) & 0xC0) == 0x80) --corte;
         linha = linha.substr(0, corte) + "…";
     }
-    return linha;
+    return TextoParaMensagem(linha);
 }
 
-bool ComandoDeDefinicao(const std::string& texto) {
-    size_t fim = 0;
-    while (fim < texto.size() && CharIdentificador(texto[fim])) ++fim;
-    std::string p = texto.substr(0, fim);
-    for (char& c : p)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return p == "CREATE" || p == "ALTER" || p == "DROP" || p == "TRUNCATE" || p == "RENAME";
+std::string Identificacao(size_t k, size_t total, const TComandoScript& cmd) {
+    return "comando " + std::to_string(k + 1) + " de " + std::to_string(total) + " (linha " + std::to_string(cmd.Linha) +
+           ": " + PrimeiraLinha(cmd.Texto) + ")";
+}
+
+// Whether the session now reads a backslash inside quoted text as an escape; nothing
+// for servers whose texts never take backslash escapes, or when it cannot be read.
+std::optional<bool> BarraEscapaNaSessao(QSqlDatabase& db, TDialetoSQL servidor, QString* modo = nullptr) {
+    if (servidor != TDialetoSQL::MySQL && servidor != TDialetoSQL::PostgreSQL) return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool mysql = servidor == TDialetoSQL::MySQL;
+    if (!q.exec(mysql ? QStringLiteral("SELECT @@SESSION.sql_mode") : QStringLiteral("SHOW standard_conforming_strings")) ||
+        !q.next())
+        throw EErroScript("Não foi possível ler como a sessão trata a barra invertida nos textos: " +
+                          MensagemServidor(q.lastError()) + ". Nenhum comando foi executado.");
+    const QString valor = q.value(0).toString();
+    if (modo) *modo = valor;
+    if (mysql) return !valor.split(QLatin1Char(',')).contains(QStringLiteral("NO_BACKSLASH_ESCAPES"), Qt::CaseInsensitive);
+    return valor.compare(QStringLiteral("on"), Qt::CaseInsensitive) != 0;
+}
+
+// Pins the session's backslash rule for the time of the script and puts the previous
+// setting back at the end.
+class RegraDeBarraDaSessao {
+public:
+    RegraDeBarraDaSessao(QSqlDatabase& db, TDialetoSQL servidor, bool barraEscapa) : db_(db), servidor_(servidor) {
+        const std::optional<bool> atual = BarraEscapaNaSessao(db, servidor, &anterior_);
+        lida_ = atual.has_value();
+        if (!atual || *atual == barraEscapa) return;
+        const QString sql = servidor == TDialetoSQL::MySQL
+                                ? QString::fromUtf8(barraEscapa ? SqlModeBarraEscapa : SqlModeBarraComum)
+                                : QStringLiteral("SET standard_conforming_strings = on");
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            throw EErroScript("Não foi possível ajustar como a sessão trata a barra invertida nos textos: " +
+                              MensagemServidor(q.lastError()) + ". Nenhum comando foi executado.");
+        alterada_ = true;
+    }
+    ~RegraDeBarraDaSessao() {
+        if (!alterada_ || !db_.isOpen()) return;
+        QSqlQuery q(db_);
+        if (servidor_ == TDialetoSQL::MySQL) {
+            q.prepare(QStringLiteral("SET SESSION sql_mode = ?"));
+            q.addBindValue(anterior_);
+            q.exec();
+        } else {
+            q.exec(QStringLiteral("SET standard_conforming_strings = ") +
+                   (anterior_.compare(QStringLiteral("on"), Qt::CaseInsensitive) == 0 ? QStringLiteral("on")
+                                                                                        : QStringLiteral("off")));
+        }
+    }
+    // A statement of the script may have changed the setting: put it back at the end too.
+    void RestaurarNoFim() { alterada_ = alterada_ || lida_; }
+    RegraDeBarraDaSessao(const RegraDeBarraDaSessao&) = delete;
+    RegraDeBarraDaSessao& operator=(const RegraDeBarraDaSessao&) = delete;
+
+private:
+    QSqlDatabase& db_;
+    TDialetoSQL servidor_;
+    QString anterior_;
+    bool lida_ = false;      // anterior_ holds the setting from before the script
+    bool alterada_ = false;  // the setting must be put back
+};
+
+// Statements after which the session's backslash rule is checked again: those naming
+// the settings (or resetting the session) outside their quoted texts.
+bool PodeMudarARegraDeBarra(const std::string& texto, const TRegrasLexicas& regras) {
+    // Most statements hold none of the words at all: a quick look first.
+    auto em = [&](size_t i, std::string_view palavra) {
+        if (texto.size() - i < palavra.size()) return false;
+        for (size_t k = 0; k < palavra.size(); ++k) {
+            char c = texto[i + k];
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (c != palavra[k]) return false;
+        }
+        return true;
+    };
+    bool talvez = false;
+    for (size_t i = 0; i < texto.size() && !talvez; ++i)
+        talvez = em(i, "SQL_MODE") || em(i, "STANDARD_CONFORMING_STRINGS") || em(i, "SET_CONFIG") || em(i, "RESET") ||
+                 em(i, "DISCARD");
+    if (!talvez) return false;
+    for (const auto& t : TokensSQL(texto, regras))
+        if (t.tipo == TTokenSQL::Palavra &&
+            (t.valor == "SQL_MODE" || t.valor == "STANDARD_CONFORMING_STRINGS" || t.valor == "SET_CONFIG" ||
+             t.valor == "RESET" || t.valor == "DISCARD"))
+            return true;
+    return false;
 }
 
 }  // namespace
 
-std::vector<TComandoScript> DividirScript(std::string_view s, TDialetoSQL dialeto) {
-    const bool mysql = dialeto == TDialetoSQL::MySQL;
-    const bool pg = dialeto == TDialetoSQL::PostgreSQL;
-    const bool crase = mysql || dialeto == TDialetoSQL::SQLite || dialeto == TDialetoSQL::Generico;
-    const bool colchete = dialeto == TDialetoSQL::SQLite || dialeto == TDialetoSQL::SQLServer;
-
-    std::vector<TComandoScript> comandos;
-    const size_t n = s.size();
-    size_t i = 0;
-    int linha = 1;
-    size_t inicio = std::string_view::npos;  // first significant character of the current statement
-    int linhaInicio = 0;
-    size_t fimSignificativo = 0;              // one past the last significant character
-    std::string texto;                        // the statement so far, comments left out
-    size_t trecho = 0;                        // start of the part not yet copied into `texto`
-
-    auto marcar = [&](size_t pos) {
-        if (inicio == std::string_view::npos) {
-            inicio = pos;
-            linhaInicio = linha;
-            trecho = pos;
-            texto.clear();
-        }
-    };
-    // A comment inside a statement is left out of its text (some ODBC drivers refuse
-    // a ";" even inside a comment); the line break after a -- comment stays.
-    auto omitir = [&](size_t de, size_t ate) {
-        if (inicio == std::string_view::npos) return;
-        if (de > trecho) texto.append(s.substr(trecho, de - trecho));
-        texto.push_back(' ');
-        trecho = ate;
-    };
-    auto encerrar = [&]() {
-        if (inicio != std::string_view::npos) {
-            if (fimSignificativo > trecho) texto.append(s.substr(trecho, fimSignificativo - trecho));
-            while (!texto.empty() && Branco(texto.back())) texto.pop_back();
-            comandos.push_back({std::move(texto), linhaInicio});
-            texto.clear();
-        }
-        inicio = std::string_view::npos;
-    };
-    // Skips a quoted run that starts at s[i] == q and ends at the next unescaped q.
-    auto pularAspas = [&](char q, bool barra, const std::string& oque) {
-        const int linhaAbre = linha;
-        ++i;
-        while (true) {
-            if (i >= n) NaoFechado(oque, linhaAbre);
-            const char c = s[i];
-            if (c == '\n') ++linha;
-            if (barra && c == '\\') {
-                if (i + 1 < n && s[i + 1] == '\n') ++linha;
-                i += 2;
-                continue;
-            }
-            if (c == q) {
-                if (i + 1 < n && s[i + 1] == q) {
-                    i += 2;
-                    continue;
-                }
-                ++i;
-                return;
-            }
-            ++i;
-        }
-    };
-
-    while (i < n) {
-        const char c = s[i];
-        if (c == '\n') {
-            ++linha;
-            ++i;
-            continue;
-        }
-        if (Branco(c)) {
-            ++i;
-            continue;
-        }
-        // Line comments.
-        if ((c == '-' && i + 1 < n && s[i + 1] == '-' && (!mysql || i + 2 >= n || Branco(s[i + 2]))) ||
-            (mysql && c == '#')) {
-            const size_t de = i;
-            while (i < n && s[i] != '\n') ++i;
-            omitir(de, i);
-            continue;
-        }
-        // Block comments; MySQL's /*! ... */ carry code and belong to the statement.
-        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            const bool codigo = mysql && i + 2 < n && (s[i + 2] == '!' || (s[i + 2] == 'M' && i + 3 < n && s[i + 3] == '!'));
-            if (codigo) marcar(i);
-            const size_t de = i;
-            const int linhaAbre = linha;
-            int profundidade = 1;
-            i += 2;
-            while (profundidade > 0) {
-                if (i >= n) NaoFechado("o comentário /*", linhaAbre);
-                if (s[i] == '\n') ++linha;
-                if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
-                    --profundidade;
-                    i += 2;
-                } else if (pg && s[i] == '/' && i + 1 < n && s[i + 1] == '*') {
-                    ++profundidade;
-                    i += 2;
-                } else {
-                    ++i;
-                }
-            }
-            if (codigo) fimSignificativo = i;
-            else omitir(de, i);
-            continue;
-        }
-        if (c == ';') {
-            encerrar();
-            ++i;
-            continue;
-        }
-        marcar(i);
-        if (c == '\'') {
-            const bool escapeE = pg && i > 0 && (s[i - 1] == 'E' || s[i - 1] == 'e') && (i < 2 || !CharIdentificador(s[i - 2]));
-            pularAspas('\'', mysql || escapeE, "o texto entre apóstrofos");
-        } else if (c == '"') {
-            pularAspas('"', mysql, mysql ? "o texto entre aspas" : "o identificador entre aspas");
-        } else if (c == '`' && crase) {
-            pularAspas('`', false, "o identificador entre crases");
-        } else if (c == '[' && colchete) {
-            pularAspas(']', false, "o identificador entre colchetes");
-        } else if (c == '$' && pg && (i == 0 || !CharIdentificador(s[i - 1]))) {
-            // $tag$ ... $tag$
-            size_t j = i + 1;
-            if (j < n && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z') || s[j] == '_' ||
-                          static_cast<unsigned char>(s[j]) >= 0x80)) {
-                while (j < n && CharIdentificador(s[j]) && s[j] != '$') ++j;
-            }
-            if (j < n && s[j] == '$') {
-                const std::string_view tag = s.substr(i, j - i + 1);
-                const int linhaAbre = linha;
-                const size_t fim = s.find(tag, j + 1);
-                if (fim == std::string_view::npos) NaoFechado("o texto entre " + std::string(tag), linhaAbre);
-                for (size_t k = j + 1; k < fim; ++k)
-                    if (s[k] == '\n') ++linha;
-                i = fim + tag.size();
-            } else {
-                ++i;
-            }
+std::string TextoParaMensagem(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (const char c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0) {
+            r += "\\0";
+        } else if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7F) {
+            static const char kHex[] = "0123456789ABCDEF";
+            r += "\\x";
+            r += kHex[u >> 4];
+            r += kHex[u & 15];
         } else {
-            ++i;
+            r += c;
         }
-        fimSignificativo = i;
     }
-    encerrar();
-    return comandos;
+    return r;
 }
 
 std::string MensagemServidor(const QSqlError& erro) {
@@ -205,20 +147,52 @@ std::string MensagemServidor(const QSqlError& erro) {
     if (texto.startsWith(QLatin1String("ERROR:"))) texto = texto.mid(6).trimmed();
     texto = texto.simplified();
     if (texto.endsWith(QLatin1String(" ()"))) texto.chop(3);
-    std::string r = texto.toStdString();
+    std::string r = TextoParaMensagem(texto.toStdString());
     const QString codigo = erro.nativeErrorCode();
-    if (!codigo.isEmpty() && !texto.contains(codigo)) r += " (código " + codigo.toStdString() + ")";
+    if (!codigo.isEmpty() && !texto.contains(codigo)) r += " (código " + TextoParaMensagem(codigo.toStdString()) + ")";
     if (r.empty()) r = "erro desconhecido do servidor";
     return r;
 }
 
 TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TDialetoSQL dialeto,
                                    const TProgressoScript& progresso) {
-    const std::vector<TComandoScript> comandos = DividirScript(script, dialeto);
-    TResultadoScript resultado;
+    const std::optional<TDialetoSQL> doCabecalho = DialetoDoCabecalho(script);
+    if (doCabecalho && BarraEscapaNoDialeto(*doCabecalho) && dialeto != TDialetoSQL::MySQL)
+        throw EErroScript("O script foi gerado para o dialeto " + NomeDialeto(*doCabecalho) +
+                          ", em que a barra invertida dos textos é um escape, mas o servidor conectado lê a barra "
+                          "como um caractere comum: os textos seriam gravados alterados. Gere o script para o dialeto "
+                          "genérico ou para o do servidor. Nenhum comando foi executado.");
+    const TDialetoSQL doScript = doCabecalho.value_or(dialeto);
+    const TRegrasLexicas regras{dialeto, dialeto == TDialetoSQL::MySQL && BarraEscapaNoDialeto(doScript)};
+
+    std::vector<TComandoScript> comandos;
+    try {
+        comandos = DividirScript(script, regras);
+    } catch (const EScriptInvalido& e) {
+        throw EErroScript(e.what());
+    }
     const size_t total = comandos.size();
+    for (size_t k = 0; k < total; ++k) {
+        const std::string controle = ControleDeTransacao(comandos[k].Texto, regras);
+        if (!controle.empty())
+            throw EErroScript("O " + Identificacao(k, total, comandos[k]) + " controla a transação (" + controle +
+                              "). O script é executado inteiro numa única transação, tudo ou nada, e não pode "
+                              "conter BEGIN, START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE, END, "
+                              "SET TRANSACTION nem SET autocommit: retire esse comando. Nenhum comando foi executado.");
+        if (dialeto == TDialetoSQL::MySQL) {
+            const std::string implicito = CommitImplicitoMySQL(comandos[k].Texto, regras);
+            if (!implicito.empty())
+                throw EErroScript("O " + Identificacao(k, total, comandos[k]) + " é um " + implicito +
+                                  ", que o MySQL/MariaDB grava na hora, com um COMMIT implícito: com ele o script "
+                                  "não poderia ser desfeito por inteiro em caso de erro. Execute os comandos de "
+                                  "definição (CREATE, ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES...) à "
+                                  "parte e depois o script com os dados. Nenhum comando foi executado.");
+        }
+    }
     if (!db.isOpen()) throw EErroScript("Não há conexão aberta com o banco de dados.");
 
+    TResultadoScript resultado;
+    RegraDeBarraDaSessao regraDaSessao(db, dialeto, regras.BarraEscapa);
     resultado.Transacional = db.driver()->hasFeature(QSqlDriver::Transactions);
     if (resultado.Transacional && !db.transaction())
         throw EErroScript("Não foi possível iniciar a transação do script: " + MensagemServidor(db.lastError()));
@@ -229,16 +203,7 @@ TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TD
     auto consequencia = [&](size_t executados) -> std::string {
         if (!resultado.Transacional)
             return executados ? " Os comandos anteriores já foram gravados e permanecem no banco." : "";
-        std::string r = " Tudo o que o script fez foi desfeito; nada foi gravado.";
-        if (dialeto == TDialetoSQL::MySQL) {
-            for (size_t k = 0; k < executados; ++k)
-                if (ComandoDeDefinicao(comandos[k].Texto)) {
-                    r = " O script foi desfeito, exceto o que veio até o último comando de definição (CREATE, ALTER, "
-                        "DROP, TRUNCATE, RENAME), que o MySQL/MariaDB grava na hora.";
-                    break;
-                }
-        }
-        return r;
+        return " Tudo o que o script fez foi desfeito; nada foi gravado.";
     };
 
     {
@@ -255,9 +220,25 @@ TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TD
                 const std::string msg = MensagemServidor(q.lastError());
                 q.finish();
                 desfazer();
-                throw EErroScript("Erro no comando " + std::to_string(k + 1) + " de " + std::to_string(total) +
-                                  " (linha " + std::to_string(cmd.Linha) + ": " + PrimeiraLinha(cmd.Texto) +
-                                  "): " + msg + "." + consequencia(k));
+                throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." + consequencia(k));
+            }
+            if (PodeMudarARegraDeBarra(cmd.Texto, regras)) {
+                regraDaSessao.RestaurarNoFim();
+                std::optional<bool> agora;
+                std::string falha;
+                try {
+                    agora = BarraEscapaNaSessao(db, dialeto);
+                } catch (const EErroScript& e) {
+                    falha = e.what();
+                }
+                if (!falha.empty() || (agora && *agora != regras.BarraEscapa)) {
+                    q.finish();
+                    desfazer();
+                    throw EErroScript("O " + Identificacao(k, total, cmd) +
+                                      " mudou como o servidor lê a barra invertida nos textos (sql_mode ou "
+                                      "standard_conforming_strings): o restante do script seria lido de outro modo." +
+                                      consequencia(k + 1));
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The script runner: one splitter that cuts a script into statements, and the
-// execution of all of them in one transaction.
+// The script runner: the execution of every statement of a script in one transaction,
+// with the session's string-literal rules pinned to the script's. The splitter itself
+// lives in the core (core/sql/DivisorScript.h).
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -8,25 +9,12 @@
 #include <vector>
 
 #include "core/sql/Dialeto.h"
+#include "core/sql/DivisorScript.h"
 
 class QSqlDatabase;
 class QSqlError;
 
 namespace tessarine {
-
-struct TComandoScript {
-    std::string Texto;  // the statement without its ";" and without comments before it
-    int Linha = 0;      // line of the script (from 1) where the statement starts
-};
-
-// Cuts `script` at ";" outside '...' strings ('' escapes; backslash escapes for MySQL
-// and PostgreSQL E'...'), "..." identifiers (strings in MySQL), `...` identifiers
-// (MySQL, SQLite), [...] identifiers (SQLite, SQL Server), PostgreSQL $tag$...$tag$
-// strings, -- and /* */ comments (and # for MySQL; nested /* */ for PostgreSQL).
-// Statements that hold nothing but blanks and comments are dropped. An unterminated
-// string, identifier or comment throws EErroScript naming its line, before anything
-// could have been run.
-std::vector<TComandoScript> DividirScript(std::string_view script, TDialetoSQL dialeto);
 
 // Called before statement `atual` (1..total) runs, and once more with atual == total
 // after the commit. Returning false cancels: everything is rolled back.
@@ -37,15 +25,33 @@ struct TResultadoScript {
     bool Transacional = false;      // the whole script ran in one transaction
 };
 
-// Runs every statement of `script` on `db`, in one transaction when the driver
-// supports transactions, and commits at the end. On the first failing statement
-// (or a cancel, or a failing commit) everything is rolled back and EErroScript is
-// thrown, naming the statement number, its first line and the server's message.
-// Success is returned only after the commit.
+// Runs every statement of `script` on `db`, whose server speaks `dialeto`, in one
+// transaction when the driver supports transactions, and commits at the end.
+// Before anything runs (EErroScript naming the statement, nothing executed):
+//  - the script's dialect is the one its header states (CabecalhoScript.h), else the
+//    server's; a script whose texts take backslash escapes (MySQL) is refused on any
+//    other server;
+//  - the script is split with the server's lexical rules and the script's backslash rule;
+//  - a statement that controls the transaction (BEGIN, COMMIT, ROLLBACK, SAVEPOINT,
+//    SET autocommit, ...) is refused: the script runs in one transaction of its own;
+//  - on MySQL/MariaDB, a statement after which the server commits on its own (CREATE,
+//    ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES, ...) is refused, since the
+//    script could then not be undone as a whole.
+// The session reads backslashes as the script was written (MySQL/MariaDB: sql_mode's
+// NO_BACKSLASH_ESCAPES added for a script without escapes, removed for a MySQL one;
+// PostgreSQL: standard_conforming_strings on); the previous setting comes back at the
+// end. A statement that changes that rule makes the script fail.
+// On the first failing statement (or a cancel, or a failing commit) everything is
+// rolled back and EErroScript is thrown, naming the statement number, its first line
+// and the server's message. Success is returned only after the commit.
 TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TDialetoSQL dialeto,
                                    const TProgressoScript& progresso = {});
 
 // The server's own message of a Qt SQL error, on one line, with its error code.
 std::string MensagemServidor(const QSqlError& erro);
+
+// Text shown inside a message: NUL as \0 and the other control characters (tab, line
+// feed and carriage return kept) as \xNN, so that nothing cuts or garbles the message.
+std::string TextoParaMensagem(std::string_view texto);
 
 }  // namespace tessarine

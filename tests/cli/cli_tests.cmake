@@ -144,7 +144,10 @@ file(WRITE "${TMP}/config.sqltpl" "${tpl}")
 run_cli(a err rc script --template "${TMP}/config.sqltpl" --tabela clientes -n 3 --semente 7)
 run_cli(b err rc2 script --template "${TMP}/config.sqltpl" --tabela clientes -n 3 --semente 7)
 # (CMake drops the CR of CR LF when it captures output; the file check below sees them)
-if(NOT rc EQUAL 0 OR NOT a STREQUAL b OR NOT a MATCHES "^INSERT INTO clientes \\(id, nome, uf, ativo\\) \n VALUES \\(100, '[^']+', '(SP|RJ)', 1\\);\n"
+# Without a connection: the generic script, its first line naming the dialect and its
+# second pinning MariaDB's backslash rule (a comment for every other server).
+set(CABECALHO_GENERICO "^-- Tessarine: script SQL, dialeto genérico \\(a barra invertida é um caractere comum nos textos\\)\n/\\*!40101 SET SESSION sql_mode = [^\n]*NO_BACKSLASH_ESCAPES'\\)\\) \\*/;\n")
+if(NOT rc EQUAL 0 OR NOT a STREQUAL b OR NOT a MATCHES "${CABECALHO_GENERICO}INSERT INTO clientes \\(id, nome, uf, ativo\\) \n VALUES \\(100, '[^']+', '(SP|RJ)', 1\\);\n"
    OR NOT a MATCHES "VALUES \\(102, ")
   message(SEND_ERROR "script: rc=${rc}\n${a}${err}")
 endif()
@@ -153,7 +156,7 @@ run_cli(out err rc script --template "${TMP}/config.sqltpl" --tabela clientes -n
 file(READ "${TMP}/script.sql" script HEX)
 string(REGEX MATCHALL "0d0a" linhas "${script}")
 list(LENGTH linhas nlinhas)
-if(NOT rc EQUAL 0 OR NOT nlinhas EQUAL 4000 OR EXISTS "${TMP}/script.sql.tmp")
+if(NOT rc EQUAL 0 OR NOT nlinhas EQUAL 4002 OR EXISTS "${TMP}/script.sql.tmp")
   message(SEND_ERROR "script --saida: rc=${rc} linhas=${nlinhas}\n${err}")
 endif()
 
@@ -191,4 +194,116 @@ endif()
 run_cli(out err rc tabelas --driver Ora --database x)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "O driver Ora não está disponível nesta instalação.")
   message(SEND_ERROR "driver indisponível: rc=${rc}\n${err}")
+endif()
+
+# --- dialects, transaction control and reference queries ------------------------------
+find_program(SQLITE3 sqlite3)
+function(contar_sqlite banco sql out_var)
+  execute_process(COMMAND ${SQLITE3} "${banco}" "${sql}" OUTPUT_VARIABLE o OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${out_var} "${o}" PARENT_SCOPE)
+endfunction()
+
+# --dialeto without a connection: the MySQL form doubles backslashes and says so in its
+# first line; the generic one keeps them; an unknown dialect is wrong usage.
+file(READ "${TMP}/config.sqltpl" tpl)
+string(JSON tpl2 SET "${tpl}" Campos 2 ValorPadrao "\"C:\\\\temp\\\\\"")
+string(JSON tpl2 SET "${tpl2}" Campos 2 Configurado true)
+file(WRITE "${TMP}/barra.sqltpl" "${tpl2}")
+run_cli(out err rc script --template "${TMP}/barra.sqltpl" --tabela clientes --dialeto mysql)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^-- Tessarine: script SQL, dialeto MySQL \\(a barra invertida escapa o caractere seguinte nos textos\\)\nSET SESSION sql_mode = "
+   OR NOT out MATCHES "'C:\\\\\\\\temp\\\\\\\\'")
+  message(SEND_ERROR "script --dialeto mysql: rc=${rc}\n${out}${err}")
+endif()
+run_cli(out err rc script --template "${TMP}/barra.sqltpl" --tabela clientes --dialeto Genérico)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "${CABECALHO_GENERICO}" OR NOT out MATCHES "'C:\\\\temp\\\\'")
+  message(SEND_ERROR "script --dialeto genérico: rc=${rc}\n${out}${err}")
+endif()
+run_cli(out err rc script --template "${TMP}/barra.sqltpl" --tabela clientes --dialeto oracle)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "Dialeto desconhecido: \"oracle\". Dialetos: generico, sqlite, postgresql, mysql")
+  message(SEND_ERROR "script --dialeto oracle: rc=${rc}\n${err}")
+endif()
+# A MySQL script (backslashes as escapes) is refused by a server that reads them plainly.
+run_cli(out err rc script --template "${TMP}/barra.sqltpl" --tabela clientes --dialeto mysql --saida "${TMP}/mysql.sql")
+run_cli(out err rc executar --arquivo "${TMP}/mysql.sql" ${DB})
+if(NOT rc EQUAL 1 OR NOT err MATCHES "O script foi gerado para o dialeto MySQL")
+  message(SEND_ERROR "script MySQL no SQLite: rc=${rc}\n${out}${err}")
+endif()
+
+# COMMIT inside a script: refused with its number before anything runs.
+file(WRITE "${TMP}/commit.sql" "INSERT INTO produtos (id, nome, preco) VALUES (2000, 'a', 1);\nCOMMIT;\nINSERT INTO produtos (id, nome, preco) VALUES (2000, 'b', 1);\n")
+run_cli(out err rc executar --arquivo "${TMP}/commit.sql" ${DB})
+if(NOT rc EQUAL 1 OR NOT err MATCHES "O comando 2 de 3 \\(linha 2: COMMIT\\) controla a transação \\(COMMIT\\)"
+   OR NOT err MATCHES "Nenhum comando foi executado")
+  message(SEND_ERROR "COMMIT no script: rc=${rc}\n${err}")
+endif()
+
+# A template whose reference writes: `script --saida` refuses it, naming the field, writes
+# no file and changes nothing.
+if(SQLITE3)
+  contar_sqlite("${TMP}/loja.db" "SELECT COUNT(*) FROM produtos" antes)
+  string(JSON tpl3 SET "${tpl}" Campos 2 ReferenciaSQL "\"DELETE FROM produtos\"")
+  string(JSON tpl3 SET "${tpl3}" Campos 2 ReferenciaTabela "\"produtos\"")
+  string(JSON tpl3 SET "${tpl3}" Campos 2 ReferenciaCampo "\"id\"")
+  string(JSON tpl3 SET "${tpl3}" Campos 2 Configurado true)
+  file(WRITE "${TMP}/referencia.sqltpl" "${tpl3}")
+  run_cli(out err rc script --template "${TMP}/referencia.sqltpl" --tabela clientes -n 5 --saida "${TMP}/referencia.sql" ${DB})
+  contar_sqlite("${TMP}/loja.db" "SELECT COUNT(*) FROM produtos" depois)
+  contar_sqlite("${TMP}/loja.db" "SELECT COUNT(*) FROM produtos WHERE id = 2000" commit)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "A consulta de referência do campo cpf \\(produtos.id\\) foi recusada: ela começa com DELETE"
+     OR EXISTS "${TMP}/referencia.sql" OR NOT antes STREQUAL depois OR antes STREQUAL "0" OR NOT commit STREQUAL "0")
+    message(SEND_ERROR "referência que escreve: rc=${rc} produtos ${antes} -> ${depois}, id 2000: ${commit}\n${err}")
+  endif()
+endif()
+
+# The attack of a generic script run on MariaDB: 1000 generated Windows paths, a value
+# ending in a backslash and one that tries to close its literal. Run by `executar` on
+# MariaDB and on SQLite, the tables hold the very same bytes and the victim stays.
+find_program(MARIADB mariadb)
+if(MARIADB AND SQLITE3 AND NOT "$ENV{TESSARINE_TEST_MYSQL_PORT}" STREQUAL "")
+  string(RANDOM LENGTH 8 ALPHABET abcdefghijklmnopqrstuvwxyz sufixo)
+  set(TAB "cli_caminhos_${sufixo}")
+  set(VIT "cli_vitima_${sufixo}")
+  set(MY --driver MySQL --server "$ENV{TESSARINE_TEST_MYSQL_HOST}" --port "$ENV{TESSARINE_TEST_MYSQL_PORT}"
+         --user "$ENV{TESSARINE_TEST_MYSQL_USER}" --password "$ENV{TESSARINE_TEST_MYSQL_PASSWORD}"
+         --database "$ENV{TESSARINE_TEST_MYSQL_DATABASE}")
+  set(ENV{MYSQL_PWD} "$ENV{TESSARINE_TEST_MYSQL_PASSWORD}")
+  set(MARIADB_CMD ${MARIADB} --no-defaults -h "$ENV{TESSARINE_TEST_MYSQL_HOST}" -P "$ENV{TESSARINE_TEST_MYSQL_PORT}"
+                  -u "$ENV{TESSARINE_TEST_MYSQL_USER}" "$ENV{TESSARINE_TEST_MYSQL_DATABASE}")
+  set(CRIAR "CREATE TABLE ${TAB} (id INTEGER NOT NULL PRIMARY KEY, caminho VARCHAR(200), fixo VARCHAR(40), injecao VARCHAR(80));\nCREATE TABLE ${VIT} (id INTEGER);\nINSERT INTO ${VIT} VALUES (1);\n")
+  execute_process(COMMAND ${MARIADB_CMD} -e "${CRIAR}" RESULT_VARIABLE r ERROR_VARIABLE e)
+  set(DBR --driver SQlite --database "${TMP}/referencia.db")
+  file(WRITE "${TMP}/criar.sql" "${CRIAR}")
+  run_cli(out err rc executar --arquivo "${TMP}/criar.sql" ${DBR})
+  run_cli(out err rc2 template --tabela ${TAB} --saida "${TMP}/caminhos.sqltpl" ${DBR})
+  if(NOT r EQUAL 0 OR NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
+    message(SEND_ERROR "preparo MariaDB/SQLite: ${r} ${rc} ${rc2}\n${e}${err}")
+  endif()
+  file(READ "${TMP}/caminhos.sqltpl" tpl4)
+  string(JSON tpl4 SET "${tpl4}" Campos 0 IsAutoIncrement true)
+  string(JSON tpl4 SET "${tpl4}" Campos 0 AutoIncrementStart 1)
+  string(JSON tpl4 SET "${tpl4}" Campos 0 Configurado true)
+  string(JSON tpl4 SET "${tpl4}" Campos 1 Categoria "\"Metadados\"")
+  string(JSON tpl4 SET "${tpl4}" Campos 1 CategoriaID 9)
+  string(JSON tpl4 SET "${tpl4}" Campos 1 Metodo "\"GerarCaminho\"")
+  string(JSON tpl4 SET "${tpl4}" Campos 1 MetodoID 9)
+  string(JSON tpl4 SET "${tpl4}" Campos 1 Configurado true)
+  string(JSON tpl4 SET "${tpl4}" Campos 2 ValorPadrao "\"x\\\\\"")
+  string(JSON tpl4 SET "${tpl4}" Campos 2 Configurado true)
+  string(JSON tpl4 SET "${tpl4}" Campos 3 ValorPadrao "\", 1); DELETE FROM ${VIT}; DROP TABLE ${VIT}; -- \"")
+  string(JSON tpl4 SET "${tpl4}" Campos 3 Configurado true)
+  file(WRITE "${TMP}/caminhos.sqltpl" "${tpl4}")
+  run_cli(out err rc script --template "${TMP}/caminhos.sqltpl" --tabela ${TAB} -n 1000 --saida "${TMP}/caminhos.sql")
+  run_cli(out err rc2 executar --arquivo "${TMP}/caminhos.sql" ${MY})
+  run_cli(out3 err3 rc3 executar --arquivo "${TMP}/caminhos.sql" ${DBR})
+  execute_process(COMMAND ${MARIADB_CMD} -N -r -B -e "SELECT id, caminho, fixo, injecao FROM ${TAB} ORDER BY id" OUTPUT_VARIABLE noMaria)
+  execute_process(COMMAND ${SQLITE3} -separator "\t" "${TMP}/referencia.db" "SELECT id, caminho, fixo, injecao FROM ${TAB} ORDER BY id" OUTPUT_VARIABLE noSqlite)
+  execute_process(COMMAND ${MARIADB_CMD} -N -e "SELECT COUNT(*) FROM ${VIT}" OUTPUT_VARIABLE vitima OUTPUT_STRIP_TRAILING_WHITESPACE)
+  count_lines("${noMaria}" n)
+  if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT rc3 EQUAL 0 OR NOT n EQUAL 1000 OR NOT noMaria STREQUAL noSqlite
+     OR NOT noMaria MATCHES "\t[A-Z]:\\\\[^\t]+\\\\[^\t]+\tx\\\\\t, 1\\); DELETE" OR NOT vitima STREQUAL "1")
+    string(SUBSTRING "${noMaria}" 0 600 inicioMaria)
+    string(SUBSTRING "${noSqlite}" 0 600 inicioSqlite)
+    message(SEND_ERROR "script genérico no MariaDB: rc=${rc}/${rc2}/${rc3} linhas=${n} vítima=${vitima}\n${err}${err3}\nMariaDB:\n${inicioMaria}\nSQLite:\n${inicioSqlite}")
+  endif()
+  execute_process(COMMAND ${MARIADB_CMD} -e "DROP TABLE IF EXISTS ${TAB}; DROP TABLE IF EXISTS ${VIT};")
 endif()

@@ -1,6 +1,7 @@
 // Preview and final script generation from the column records of one table.
 #include <gtest/gtest.h>
 
+#include "core/sql/CabecalhoScript.h"
 #include "core/sql/GeradorSQL.h"
 #include "core/base/Random.h"
 #include "support/Formas.h"
@@ -223,4 +224,64 @@ TEST(GeradorSQL, DialectQuotesNamesAndLiterals) {
          "INSERT INTO `minha tabela` (Nome, `order`, valor) \r\n VALUES ('C:\\\\temp\\\\', 1, 'O''Brien');\r\n"},
     };
     for (const auto& c : casos) EXPECT_EQ(TGeradorSQL(t, "minha tabela", c.dialeto).GerarSQLFinalTexto(1, 0), c.esperado);
+}
+
+// With Cabecalho the script starts with the dialect's header; nothing else changes.
+TEST(GeradorSQL, CabecalhoDoDialetoNoInicio) {
+    TTabelaFake t;
+    Contador(Campo(t, "id", "INTEGER"), 1);
+    Fixo(Campo(t, "caminho", "VARCHAR"), "C:\\temp\\");
+    for (TDialetoSQL d : {TDialetoSQL::Generico, TDialetoSQL::MySQL, TDialetoSQL::PostgreSQL}) {
+        TGeradorSQL g(t, "t", d);
+        std::string texto;
+        TAcompanhamento a;
+        a.Cabecalho = true;
+        a.Saida = [&](std::string_view s) { texto.append(s); };
+        g.GerarSQLFinal(2, 0, a);
+        EXPECT_EQ(texto, CabecalhoScript(d) + g.GerarSQLFinalTexto(2, 0));
+    }
+    TTabelaFake vazia;
+    Campo(vazia, "id", "INTEGER");
+    TGeradorSQL g(vazia, "t");
+    std::string texto;
+    TAcompanhamento a;
+    a.Cabecalho = true;
+    a.Saida = [&](std::string_view s) { texto.append(s); };
+    g.GerarSQLFinal(2, 0, a);
+    EXPECT_EQ(texto, "Nenhum campo configurado para gerar o SQL.\r\n");
+}
+
+// A reference that would write is refused, naming its field, before any reference
+// query runs (also the good one before it).
+TEST(GeradorSQL, ReferenciaQueEscreveERecusadaAntesDeQualquerConsulta) {
+    struct Fonte : Referencias {
+        TDialetoSQL DialetoConsultas() const override { return TDialetoSQL::PostgreSQL; }
+    } refs;
+    refs.linhas = {"1"};
+    TTabelaFake t;
+    TCampoConfig* boa = Campo(t, "autor_id", "INTEGER");
+    boa->ReferenciaTabela = "autores";
+    boa->ReferenciaCampo = "id";
+    boa->ReferenciaSQL = " SELECT id FROM autores";
+    boa->SetConfigurado(true);
+    TCampoConfig* ma = Campo(t, "editora_id", "INTEGER");
+    ma->ReferenciaTabela = "victim";
+    ma->ReferenciaCampo = "id";
+    ma->ReferenciaSQL = "WITH d AS (DELETE FROM victim RETURNING id) SELECT id FROM d";
+    ma->SetConfigurado(true);
+    TGeradorSQL g(t, "livros", TDialetoSQL::PostgreSQL, &refs);
+    try {
+        g.GerarSQLFinalTexto(3, 0);
+        ADD_FAILURE() << "esperava recusa";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "A consulta de referência do campo editora_id (victim.id) foi recusada: ela contém DELETE, que altera "
+                  "dados. Uma referência deve ser um único SELECT (ou WITH) que apenas lê; nada foi executado no banco.");
+    }
+    EXPECT_THROW(g.GerarSQL(1, 0), std::runtime_error);
+    EXPECT_EQ(refs.consultas, 0);
+
+    ma->ReferenciaSQL = " SELECT id FROM editoras";
+    EXPECT_NE(g.GerarSQLFinalTexto(1, 0).find("VALUES (1, 1)"), std::string::npos);
+    EXPECT_EQ(refs.consultas, 2);
 }

@@ -97,7 +97,9 @@ TEST_P(Conexao, ServidorParadoDaErroClaroEConectarFuncionaDepois) {
 
     ASSERT_EQ(std::system(iniciar.c_str()), 0);
     ASSERT_NO_THROW(dm.AbrirConexao());
-    dm.ExecutarScript("CREATE TABLE IF NOT EXISTS parada (id INTEGER);DELETE FROM parada;");
+    // (Definitions go outside scripts: MariaDB commits them on its own, so scripts refuse them.)
+    Executar(dm, "CREATE TABLE IF NOT EXISTS parada (id INTEGER)");
+    dm.ExecutarScript("DELETE FROM parada;");
 
     // Stopped in the middle of a session again, this time before a script.
     ASSERT_EQ(std::system(parar.c_str()), 0);
@@ -111,7 +113,7 @@ TEST_P(Conexao, ServidorParadoDaErroClaroEConectarFuncionaDepois) {
     EXPECT_FALSE(dm.Conectado());
     ASSERT_EQ(std::system(iniciar.c_str()), 0);
     ASSERT_NO_THROW(dm.AbrirConexao());
-    EXPECT_EQ(dm.ExecutarScript("CREATE TABLE IF NOT EXISTS parada (id INTEGER);INSERT INTO parada VALUES (1);").Comandos, 2u);
+    EXPECT_EQ(dm.ExecutarScript("DELETE FROM parada;INSERT INTO parada VALUES (1);").Comandos, 2u);
 }
 
 TEST_P(Conexao, SenhaRecusadaEhErroDeAutenticacao) {

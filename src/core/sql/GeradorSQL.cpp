@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "core/base/Acentos.h"
+#include "core/catalog/Catalogo.h"
+#include "core/sql/CabecalhoScript.h"
+#include "core/sql/ClassificacaoSQL.h"
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
 #include "core/base/Texto.h"
-#include "core/catalog/Catalogo.h"
 #include "core/sql/Literais.h"
 #include "core/sql/SelecaoLista.h"
 
@@ -60,6 +62,18 @@ TGeradorSQL::TGeradorSQL(const TTabelaFake& Tabela, std::string NomeTabela, TDia
 void TGeradorSQL::PrepararExecucao() {
     FColunas.clear();
     FCacheReferencias.clear();
+    // Every reference query is checked before any of them runs.
+    for (const auto& p : FTabela.Campos) {
+        const TCampoConfig& c = *p;
+        if (!Incluido(c) || c.IsAutoIncrement || c.UsarMetodo() || c.ReferenciaSQL.empty() || FReferencias == nullptr)
+            continue;
+        const std::string motivo = MotivoConsultaNaoSomenteLeitura(c.ReferenciaSQL, FReferencias->DialetoConsultas());
+        if (!motivo.empty())
+            throw std::runtime_error("A consulta de referência do campo " + c.Nome + " (" + c.ReferenciaTabela + "." +
+                                     c.ReferenciaCampo + ") foi recusada: ela " + motivo +
+                                     ". Uma referência deve ser um único SELECT (ou WITH) que apenas lê; nada foi "
+                                     "executado no banco.");
+    }
     for (const auto& p : FTabela.Campos) {
         const TCampoConfig& c = *p;
         if (!Incluido(c)) continue;
@@ -149,6 +163,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
     }
     if (a.Status) a.Status(TextoIniciandoGeracao(QtdRegistros));
     PrepararExecucao();
+    if (a.Cabecalho && a.Saida) a.Saida(CabecalhoScript(FDialeto));
 
     // The column list is the same for every INSERT: build its line prefix once.
     std::string prefixo;

@@ -21,6 +21,8 @@ public:
     // Runs the reference query and returns the first column of every row as text (an
     // empty list when there are no rows). Throws with the data layer's message on failure.
     virtual std::vector<std::string> ValoresReferencia(const std::string& sql) = 0;
+    // The dialect the queries are read in, for the check that they only read.
+    virtual TDialetoSQL DialetoConsultas() const { return TDialetoSQL::Generico; }
 };
 
 // What a long generation reports while it runs.
@@ -32,6 +34,10 @@ struct TAcompanhamento {
     // Called before each statement with its number (1-based) and the total;
     // TextoGerandoRegistro gives the text to show.
     std::function<void(int64_t atual, int64_t total)> Progresso;
+    // When true, the script begins with CabecalhoScript of the generator's dialect (the
+    // line naming the dialect and the statements pinning its literal rules), unless no
+    // record is configured.
+    bool Cabecalho = false;
 };
 
 std::string TextoIniciandoGeracao(int64_t total);
@@ -58,7 +64,10 @@ public:
     // per UPDATE, each line ending in CR LF; the single line
     // "Nenhum campo configurado para gerar o SQL." when no record is configured
     // (then no status is reported). Counters restart at their start values on every run;
-    // every reference query runs once per run and its rows serve every pick.
+    // every reference query runs once per run and its rows serve every pick. Every
+    // reference query is checked first: one that does not only read
+    // (MotivoConsultaNaoSomenteLeitura) ends the generation with a message naming its
+    // field before any query runs.
     //
     // `Primeira` numbers the first statement's row within a larger run (for parts of a
     // run): counters then start at their start value + Primeira - 1, and under a fixed

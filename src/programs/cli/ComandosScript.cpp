@@ -2,12 +2,14 @@
 // template, at any volume, to stdout, a file or straight into the database.
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "programs/cli/BarraProgresso.h"
 #include "programs/cli/Comandos.h"
 #include "programs/cli/ComandosBanco.h"
 #include "db/ReferenciasBanco.h"
 #include "core/base/ArquivoSeguro.h"
+#include "core/sql/CabecalhoScript.h"
 #include "core/sql/GeradorSQL.h"
 #include "core/base/Random.h"
 #include "core/model/DataFakeModel.h"
@@ -88,7 +90,7 @@ int Template(const std::vector<std::string>& args) {
 }
 
 int Script(const std::vector<std::string>& args) {
-    std::set<std::string> opcoes{"--template", "--tabela", "-n", "--operacao", "--saida", "--semente"};
+    std::set<std::string> opcoes{"--template", "--tabela", "-n", "--operacao", "--saida", "--semente", "--dialeto"};
     std::set<std::string> flags{"--executar"};
     AcrescentarOpcoesConexao(opcoes, flags);
     Argumentos a(args, opcoes, flags);
@@ -100,6 +102,12 @@ int Script(const std::vector<std::string>& args) {
     const int operacao = static_cast<int>(a.inteiro("--operacao", 0, 0, 1));
     const bool executar = a.tem("--executar");
     if (a.tem("--semente")) SetRandomSeed(static_cast<uint64_t>(a.inteiro("--semente", 0, 0, INT64_MAX)));
+    std::optional<TDialetoSQL> dialetoPedido;
+    if (a.tem("--dialeto")) {
+        dialetoPedido = DialetoPorNome(a.valor("--dialeto"));
+        if (!dialetoPedido)
+            throw ErroUso("Dialeto desconhecido: \"" + a.valor("--dialeto") + "\". Dialetos: " + NomesDialetoOpcao + ".");
+    }
 
     TTabelaFake modelo;
     try {
@@ -113,18 +121,21 @@ int Script(const std::vector<std::string>& args) {
 
     // A connection is opened when the script is executed, when the options name one, or
     // when a column takes its values from another table; the script is then written for
-    // that server.
+    // that server unless --dialeto names another dialect (without a connection the
+    // generic one). Its first line states the dialect.
     std::unique_ptr<TData_Module> dm;
     if (executar || usaReferencia || TemOpcaoDeConexao(a)) dm = Conectar(a);
     std::unique_ptr<TReferenciasBanco> referencias;
     if (dm) referencias = std::make_unique<TReferenciasBanco>(*dm);
-    TGeradorSQL gerador(modelo, tabela, dm ? dm->Dialeto() : TDialetoSQL::Generico, referencias.get());
+    const TDialetoSQL dialeto = dialetoPedido.value_or(dm ? dm->Dialeto() : TDialetoSQL::Generico);
+    TGeradorSQL gerador(modelo, tabela, dialeto, referencias.get());
 
     std::unique_ptr<ArquivoSaida> arquivo;
     if (!saida.empty()) arquivo = std::make_unique<ArquivoSaida>(saida);
     std::string emMemoria;  // the script to execute
     BarraProgresso barra;
     TAcompanhamento acompanhamento;
+    acompanhamento.Cabecalho = true;
     acompanhamento.Saida = [&](std::string_view parte) {
         if (arquivo) arquivo->Escrever(parte);
         else if (!executar) Escrever(std::string(parte));
@@ -168,7 +179,7 @@ const Registrar r1({22, "template", "template --tabela T --saida ARQ [conexão]"
                     Template});
 const Registrar r2({24, "script",
                     "script --template ARQ --tabela T [-n N] [--operacao 0|1] [--saida ARQ] [--executar] "
-                    "[--semente N] [conexão]",
+                    "[--semente N] [--dialeto D] [conexão]",
                     "Gera o script final de N registros a partir de um template (qualquer N a partir de 1).",
                     std::string("  --template ARQ   o template (.sqltpl)\n"
                                 "  --tabela T       a tabela dos comandos\n"
@@ -176,7 +187,10 @@ const Registrar r2({24, "script",
                                 "  --operacao 0|1   0 INSERT (padrão), 1 UPDATE\n"
                                 "  --saida ARQ      grava o script no arquivo em vez da saída padrão\n"
                                 "  --executar       executa o script no banco numa transação (tudo ou nada)\n"
-                                "  --semente N      semente fixa: a mesma saída a cada execução\n") +
+                                "  --semente N      semente fixa: a mesma saída a cada execução\n"
+                                "  --dialeto D      o dialeto do script: generico (padrão sem conexão), sqlite,\n"
+                                "                   postgresql, mysql, firebird, sqlserver ou odbc; com conexão, o\n"
+                                "                   padrão é o do servidor. A primeira linha do script diz o dialeto.\n") +
                         AjudaConexao(),
                     Script});
 

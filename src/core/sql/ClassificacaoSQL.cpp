@@ -1,0 +1,114 @@
+#include "core/sql/ClassificacaoSQL.h"
+
+#include <vector>
+
+#include "core/sql/DivisorScript.h"
+
+namespace tessarine {
+namespace {
+
+bool Um(const std::string& p, std::initializer_list<const char*> lista) {
+    for (const char* x : lista)
+        if (p == x) return true;
+    return false;
+}
+
+// The words among the first `tokens` tokens of a statement, quoted runs and other
+// characters left out.
+std::vector<std::string> Palavras(std::string_view comando, const TRegrasLexicas& r, size_t tokens) {
+    std::vector<std::string> p;
+    for (auto& t : TokensSQL(comando, r, tokens))
+        if (t.tipo == TTokenSQL::Palavra) p.push_back(std::move(t.valor));
+    return p;
+}
+
+std::string Motivo(std::string_view consulta, const TRegrasLexicas& r) {
+    std::vector<TComandoScript> comandos;
+    try {
+        comandos = DividirScript(consulta, r);
+    } catch (const EScriptInvalido& e) {
+        return "não pôde ser lida: " + e.Detalhe;
+    }
+    if (comandos.empty()) return "está vazia";
+    if (comandos.size() > 1) return "tem " + std::to_string(comandos.size()) + " comandos";
+
+    const std::vector<TTokenSQL> t = TokensSQL(comandos[0].Texto, r);
+    size_t k = 0;
+    while (k < t.size() && t[k].tipo == TTokenSQL::Simbolo && t[k].valor == "(") ++k;
+    if (k >= t.size() || t[k].tipo != TTokenSQL::Palavra) return "não começa com SELECT nem com WITH";
+    if (t[k].valor != "SELECT" && t[k].valor != "WITH") return "começa com " + t[k].valor + ", não com SELECT nem com WITH";
+
+    auto simbolo = [&](size_t j, const char* c) {
+        return j < t.size() && t[j].tipo == TTokenSQL::Simbolo && t[j].valor == c;
+    };
+    auto palavra = [&](size_t j, const char* w) {
+        return j < t.size() && t[j].tipo == TTokenSQL::Palavra && t[j].valor == w;
+    };
+    for (size_t j = k; j < t.size(); ++j) {
+        if (t[j].tipo != TTokenSQL::Palavra) continue;
+        const std::string& w = t[j].valor;
+        if (w == "INTO") return "contém INTO, que grava o resultado";
+        if (Um(w, {"INSERT", "UPDATE", "DELETE", "MERGE"}) && j > 0 && (simbolo(j - 1, "(") || simbolo(j - 1, ")")))
+            return "contém " + w + ", que altera dados";
+        if (w == "NEXT" && palavra(j + 1, "VALUE") && palavra(j + 2, "FOR"))
+            return "usa NEXT VALUE FOR, que avança uma sequência";
+        if (simbolo(j + 1, "(") &&
+            Um(w, {"NEXTVAL", "SETVAL", "GEN_ID", "DBLINK", "DBLINK_EXEC", "DBLINK_CONNECT",
+                   "DBLINK_SEND_QUERY", "LO_IMPORT", "LO_EXPORT", "LO_UNLINK", "LO_CREAT", "LO_CREATE", "LO_PUT",
+                   "LO_FROM_BYTEA", "SET_CONFIG", "PG_TERMINATE_BACKEND", "PG_CANCEL_BACKEND", "PG_RELOAD_CONF",
+                   "PG_ROTATE_LOGFILE", "PG_FILE_WRITE", "LOAD_EXTENSION"}))
+            return "chama " + w + ", que altera o banco ou age fora da transação";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& regras) {
+    std::vector<std::string> p = Palavras(comando, regras, 8);
+    if (p.empty()) return {};
+    if (p[0] == "SET") p = Palavras(comando, regras, SIZE_MAX);  // SET a = 1, autocommit = 0
+    const std::string& w = p[0];
+    auto em = [&](size_t k) { return k < p.size() ? p[k] : std::string(); };
+    if (w == "BEGIN") {
+        if (regras.Dialeto == TDialetoSQL::MySQL && em(1) == "NOT" && em(2) == "ATOMIC") return {};
+        return "BEGIN";
+    }
+    if (w == "START" && em(1) == "TRANSACTION") return "START TRANSACTION";
+    if (Um(w, {"COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END", "ABORT"})) return w;
+    if (w == "PREPARE" && em(1) == "TRANSACTION") return "PREPARE TRANSACTION";
+    if (w == "XA") return "XA";
+    if (w == "SAVE" && (em(1) == "TRAN" || em(1) == "TRANSACTION")) return "SAVE TRANSACTION";
+    if (w == "SET") {
+        if (em(1) == "TRANSACTION") return "SET TRANSACTION";
+        for (size_t k = 1; k < p.size(); ++k)
+            if (p[k] == "AUTOCOMMIT") return "SET autocommit";
+    }
+    return {};
+}
+
+std::string CommitImplicitoMySQL(std::string_view comando, const TRegrasLexicas& regras) {
+    const std::vector<std::string> p = Palavras(comando, regras, 8);
+    if (p.empty()) return {};
+    const std::string& w = p[0];
+    auto em = [&](size_t k) { return k < p.size() ? p[k] : std::string(); };
+    if ((w == "CREATE" || w == "DROP") && em(1) == "TEMPORARY" && em(2) == "TABLE") return {};
+    if (Um(w, {"CREATE", "ALTER", "DROP", "TRUNCATE", "RENAME", "GRANT", "REVOKE", "ANALYZE", "OPTIMIZE", "REPAIR",
+               "FLUSH", "RESET", "INSTALL", "UNINSTALL", "CACHE"}))
+        return w;
+    if ((w == "LOCK" || w == "UNLOCK") && (em(1) == "TABLES" || em(1) == "TABLE")) return w + " TABLES";
+    if (w == "CHECK" && em(1) == "TABLE") return "CHECK TABLE";
+    if (w == "LOAD" && em(1) == "INDEX") return "LOAD INDEX";
+    if (w == "SET" && em(1) == "PASSWORD") return "SET PASSWORD";
+    return {};
+}
+
+std::string MotivoConsultaNaoSomenteLeitura(std::string_view consulta, TDialetoSQL dialeto) {
+    const TRegrasLexicas padrao = RegrasPadrao(dialeto);
+    std::string motivo = Motivo(consulta, padrao);
+    if (motivo.empty() && (dialeto == TDialetoSQL::MySQL || dialeto == TDialetoSQL::PostgreSQL))
+        motivo = Motivo(consulta, {dialeto, !padrao.BarraEscapa});
+    return motivo;
+}
+
+}  // namespace tessarine
