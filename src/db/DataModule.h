@@ -135,6 +135,9 @@ public:
     // Runs a script through the script runner on this connection. Throws EErroScript
     // (or EConexaoPerdida when the server went away; the connection is then closed).
     TResultadoScript ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso = {});
+    // The same for a script made piece by piece while it runs (ExecutarScriptSQLEmPartes):
+    // memory stays flat however long the script.
+    TResultadoScript ExecutarScriptEmPartes(const TProdutorScript& AProdutor, const TProgressoScript& AProgresso = {});
 
     // --- direct loading -------------------------------------------------------------
     // Loads generated rows straight into a table through the server's bulk path

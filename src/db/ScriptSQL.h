@@ -47,6 +47,16 @@ struct TResultadoScript {
 TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TDialetoSQL dialeto,
                                    const TProgressoScript& progresso = {});
 
+// The same for a script that arrives in pieces, each made of whole statements (as the
+// final script generator emits them): `produtor` hands every piece to the function it
+// is given, and each piece is checked and executed before the next one is made, so a
+// script of any length runs in flat memory, still in one transaction. A check that
+// refuses a later piece rolls back what ran before it. Progress counts statements with
+// an unknown total (0) until the end.
+using TProdutorScript = std::function<void(const std::function<void(std::string_view)>& receber)>;
+TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScript& produtor, TDialetoSQL dialeto,
+                                           const TProgressoScript& progresso = {});
+
 // The server's own message of a Qt SQL error, on one line, with its error code.
 std::string MensagemServidor(const QSqlError& erro);
 
