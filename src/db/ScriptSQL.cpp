@@ -165,15 +165,14 @@ public:
     ExecucaoScript(QSqlDatabase& db, TDialetoSQL dialeto, const TProgressoScript& progresso)
         : db_(db), dialeto_(dialeto), progresso_(progresso) {}
 
-    // The number of statements of the whole script, when it is known before they run.
-    void DefinirTotal(std::size_t total) { total_ = total; }
 
     ~ExecucaoScript() {
         if (aberta_ && resultado_.Transacional) db_.rollback();
     }
 
     // The statements of a piece, split and checked; nothing of the piece has run yet.
-    std::vector<TComandoScript> Dividir(std::string_view texto) {
+    // `inteiro`: the piece is the whole script, so its statements are the total.
+    std::vector<TComandoScript> Dividir(std::string_view texto, bool inteiro = false) {
         if (!regras_) {
             // The script's own dialect is the one its header states, else the server's.
             const std::optional<TDialetoSQL> doCabecalho = DialetoDoCabecalho(texto);
@@ -195,6 +194,7 @@ public:
         // Lines count from the start of the whole script, not of the piece.
         for (auto& c : comandos) c.Linha += linhasAntes_;
         for (const char c : texto) linhasAntes_ += c == '\n';
+        if (inteiro) total_ = comandos.size();
         const std::size_t total = total_;
         for (size_t i = 0; i < comandos.size(); ++i) {
             const size_t k = executados_ + i;
@@ -207,7 +207,9 @@ public:
                                   "SET TRANSACTION nem SET autocommit: retire esse comando." +
                                   Consequencia(executados_, true));
             }
-            if (dialeto_ == TDialetoSQL::MySQL) {
+            // A definition alone is all or nothing by itself; beside other statements it
+            // would commit them too.
+            if (dialeto_ == TDialetoSQL::MySQL && !(inteiro && comandos.size() == 1)) {
                 const std::string implicito = CommitImplicitoMySQL(comandos[i].Texto, *regras_);
                 if (!implicito.empty()) {
                     Desfazer();
@@ -323,8 +325,7 @@ TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TD
                                    const TProgressoScript& progresso) {
     // The whole script is split and checked before anything runs.
     ExecucaoScript execucao(db, dialeto, progresso);
-    const std::vector<TComandoScript> comandos = execucao.Dividir(script);
-    execucao.DefinirTotal(comandos.size());
+    const std::vector<TComandoScript> comandos = execucao.Dividir(script, true);
     execucao.Executar(comandos);
     return execucao.Concluir();
 }

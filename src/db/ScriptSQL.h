@@ -35,8 +35,9 @@ struct TResultadoScript {
 //  - a statement that controls the transaction (BEGIN, COMMIT, ROLLBACK, SAVEPOINT,
 //    SET autocommit, ...) is refused: the script runs in one transaction of its own;
 //  - on MySQL/MariaDB, a statement after which the server commits on its own (CREATE,
-//    ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES, ...) is refused, since the
-//    script could then not be undone as a whole.
+//    ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES, ...) is refused in a script of
+//    more than one statement, since the script could then not be undone as a whole (a
+//    script of that one statement runs: it is all or nothing by itself).
 // The session reads backslashes as the script was written (MySQL/MariaDB: sql_mode's
 // NO_BACKSLASH_ESCAPES added for a script without escapes, removed for a MySQL one;
 // PostgreSQL: standard_conforming_strings on); the previous setting comes back at the
