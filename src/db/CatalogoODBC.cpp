@@ -94,23 +94,27 @@ SQLCHAR* Nome(const std::string& s) { return reinterpret_cast<SQLCHAR*>(const_ca
 
 bool TemCatalogo(QSqlDatabase& db) { return Conexao(db) != nullptr; }
 
+std::vector<std::string> ChavePrimaria(QSqlDatabase& db, const std::string& tabela) {
+    std::vector<std::string> r;
+    SQLHDBC dbc = Conexao(db);
+    if (!dbc) return r;
+    Comando c(dbc);
+    c.Verificar(SQLPrimaryKeys(c.H(), nullptr, 0, nullptr, 0, Nome(tabela), SQL_NTS), "SQLPrimaryKeys");
+    std::vector<std::pair<int, std::string>> pk;
+    while (c.Proxima()) {
+        // 4 COLUMN_NAME, 5 KEY_SEQ
+        if (auto col = c.Texto(4)) pk.emplace_back(c.Inteiro(5), *col);
+    }
+    std::stable_sort(pk.begin(), pk.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [seq, col] : pk) r.push_back(col);
+    return r;
+}
+
 void LerChaves(QSqlDatabase& db, TTabelaEsquema& tabela) {
     SQLHDBC dbc = Conexao(db);
     if (!dbc) return;
     const std::string& nome = tabela.Nome;
-
-    {
-        Comando c(dbc);
-        c.Verificar(SQLPrimaryKeys(c.H(), nullptr, 0, nullptr, 0, Nome(nome), SQL_NTS), "SQLPrimaryKeys");
-        std::vector<std::pair<int, std::string>> pk;
-        while (c.Proxima()) {
-            // 4 COLUMN_NAME, 5 KEY_SEQ
-            if (auto col = c.Texto(4)) pk.emplace_back(c.Inteiro(5), *col);
-        }
-        std::stable_sort(pk.begin(), pk.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        tabela.ChavePrimaria.clear();
-        for (auto& [seq, col] : pk) tabela.ChavePrimaria.push_back(col);
-    }
+    tabela.ChavePrimaria = ChavePrimaria(db, nome);
 
     {
         // Rows of several keys may come interleaved (sorted by KEY_SEQ): group them by

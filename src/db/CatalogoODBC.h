@@ -13,6 +13,9 @@ namespace tessarine::odbc {
 // Whether the connection is an open ODBC connection whose handle can be reached.
 bool TemCatalogo(QSqlDatabase& db);
 
+// The primary-key columns in key order (SQLPrimaryKeys' KEY_SEQ).
+std::vector<std::string> ChavePrimaria(QSqlDatabase& db, const std::string& tabela);
+
 // Fills the table's primary key (in key order), unique indexes other than the primary
 // key and foreign keys from the driver's catalog. Keys the driver does not report stay
 // empty. Throws EErroBanco when a catalog function fails.

@@ -485,8 +485,21 @@ void LerFirebird(QSqlDatabase& db, TTabelaEsquema& t) {
 
 // --- ODBC -----------------------------------------------------------------------------
 
-void LerODBC(QSqlDatabase& db, TTabelaEsquema& t) {
+void LerODBC(QSqlDatabase& db, TTabelaEsquema& t, const TStringList& todas) {
     odbc::LerChaves(db, t);
+    // Drivers that pass a catalog through as it is (the SQLite one) name the parent as
+    // the REFERENCES clause wrote it and leave out columns that are its primary key.
+    for (TChaveEstrangeira& fk : t.ChavesEstrangeiras) {
+        try {
+            fk.TabelaReferenciada = Resolver(todas, fk.TabelaReferenciada, TDialetoSQL::ODBC);
+        } catch (const EErroBanco&) {
+        }
+        if (std::any_of(fk.ColunasReferenciadas.begin(), fk.ColunasReferenciadas.end(),
+                        [](const std::string& c) { return c.empty(); })) {
+            const TStringList pk = odbc::ChavePrimaria(db, fk.TabelaReferenciada);
+            if (pk.size() == fk.Colunas.size()) fk.ColunasReferenciadas = pk;
+        }
+    }
     const QString tabela = db.driver()->escapeIdentifier(Q(t.Nome), QSqlDriver::TableName);
     for (const std::string& n : odbc::AutoIncremento(db, "SELECT * FROM " + tabela.toStdString() + " WHERE 1 = 0"))
         if (TColunaEsquema* c = Coluna(t, n)) c->Identidade = true;
@@ -537,7 +550,7 @@ TTabelaEsquema LerTabela(QSqlDatabase& db, TDialetoSQL dialeto, const std::strin
         case TDialetoSQL::PostgreSQL: LerPostgreSQL(db, t); break;
         case TDialetoSQL::MySQL: LerMySQL(db, t); break;
         case TDialetoSQL::Firebird: LerFirebird(db, t); break;
-        default: LerODBC(db, t); break;
+        default: LerODBC(db, t, todas); break;
     }
 
     if (dialeto != TDialetoSQL::SQLite)

@@ -59,8 +59,10 @@ protected:
         }
         Executar(dm, std::string("CREATE TABLE departamentos (id INTEGER NOT NULL PRIMARY KEY, sigla CHAR(2) NOT NULL, "
                                  "nome VARCHAR(8) NOT NULL, superior_id INTEGER, gerente_id INTEGER, "
-                                 "orcamento NUMERIC(5,2), UNIQUE (nome), "
-                                 "CONSTRAINT fk_departamento_superior FOREIGN KEY (superior_id) REFERENCES departamentos (id)") +
+                                 "orcamento NUMERIC(5,2), UNIQUE (nome), CONSTRAINT fk_departamento_superior ") +
+                         // SQLite: the parent's key without its columns, the name in another letter case.
+                         (sqlite ? "FOREIGN KEY (superior_id) REFERENCES Departamentos"
+                                 : "FOREIGN KEY (superior_id) REFERENCES departamentos (id)") +
                          (sqlite ? ", CONSTRAINT fk_departamento_gerente FOREIGN KEY (gerente_id) REFERENCES funcionarios (id)"
                                  : "") +
                          ")");
@@ -224,8 +226,8 @@ TEST_P(Esquema, EsquemaDificilLidoExatamente) {
         ASSERT_EQ(funcionarios.Sequencias.size(), 1u);
         EXPECT_EQ(funcionarios.Sequencias[0].first, "ID");
         Executar(dm, "INSERT INTO departamentos (id, sigla, nome) VALUES (1, 'TI', 'Sistemas')");
-        Executar(dm, "INSERT INTO funcionarios (departamento_id, cpf) VALUES (1, '52998224725')");
-        Executar(dm, "INSERT INTO funcionarios (departamento_id, cpf) VALUES (1, '11144477735')");
+        Executar(dm, "INSERT INTO funcionarios (departamento_id, cpf, email) VALUES (1, '52998224725', 'a@b.br')");
+        Executar(dm, "INSERT INTO funcionarios (departamento_id, cpf, email) VALUES (1, '11144477735', 'c@d.br')");
         EXPECT_EQ(Valor(dm, "SELECT GEN_ID(\"" + funcionarios.Sequencias[0].second + "\", 0) FROM RDB$DATABASE"),
                   Valor(dm, "SELECT MAX(id) FROM funcionarios"));
     } else {
