@@ -82,6 +82,12 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FNomeCampo->setToolTip(QStringLiteral("Nome"));
     FTipoCampo->setToolTip(QStringLiteral("Tipo"));
     FTamanho->setToolTip(QStringLiteral("Tamanho"));
+    // Long names and types must not widen the form (the groups beside would move): the
+    // texts take the width they are given, and their tool tips show them whole.
+    for (QLabel* l : {FNomeCampo, FTipoCampo}) {
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        l->setMinimumWidth(120);
+    }
     FPosicao->setFixedWidth(40);
     FPosicao->setAlignment(Qt::AlignCenter);
     FTamanho->setFixedWidth(60);
@@ -148,6 +154,12 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FExemplo->setMinimumHeight(36);
     FExemplo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Drop-downs as wide as the form gives them, whatever their entries: refilling them must
+    // not move the groups beside.
+    for (QComboBox* c : {FCategoria, FMetodo}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(14);
+    }
     layoutMetodos->addWidget(lblCategoria, 0, 0, 1, 3);
     layoutMetodos->addWidget(FCategoria, 1, 0, 1, 3);
     layoutMetodos->addWidget(FLblMetodo, 2, 0, 1, 3);
@@ -169,6 +181,10 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FCampos = Nomeado(new QComboBox(grpReferencia), "cbxCampos");
     FCampos->setEditable(false);
     DefinirDica(FCampos, QStringLiteral("Selecione um campo para referência"));
+    for (QComboBox* c : {FTabelas, FCampos}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(14);
+    }
     lblTabelas->setBuddy(FTabelas);
     lblCampoReferencia->setBuddy(FCampos);
     for (QWidget* w : {static_cast<QWidget*>(lblTabelas), static_cast<QWidget*>(FTabelas),
@@ -285,6 +301,8 @@ void TFormularioCampo::MostrarColuna(const TColunaTabela* c) {
     FPosicao->setText(c ? opcional(c->COLUMN_POSITION) : QString());
     FNomeCampo->setText(c ? Q(c->COLUMN_NAME) : QString());
     FTipoCampo->setText(c ? Q(c->TYPE_NAME) : QString());
+    FNomeCampo->setToolTip(QStringLiteral("Nome: ") + FNomeCampo->text());
+    FTipoCampo->setToolTip(QStringLiteral("Tipo: ") + FTipoCampo->text());
     FTamanho->setText(c ? opcional(c->DATA_LENGTH) : QString());
     FChave->setVisible(c && c->PRIMARY_KEY);
 }
