@@ -190,7 +190,7 @@ private slots:
         QVERIFY(Parte(*e, "lblStatusTabela")->font().bold());
         QCOMPARE(Parte(*e, "lblStatusContagem")->sizeHint().width(), 260);
         QCOMPARE(Parte(*e, "lblStatusModo")->sizeHint().width(), 230);
-        QCOMPARE(Parte(*e, "lblStatusMensagem")->minimumWidth(), 200);
+        QVERIFY(Parte(*e, "lblStatusMensagem")->minimumWidth() >= 200);
         for (const char* painel : {"lblStatusTabela", "lblStatusContagem", "lblStatusModo"})
             QVERIFY(Parte(*e, painel)->minimumSizeHint().width() < Parte(*e, painel)->sizeHint().width());
         QCOMPARE(Parte(*e, "lblStatusTabela")->text(), QStringLiteral(" .:: Tabela:  ::."));

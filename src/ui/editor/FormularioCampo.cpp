@@ -99,6 +99,9 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FChave->setPixmap(Icone(QStringLiteral("chave")).pixmap(24, 24));
     FChave->setFixedSize(26, 26);
     FChave->setToolTip(QStringLiteral("Chave primária"));
+    QSizePolicy politicaChave = FChave->sizePolicy();
+    politicaChave.setRetainSizeWhenHidden(true);  // hidden or not, the same room
+    FChave->setSizePolicy(politicaChave);
     FChave->hide();
     layoutCampo->addWidget(FPosicao, 0, 0);
     layoutCampo->addWidget(FNomeCampo, 0, 1);
@@ -206,6 +209,10 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     layoutFormato->addWidget(FRemoverAcentos);
     layoutFormato->addWidget(lblCharCase);
     layoutFormato->addWidget(FCharCase);
+    // Its room is kept while it is hidden: the groups beside stay where they are.
+    QSizePolicy politicaFormato = FGrpFormato->sizePolicy();
+    politicaFormato.setRetainSizeWhenHidden(true);
+    FGrpFormato->setSizePolicy(politicaFormato);
     FGrpFormato->hide();
     direita->addWidget(FGrpFormato);
     direita->addStretch(1);

@@ -118,7 +118,9 @@ void TFormTableEditor::CriarStatusBar() {
     FStatusContagem = painel("lblStatusContagem", 260, QStringLiteral("Campos configurados: 0"));
     FStatusModo = painel("lblStatusModo", 230, QStringLiteral("Modo: Configuração"));
     FStatusMensagem = painel("lblStatusMensagem", 0, QStringLiteral("Pronto"));
-    FStatusMensagem->setMinimumWidth(200);
+    // Room for the usual results ("Template carregado: ...") also in the smallest window; a
+    // longer text shows whole in its tool tip.
+    FStatusMensagem->setMinimumWidth(320);
     FStatus->addWidget(FStatusTabela);
     FStatus->addWidget(FStatusContagem);
     FStatus->addWidget(FStatusModo);

@@ -289,8 +289,14 @@ void TfrmMain::AtualizarVisibilidadeFerramentas() {
 void TfrmMain::AtualizarComandosFerramentas() {
     const TFormTableEditor* editor = FormAtual();
     for (RibbonGroup* grupo : {grpAcoes, grpDados, grpSQL}) grupo->setEnabled(editor != nullptr);
+    for (QAction* item : {actCampoAtual, actTodosOsCampos}) item->setEnabled(editor != nullptr);
     // "Executar" runs the SQL page: only when it holds a script.
-    btnExecutar->setEnabled(editor && editor->TemScript());
+    const bool script = editor && editor->TemScript();
+    btnExecutar->setEnabled(script);
+    const QString dica = script ? QStringLiteral("Executar")
+                                : QStringLiteral("Executar: não há script SQL para executar; gere o script antes");
+    btnExecutar->setToolTip(dica);
+    btnExecutar->setStatusTip(dica);
 }
 
 void TfrmMain::AtualizarBotoesFechar() {
