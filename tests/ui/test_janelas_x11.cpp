@@ -131,7 +131,7 @@ private slots:
             Esperar([&janela, &janelaVista] {
                 if (!NaTela(&janela) || Visivel<TfrmSplash>()) return false;
                 QTest::qWait(300);
-                Guardar(Tela(), "x11_janela.png");
+                Guardar(Tela(), "x11_inicio.png");
                 janelaVista = janela.isVisible() && (janela.windowState() & Qt::WindowMaximized);
                 janela.close();
                 return true;
