@@ -218,6 +218,14 @@ private slots:
         QVERIFY(e->GerarSQLFinal(1, 0));
         QVERIFY(e->TextoSQL().contains(" VALUES (100, 'Nome');"));
         QCOMPARE(e->Mensagem(), QStringLiteral("Geração concluída: 1 registros criados"));
+
+        // Updates aim at the rows there are: their counter stays where it was put.
+        e->MostrarPagina(0);
+        e->IrParaLinha(0);
+        Digitar(Form(*e).edtIncrementoInicial(), "2");
+        QVERIFY(e->GerarSQLFinal(1, 1));
+        QVERIFY2(e->TextoSQL().startsWith("UPDATE clientes SET id = 2, "), qPrintable(e->TextoSQL()));
+        QCOMPARE(e->Tabela().GetCampo("id")->AutoIncrementStart, 2);
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
     }
 
@@ -337,8 +345,8 @@ private slots:
         e->IrParaLinha(1);
         QCOMPARE(Form(*e).lblNomeCampo()->text(), QString::fromLatin1(kNomeLongo));
         QCOMPARE(posicoes(), inicio);
-        for (const QString& categoria : {QStringLiteral("Metadados"), QStringLiteral("Pessoas"), QStringLiteral("RedesSociais")}) {
-            Escolher(Form(*e).cbxCategoria(), categoria);
+        for (const char* categoria : {"Metadados", "Pessoas", "RedesSociais"}) {
+            Escolher(Form(*e).cbxCategoria(), QString::fromLatin1(categoria));
             QCOMPARE(posicoes(), inicio);
         }
         e->IrParaLinha(2);

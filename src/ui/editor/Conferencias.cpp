@@ -32,7 +32,8 @@ std::vector<std::string> AjustarAsColunas(TTabelaFake& lido, const TListaColunas
     for (const auto& campo : lido.Campos)
         if (!nomesColunas.count(campo->Nome)) ausentes.push_back(campo->Nome);
     if (ausentes.size() == lido.Campos.size())
-        throw std::runtime_error("Erro ao carregar template: o template " + arquivo + " não tem nenhum campo da tabela " + tabela + " (campos: " +
+        throw std::runtime_error("Erro ao carregar template: o template " + arquivo +
+                                 " não tem nenhum campo da tabela " + tabela + " (campos: " +
                                  Juntar(ausentes, "", "") + "); nada foi carregado.");
 
     std::vector<std::unique_ptr<TCampoConfig>> ordenados;
@@ -60,9 +61,10 @@ std::string ValorNaoConvertido(const TCampoConfig& c) {
             if (!Converte(item, c.TipoCampo) && std::find(ruins.begin(), ruins.end(), item) == ruins.end())
                 ruins.push_back(item);
         if (ruins.empty()) return {};
-        return "A lista de " + c.Nome + " tem " + (ruins.size() == 1 ? "um valor que não pode" : "valores que não podem") +
-               " ser convertido" + (ruins.size() == 1 ? "" : "s") + " para " + c.TipoCampo + ": " +
-               Juntar(ruins, "\"", "\"") + "; nesse caso o script grava NULL.";
+        const bool um = ruins.size() == 1;
+        return "A lista de " + c.Nome + " tem " + (um ? "um valor que não pode ser convertido" :
+                                                        "valores que não podem ser convertidos") +
+               " para " + c.TipoCampo + ": " + Juntar(ruins, "\"", "\"") + "; nesse caso o script grava NULL.";
     }
     if (Converte(c.ValorPadrao, c.TipoCampo)) return {};
     return "O valor fixo \"" + c.ValorPadrao + "\" de " + c.Nome + " não pode ser convertido para " + c.TipoCampo +

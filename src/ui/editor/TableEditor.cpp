@@ -355,7 +355,7 @@ void TFormTableEditor::CarregarTemplateInterno() {
     const QString nome = QFileInfo(arquivo).fileName();
     const std::vector<std::string> ausentes =
         AjustarAsColunas(*lido, FContexto.Colunas, S(nome), FContexto.TabelaNome);
-    const QStringList contadores = AjustarContadoresDoModelo(*lido);
+    const QStringList contadores = lido->Operacao == 0 ? AjustarContadoresDoModelo(*lido) : QStringList();
     TTabelaFake& tabela = *FContexto.Tabela;
     if (lido->Campos.empty()) {
         // A template without fields only carries its header values.
@@ -399,8 +399,9 @@ bool TFormTableEditor::LimparTodosOsCampos() {
 bool TFormTableEditor::GerarSQLFinal(int64_t QtdRegistros, int AOperacao) {
     return OperacaoLonga(FGerando, [&](TProgresso& progresso) {
         // A counter whose start the table's rows have taken since it was set starts after
-        // them: the script must not collide with those rows.
-        const QStringList contadores = AjustarContadoresDoModelo(*FContexto.Tabela);
+        // them: the inserted rows must not collide with those (updates aim at them).
+        const QStringList contadores =
+            AOperacao == 0 ? AjustarContadoresDoModelo(*FContexto.Tabela) : QStringList();
         if (!contadores.isEmpty()) FConfiguracoes->AposAjustarContadores();
         progresso.NaBarra(FProgresso, [this](const QString& texto) { DefinirMensagem(texto); });
         if (!FSQL->Gerar(FContexto, QtdRegistros, AOperacao, progresso)) {

@@ -249,8 +249,9 @@ void TFormConnectionDialog::SpeedButton1Click() { done(QDialog::Rejected); }
 
 void TFormConnectionDialog::btnProcurarClick() {
     const bool sqlite = FDriver->currentText() == QLatin1String("SQlite");
-    const QString filtro = sqlite ? QStringLiteral("Bancos SQLite (*.db *.sqlite *.sqlite3 *.db3);;Todos os arquivos (*)")
-                                  : QStringLiteral("Bancos Firebird (*.fdb *.gdb *.ib);;Todos os arquivos (*)");
+    const QString filtro =
+        sqlite ? QStringLiteral("Bancos SQLite (*.db *.sqlite *.sqlite3 *.db3);;Todos os arquivos (*)")
+               : QStringLiteral("Bancos Firebird (*.fdb *.gdb *.ib);;Todos os arquivos (*)");
     const QString atual = FDatabase->text().trimmed();
     const QString pasta = atual.isEmpty() ? QString() : QFileInfo(atual).absolutePath();
     const QString arquivo =
