@@ -195,7 +195,7 @@ private slots:
             "INSERT INTO clientes (id, nome) SELECT i, 'x' FROM n;");
         roteiro->arquivos.push_back(pasta.filePath("clientes.sqltpl"));
         QVERIFY(e->CarregarTemplate());
-        QCOMPARE(e->Mensagem(), QStringLiteral("Template carregado: clientes.sqltpl O contador de id começaria em 4, "
+        QCOMPARE(e->Mensagem(), QStringLiteral("Template carregado: clientes.sqltpl — O contador de id começaria em 4, "
                                                "valor já usado em clientes; começa em 11."));
         QCOMPARE(e->Tabela().GetCampo("id")->AutoIncrementStart, 11);
         QCOMPARE(e->LinhaAtual(), 0);
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(e->GerarSQLFinal(2, 0));
         QVERIFY2(e->TextoSQL().contains(" VALUES (11, 'Nome');") && e->TextoSQL().contains(" VALUES (12, 'Nome');"),
                  qPrintable(e->TextoSQL()));
-        QCOMPARE(e->Mensagem(), QStringLiteral("Geração concluída: 2 registros criados O contador de id começaria em 2, "
+        QCOMPARE(e->Mensagem(), QStringLiteral("Geração concluída: 2 registros criados — O contador de id começaria em 2, "
                                                "valor já usado em clientes; começa em 11."));
         QVERIFY(e->ExecutarScript());
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 12);

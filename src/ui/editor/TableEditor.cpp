@@ -32,6 +32,8 @@ namespace {
 
 const QString kFiltroTemplate = QStringLiteral("SQL Template (*.sqltpl);;Todos os Arquivos (*.*)");
 const QString kExtensaoTemplate = QStringLiteral(".sqltpl");
+// Between the parts of one result in the message panel.
+const QString kSeparador = QStringLiteral(" — ");
 
 }  // namespace
 
@@ -367,7 +369,7 @@ void TFormTableEditor::CarregarTemplateInterno() {
     }
     FTemplateSalvo = FContexto.Tabela->TextoTemplate();
     FConfiguracoes->AposCarregarTemplate();
-    MostrarResultado((QStringList{QStringLiteral("Template carregado: ") + nome} + contadores).join(QLatin1Char(' ')));
+    MostrarResultado((QStringList{QStringLiteral("Template carregado: ") + nome} + contadores).join(kSeparador));
     if (!ausentes.empty()) {
         QStringList nomes;
         for (const std::string& a : ausentes) nomes << Q(a);
@@ -418,7 +420,7 @@ bool TFormTableEditor::GerarSQLFinal(int64_t QtdRegistros, int AOperacao) {
         QStringList resultado{Q(TextoGeracaoConcluida(QtdRegistros))};
         resultado << contadores;
         for (const std::string& aviso : ValoresNaoConvertidos(*FContexto.Tabela)) resultado << Q(aviso);
-        MostrarResultado(resultado.join(QLatin1Char(' ')));
+        MostrarResultado(resultado.join(kSeparador));
         emit ScriptGerado();
     });
 }
