@@ -106,7 +106,9 @@ for srv in sqlite pg mariadb; do
   read -r t_nosso m_nosso <<<"$(TESSARINE_SENHA=$(senha "$srv") medir "$TRAB/t" "$CLI" "${GERAR[@]}" --executar $(conexao "$srv"))"
   r_nosso=$(resumo "$srv")
   recriar "$srv"
-  read -r t_cli _ <<<"$(medir "$TRAB/t" cliente "$srv" 2>/dev/null || medir "$TRAB/t" bash -c "$(declare -f cliente psql_ mariadb_); TRAB=$TRAB PGP=$PGP PGU=$PGU PGD=$PGD MYP=$MYP MYU=$MYU MYD=$MYD cliente $srv")"
+  t0=$(date +%s.%N)
+  cliente "$srv" >/dev/null
+  t_cli=$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN{printf "%.2f", b - a}')
   r_cli=$(resumo "$srv")
   [ "$r_nosso" = "$r_cli" ] || echo "  ATENÇÃO: conteúdos diferentes: $r_nosso / $r_cli"
   printf '%-8s %-34s %-26s %s\n' "$srv" "$t_nosso s, $m_nosso MB" "$t_cli s" "$(awk -v a="$t_nosso" -v b="$t_cli" 'BEGIN{printf "%.2f", a / b}')"

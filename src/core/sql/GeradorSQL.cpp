@@ -78,7 +78,7 @@ void TGeradorSQL::PrepararExecucao() {
         const TCampoConfig& c = *p;
         if (!Incluido(c)) continue;
         Coluna col{&c, FDialeto == TDialetoSQL::Generico ? c.Nome : QuotarIdentificador(c.Nome, FDialeto), nullptr,
-                   ChaveTexto(FNomeOriginal + '\x1f' + c.Nome)};
+                   ChaveTexto(FNomeOriginal + '\x1f' + c.Nome), ClassificarTipo(c.TipoCampo)};
         // Each reference query runs once per run; its rows serve every pick.
         if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.ReferenciaSQL.empty()) {
             if (FReferencias == nullptr)
@@ -113,7 +113,7 @@ std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha) {
 
 std::string TGeradorSQL::Literal(const Coluna& col, int64_t linha) {
     const TCampoConfig& c = *col.Campo;
-    std::string literal = FormatarValorSQL(ValorBruto(col, linha), c.TipoCampo, FDialeto);
+    std::string literal = FormatarValorSQL(ValorBruto(col, linha), col.Tipo, FDialeto);
     if (c.RemoverAcentos) literal = RemoveAcento(literal);
     if (c.Charcase == 1) literal = UpperCase(literal);
     else if (c.Charcase > 1) literal = LowerCase(literal);
@@ -223,7 +223,7 @@ void TGeradorSQL::LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores)
     for (size_t i = 0; i < FColunas.size(); ++i) {
         const TCampoConfig& c = *FColunas[i].Campo;
         TValorGerado& v = valores[i];
-        v = ValorGerado(ValorBruto(FColunas[i], linha), c.TipoCampo);
+        v = ValorGerado(ValorBruto(FColunas[i], linha), FColunas[i].Tipo);
         if (v.Tipo != TTipoValor::Texto) continue;
         if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
         if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);

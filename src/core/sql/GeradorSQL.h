@@ -10,6 +10,7 @@
 
 #include "core/sql/Dialeto.h"
 #include "core/sql/LinhasGeradas.h"
+#include "core/sql/Literais.h"
 #include "core/model/DataFakeModel.h"
 
 namespace tessarine {
@@ -93,6 +94,7 @@ private:
         std::string Nome;  // as written in the statement
         const std::vector<std::string>* Referencia = nullptr;
         uint64_t Chave = 0;  // the column's key for per-value seeding
+        TTipoColuna Tipo;    // the type's family, worked out once
     };
 
     void PrepararExecucao();
