@@ -599,32 +599,26 @@ std::string TData_Module::ObterValorReferencia(const std::string& ASQL) {
 }
 
 TResultadoScript TData_Module::ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso) {
-    if (!Conectado()) throw EErroScript("Não há conexão com o banco de dados: use \"Conectar\" antes de executar o script.");
-    Operacao operacao(*this);
-    try {
-        QSqlDatabase db = Conexao();
-        // Every statement that starts is activity: the time limit is per statement.
-        return ExecutarScriptSQL(db, AScript, FDialeto, [&](size_t atual, size_t total) {
-            Operacao::Atividade(*this);
-            return AProgresso ? AProgresso(atual, total) : true;
-        });
-    } catch (const EErroScript& e) {
-        VerificarConexao("", e.what());
-        const std::string msg = e.what();
-        if (TemposLimite.Comando > 0 && Contem(msg, "canceling statement due to statement timeout"))
-            throw EErroScript(msg + " O comando passou do tempo-limite de " + std::to_string(TemposLimite.Comando) +
-                              " segundos.");
-        throw;
-    }
+    return RodarScript(
+        [&](QSqlDatabase& db, const TProgressoScript& p) { return ExecutarScriptSQL(db, AScript, FDialeto, p); },
+        AProgresso);
 }
 
 TResultadoScript TData_Module::ExecutarScriptEmPartes(const TProdutorScript& AProdutor, const TProgressoScript& AProgresso) {
+    return RodarScript(
+        [&](QSqlDatabase& db, const TProgressoScript& p) { return ExecutarScriptSQLEmPartes(db, AProdutor, FDialeto, p); },
+        AProgresso);
+}
+
+TResultadoScript TData_Module::RodarScript(
+    const std::function<TResultadoScript(QSqlDatabase&, const TProgressoScript&)>& ARodar,
+    const TProgressoScript& AProgresso) {
     if (!Conectado()) throw EErroScript("Não há conexão com o banco de dados: use \"Conectar\" antes de executar o script.");
     Operacao operacao(*this);
     try {
         QSqlDatabase db = Conexao();
         // Every statement that starts is activity: the time limit is per statement.
-        return ExecutarScriptSQLEmPartes(db, AProdutor, FDialeto, [&](size_t atual, size_t total) {
+        return ARodar(db, [&](size_t atual, size_t total) {
             Operacao::Atividade(*this);
             return AProgresso ? AProgresso(atual, total) : true;
         });

@@ -157,6 +157,10 @@ public:
     std::string CitarIdentificador(const std::string& ANome) const;
 
 private:
+    // Runs a script through `ARodar` on this connection, with the time limit and the
+    // lost-connection check of every script run.
+    TResultadoScript RodarScript(const std::function<TResultadoScript(QSqlDatabase&, const TProgressoScript&)>& ARodar,
+                                 const TProgressoScript& AProgresso);
     class Operacao;  // marks a call that waits for the server (the watchdog's span)
 
     // After a failed statement: when the server no longer answers, closes the
