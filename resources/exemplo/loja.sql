@@ -1,12 +1,15 @@
 -- Banco de exemplo do Tessarine: uma pequena loja.
--- Chaves primárias, colunas de chave estrangeira e uma coluna de cada família de
--- tipos (inteiro, texto curto e longo, decimal, data, data e hora, lógico).
+-- Chaves primárias (uma composta), chaves estrangeiras declaradas (pedidos de um
+-- cliente, itens de um pedido e de um produto), chaves únicas (CPF e e-mail do
+-- cliente) e uma coluna de cada família de tipos (inteiro, texto curto e longo,
+-- decimal, data, data e hora, lógico), para que o banco inteiro possa ser preenchido
+-- de uma vez, na ordem das chaves.
 
 CREATE TABLE clientes (
     id              INTEGER      NOT NULL PRIMARY KEY,
     nome            VARCHAR(100) NOT NULL,
-    cpf             VARCHAR(14),
-    email           VARCHAR(120),
+    cpf             VARCHAR(14)  UNIQUE,
+    email           VARCHAR(120) UNIQUE,
     telefone        VARCHAR(20),
     data_nascimento DATE,
     cidade          VARCHAR(60),

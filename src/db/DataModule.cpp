@@ -16,6 +16,7 @@
 
 #include "core/sql/ClassificacaoSQL.h"
 #include "db/Drivers.h"
+#include "db/Esquema.h"
 #include "db/Metadados.h"
 #include "core/base/Conversoes.h"
 #include "core/base/DateTime.h"
@@ -31,6 +32,7 @@ namespace {
 
 const char* const kPrefixoTabelas = "Erro ao carregar tabelas: ";
 const char* const kPrefixoCampos = "Erro ao carregar campos da tabela: ";
+const char* const kPrefixoEsquema = "Erro ao ler o esquema: ";
 
 bool Contem(const std::string& texto, std::string_view parte) { return texto.find(parte) != std::string::npos; }
 
@@ -408,6 +410,16 @@ std::optional<TStringList> TData_Module::ObterCamposPK(const std::string& ANomeT
     return ComVerificacao(kPrefixoCampos, [&] {
         QSqlDatabase db = Conexao();
         return metadados::ChavePrimaria(db, FDialeto, ANomeTabela);
+    });
+}
+
+TEsquema TData_Module::LerEsquema(const std::vector<std::string>& ATabelas) {
+    if (!Conectado()) throw EErroBanco(std::string(kPrefixoEsquema) + "não há conexão com o banco de dados.");
+    for (const std::string& t : ATabelas)
+        if (t.empty()) throw EErroBanco(std::string(kPrefixoEsquema) + "nome de tabela vazio na lista.");
+    return ComVerificacao(kPrefixoEsquema, [&] {
+        QSqlDatabase db = Conexao();
+        return tessarine::LerEsquema(db, FDialeto, ATabelas);
     });
 }
 

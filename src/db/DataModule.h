@@ -18,6 +18,7 @@ class QSqlQuery;
 
 #include "db/CargaDireta.h"
 #include "db/ErroBanco.h"
+#include "core/fill/Esquema.h"
 #include "db/ScriptSQL.h"
 #include "core/sql/Dialeto.h"
 #include "core/base/ListaTexto.h"
@@ -115,6 +116,10 @@ public:
     void ObterCamposTabela(const std::string& ANomeTabela, TListaColunas* ADataSet);
     // Primary-key columns in key order.
     std::optional<TStringList> ObterCamposPK(const std::string& ANomeTabela);
+    // The schema of the listed tables, or of every user table when the list is empty
+    // (see db/Esquema.h). Throws EErroBanco ("Erro ao ler o esquema: ...") when not
+    // connected, when a listed table does not exist or a catalog query fails.
+    TEsquema LerEsquema(const std::vector<std::string>& ATabelas = {});
 
     // --- values (return "" when not connected) ---------------------------------------
     // MAX(ACampo) + 1 as decimal text; "1" for an empty table. Names are quoted for
