@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/Acentos.h"
 #include "core/base/Conversoes.h"
 #include "core/base/DateTime.h"
 #include "core/base/Texto.h"
@@ -497,6 +498,121 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
         }
     }
     return "NULL";
+}
+
+std::string LiteralDoValor(const TValorGerado& v, std::string_view TipoCampo, TDialetoSQL Dialeto) {
+    switch (v.Tipo) {
+        case TTipoValor::Nulo: return "NULL";
+        case TTipoValor::Texto: return QuotarTexto(v.Texto, Dialeto);
+        case TTipoValor::Inteiro:
+        case TTipoValor::Decimal: return v.Texto;
+        case TTipoValor::Data:
+        case TTipoValor::Hora:
+        case TTipoValor::DataHora: return "'" + v.Texto + "'";
+        case TTipoValor::Booleano: {
+            const bool b = v.Texto == "1";
+            const bool bit = IgualMaiusculo(TipoCampo, "BIT");
+            if (Dialeto == TDialetoSQL::PostgreSQL) return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
+            if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
+            return b ? "1" : "0";
+        }
+    }
+    return "NULL";
+}
+
+TValorGerado ValorCanonico(std::string_view Texto, std::string_view TipoCampo) {
+    TValorGerado v;
+    v.Texto.assign(Texto);
+    v.Tipo = TTipoValor::Texto;
+    auto digitos = [](std::string_view s, size_t de, size_t ate) {
+        for (size_t i = de; i < ate; ++i)
+            if (s[i] < '0' || s[i] > '9') return false;
+        return true;
+    };
+    const auto data = [&](std::string_view s) {
+        return s.size() >= 10 && digitos(s, 0, 4) && s[4] == '-' && digitos(s, 5, 7) && s[7] == '-' && digitos(s, 8, 10);
+    };
+    const auto hora = [&](std::string_view s) {
+        return s.size() >= 8 && digitos(s, 0, 2) && s[2] == ':' && digitos(s, 3, 5) && s[5] == ':' && digitos(s, 6, 8);
+    };
+    if (isTextType(TipoCampo)) return v;
+    if (IsIntegerType(TipoCampo)) {
+        int64_t i = 0;
+        if (TryStrToInt(Texto, i)) {
+            v.Tipo = TTipoValor::Inteiro;
+            v.Texto = std::to_string(i);
+        }
+        return v;
+    }
+    if (IsNumericType(TipoCampo)) {
+        const std::string_view t = SemBrancos(Texto);
+        bool ok = !t.empty();
+        bool ponto = false;
+        for (size_t i = 0; i < t.size() && ok; ++i) {
+            const char c = t[i];
+            if (c == '.' && !ponto) ponto = true;
+            else if (!((c >= '0' && c <= '9') || ((c == '-' || c == '+') && i == 0) || c == 'e' || c == 'E')) ok = false;
+        }
+        if (ok) {
+            v.Tipo = TTipoValor::Decimal;
+            v.Texto.assign(t);
+        }
+        return v;
+    }
+    if (IsDateTimeType(TipoCampo)) {
+        if (IgualMaiusculo(TipoCampo, "DATE")) {
+            if (data(Texto)) {
+                v.Tipo = TTipoValor::Data;
+                v.Texto.assign(Texto.substr(0, 10));
+            }
+        } else if (IgualMaiusculo(TipoCampo, "TIME")) {
+            if (hora(Texto)) {
+                v.Tipo = TTipoValor::Hora;
+                v.Texto.assign(Texto.substr(0, 8));
+            }
+        } else if (data(Texto)) {
+            v.Tipo = TTipoValor::DataHora;
+            const std::string_view resto = Texto.size() > 11 ? Texto.substr(11) : std::string_view();
+            v.Texto.assign(Texto.substr(0, 10));
+            v.Texto += ' ';
+            v.Texto += hora(resto) ? std::string(resto.substr(0, 8)) : std::string("00:00:00");
+        }
+        return v;
+    }
+    if (IsBooleanType(TipoCampo)) {
+        const int b = LerBooleano(Texto);
+        if (b >= 0 || IgualMaiusculo(Texto, "T") || IgualMaiusculo(Texto, "F")) {
+            v.Tipo = TTipoValor::Booleano;
+            v.Texto = (b == 1 || IgualMaiusculo(Texto, "T")) ? "1" : "0";
+        }
+    }
+    return v;
+}
+
+std::string ChaveUnica(const TValorGerado& v) {
+    if (v.Tipo == TTipoValor::Nulo) return {};
+    std::string chave(1, static_cast<char>('A' + static_cast<int>(v.Tipo)));
+    switch (v.Tipo) {
+        case TTipoValor::Texto: {
+            std::string t = RemoveAcento(AnsiLowerCase(v.Texto));
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            chave += t;
+            break;
+        }
+        case TTipoValor::Decimal: {
+            std::string_view t = v.Texto;
+            if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+            if (t.find_first_of("eE") == std::string_view::npos && t.find('.') != std::string_view::npos) {
+                while (!t.empty() && t.back() == '0') t.remove_suffix(1);
+                if (!t.empty() && t.back() == '.') t.remove_suffix(1);
+            }
+            if (t == "-0") t = "0";
+            chave += t;
+            break;
+        }
+        default: chave += v.Texto; break;
+    }
+    return chave;
 }
 
 bool IsPalavraReservada(std::string_view Nome, TDialetoSQL Dialeto) {
