@@ -154,12 +154,14 @@ void TEscritorBanco::AvancarSequencia(const std::string& tabela, const std::stri
     const std::string erro = "Erro ao avançar a sequência " + sequencia + " de " + tabela + "." + coluna + ": ";
     try {
         if (FDialeto == TDialetoSQL::PostgreSQL) {
-            Consultar(FDb, "SELECT setval(" + QuotarTexto(sequencia, FDialeto) + ", " + maximo + ")");
+            // The row is fetched: some drivers evaluate a SELECT's expressions only then.
+            Consultar(FDb, "SELECT setval(" + QuotarTexto(sequencia, FDialeto) + ", " + maximo + ")").next();
         } else if (FDialeto == TDialetoSQL::Firebird) {
             // Generators are outside transactions: only ever moved forward, by the
             // difference, so that a number already handed out is never handed out again.
             const std::string g = QuotarIdentificador(sequencia, FDialeto);
-            Consultar(FDb, "SELECT GEN_ID(" + g + ", MAXVALUE(" + maximo + " - GEN_ID(" + g + ", 0), 0)) FROM RDB$DATABASE");
+            QSqlQuery q = Consultar(FDb, "SELECT GEN_ID(" + g + ", MAXVALUE(" + maximo + " - GEN_ID(" + g + ", 0), 0)) FROM RDB$DATABASE");
+            if (!q.next()) throw EErroBanco(MensagemServidor(q.lastError()));
         }
     } catch (const EErroBanco& e) {
         throw EErroBanco(erro + e.what());
