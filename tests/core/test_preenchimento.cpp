@@ -212,9 +212,15 @@ void ConferirRestricoes(const BancoMemoria& b, const TEsquema& e) {
                     EXPECT_TRUE(c.AceitaNulo || c.Identidade || !c.Padrao.empty()) << c.Nome << " é NULL";
                     continue;
                 }
-                if (c.Tamanho) EXPECT_LE(Utf8Length(v), static_cast<size_t>(*c.Tamanho)) << c.Nome << ": " << v;
-                if (c.Precisao) EXPECT_LT(std::fabs(std::stod(v)), std::pow(10.0, *c.Precisao - c.Escala.value_or(0))) << c.Nome;
-                if (c.Maximo) EXPECT_LE(std::stoll(v), *c.Maximo) << c.Nome;
+                if (c.Tamanho) {
+                    EXPECT_LE(Utf8Length(v), static_cast<size_t>(*c.Tamanho)) << c.Nome << ": " << v;
+                }
+                if (c.Precisao) {
+                    EXPECT_LT(std::fabs(std::stod(v)), std::pow(10.0, *c.Precisao - c.Escala.value_or(0))) << c.Nome;
+                }
+                if (c.Maximo) {
+                    EXPECT_LE(std::stoll(v), *c.Maximo) << c.Nome;
+                }
             }
         }
         // Primary and unique keys.
@@ -252,7 +258,9 @@ void ConferirRestricoes(const BancoMemoria& b, const TEsquema& e) {
                     tupla.push_back(l[static_cast<size_t>(b.Coluna(t.Nome, c))]);
                     nulo |= tupla.back() == kNulo;
                 }
-                if (!nulo) EXPECT_TRUE(pais.count(tupla)) << "sem pai em " << fk.TabelaReferenciada << ": " << tupla.front();
+                if (!nulo) {
+                    EXPECT_TRUE(pais.count(tupla)) << "sem pai em " << fk.TabelaReferenciada << ": " << tupla.front();
+                }
             }
         }
     }
@@ -620,7 +628,9 @@ TEST_F(Preenchimento, EsquemaDificilRespeitaAsRestricoes) {
     const auto superiores = b.Valores("departamentos", "superior_id");
     EXPECT_EQ(superiores[0], kNulo);
     for (size_t i = 1; i < ids.size(); ++i)
-        if (superiores[i] != kNulo) EXPECT_LT(std::stoll(superiores[i]), std::stoll(ids[i]));
+        if (superiores[i] != kNulo) {
+            EXPECT_LT(std::stoll(superiores[i]), std::stoll(ids[i]));
+        }
     // The identity was written (children need it) and its sequence advanced.
     EXPECT_EQ(b.Valores("funcionarios", "id").front(), "1");
     EXPECT_EQ(b.Sequencias, (Nomes{"funcionarios.id:funcionarios_id_seq"}));

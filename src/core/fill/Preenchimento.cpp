@@ -199,8 +199,7 @@ public:
     void Montar(int64_t r, std::vector<TValorGerado>& linha) {
         const size_t total = FT.Carga.Destino.Colunas.size();
         if (FT.ColunasGerador > 0 && (FGravando || FT.LinhasNoPlano)) {
-            FT.Gerador->LinhaTipada(r, FValores);
-            linha.assign(FValores.begin(), FValores.end());
+            FT.Gerador->LinhaTipada(r, linha);
         } else {
             linha.assign(FT.ColunasGerador, TValorGerado{});
         }
@@ -306,7 +305,6 @@ private:
     TTabela& FT;
     bool FGravando;
     int64_t FLinha = 0;
-    std::vector<TValorGerado> FValores;
 };
 
 // The UPDATE rows of a key set after the rows exist: the row's key, then the key's values.

@@ -73,21 +73,30 @@ int64_t DentroDaFaixa(int64_t v, int64_t minimo, int64_t maximo) {
 // escala) in magnitude (the integer part keeps its last digits), written with exactly
 // `escala` decimals.
 std::string DecimalAjustado(std::string_view texto, int precisao, int escala) {
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    char buf[400];
     double d = std::strtod(std::string(texto).c_str(), nullptr);
     if (!std::isfinite(d)) d = 0;
-    const int inteiros = precisao - escala;
-    const double fator = std::pow(10.0, escala);
-    d = std::round(d * fator) / fator;
-    if (inteiros < 18) {
-        const double limite = std::pow(10.0, std::max(inteiros, 0));
-        if (std::fabs(d) >= limite) d = std::fmod(d, limite);
-        d = std::round(d * fator) / fator;
-        if (std::fabs(d) >= limite) d = 0;  // rounding up to the limit itself
+    const int inteiros = std::max(precisao - escala, 0);
+    if (escala > 15 || inteiros > 15) {
+        // Beyond what a double tells apart: only the scale.
+        std::snprintf(buf, sizeof buf, "%.*f", escala, d);
+        return buf;
     }
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", escala, d);
-    std::string r = buf;
-    if (r == "-0" || (r.rfind("-0.", 0) == 0 && r.find_first_not_of("0.", 1) == std::string::npos)) r.erase(0, 1);
+    // In units of the last decimal: exact integers from here on.
+    double unidades = std::round(d * kPotencias[escala]);
+    const double limite = kPotencias[inteiros + escala];
+    if (std::fabs(unidades) >= limite) unidades = std::fmod(unidades, limite);
+    long long u = static_cast<long long>(unidades);
+    const bool negativo = u < 0;
+    if (negativo) u = -u;
+    std::string r = std::to_string(u);
+    if (escala > 0) {
+        if (r.size() <= static_cast<size_t>(escala)) r.insert(0, static_cast<size_t>(escala) + 1 - r.size(), '0');
+        r.insert(r.size() - static_cast<size_t>(escala), 1, '.');
+    }
+    if (negativo && u != 0) r.insert(0, 1, '-');
     return r;
 }
 
@@ -118,6 +127,19 @@ std::string MomentoISO(TDateTime m, bool comHora) {
     if (comHora) std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", a, me, d, h, mi, se);
     else std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", a, me, d);
     return buf;
+}
+
+// An e-mail address that keeps coming out again gets digits at the end of its local
+// part ("maria.silva@uol.com.br" -> "maria.silva4821@uol.com.br"), more of them the
+// longer it takes; other texts are left as they are.
+void VarianteDeEmail(std::string& valor, int tentativa) {
+    const size_t arroba = valor.find('@');
+    if (arroba == std::string::npos || arroba == 0 || arroba + 1 >= valor.size() || valor.find('@', arroba + 1) != std::string::npos)
+        return;
+    std::string digitos;
+    const int quantos = 2 + std::min(tentativa / 20, 6);
+    for (int i = 0; i < quantos; ++i) digitos.push_back(static_cast<char>('0' + Random(10)));
+    valor.insert(arroba, digitos);
 }
 
 std::string NomeFonte(const TCampoConfig& c) {
@@ -305,7 +327,9 @@ TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
     }
     for (int tentativa = 0;; ++tentativa) {
         const uint64_t chave = tentativa == 0 ? col.Chave : col.Chave ^ Misturar(static_cast<uint64_t>(tentativa));
-        TValorGerado v = Ajustar(col, ValorBruto(col, linha, chave), linha);
+        std::string bruto = ValorBruto(col, linha, chave);
+        if (c.Unico && tentativa >= TentativasAntesDaVariante) VarianteDeEmail(bruto, tentativa);
+        TValorGerado v = Ajustar(col, std::move(bruto), linha);
         if (!c.Unico || v.Tipo == TTipoValor::Nulo) return v;
         const std::string k = ChaveUnica(v);
         if (c.IsAutoIncrement) {
@@ -486,8 +510,10 @@ TDestinoCarga TGeradorSQL::Destino() const {
 void TGeradorSQL::LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores) {
     CalcularLinha(linha);
     valores.resize(FColunas.size());
+    // The row is complete: its values move out (the next row computes them again).
     for (size_t i = 0; i < FColunas.size(); ++i)
-        valores[i] = FColunas[i].Tipada || FColunas[i].Referenciada ? FValores[i] : TipadoDeBruto(FColunas[i], FBrutos[i]);
+        valores[i] = FColunas[i].Tipada || FColunas[i].Referenciada ? std::move(FValores[i]) : TipadoDeBruto(FColunas[i], FBrutos[i]);
+    FLinhaCalculada = -1;
 }
 
 std::string TGeradorSQL::GerarSQLFinalTexto(int64_t QtdRegistros, int AOperacao) {

@@ -105,7 +105,10 @@ public:
     // values (IFonteReferencias::ValoresExistentes, read in Preparar). A unique column's
     // value then depends on the rows before it: rows are generated in order, or fixed
     // beforehand by PrepararUnicos. When no new value comes out of many attempts, the
-    // source's value space is too small: std::runtime_error naming the column.
+    // source's value space is too small: std::runtime_error naming the column. An e-mail
+    // address (a text with one "@") that keeps repeating gets digits before its "@"
+    // after TentativasAntesDaVariante attempts: such addresses are many, other values
+    // (a unique UF) are not stretched.
 
     // Fixes the values of the unique columns for rows Primeira..Ultima (after Preparar),
     // so that a too small value space fails here, before any row is written; the rows'
@@ -113,6 +116,7 @@ public:
     void PrepararUnicos(int64_t Primeira, int64_t Ultima);
     // How many attempts a unique column makes for one row before giving up.
     static constexpr int TentativasUnico = 1000;
+    static constexpr int TentativasAntesDaVariante = 10;
 
 private:
     struct Coluna {

@@ -594,9 +594,17 @@ std::string ChaveUnica(const TValorGerado& v) {
     std::string chave(1, static_cast<char>('A' + static_cast<int>(v.Tipo)));
     switch (v.Tipo) {
         case TTipoValor::Texto: {
-            std::string t = RemoveAcento(AnsiLowerCase(v.Texto));
-            while (!t.empty() && t.back() == ' ') t.pop_back();
-            chave += t;
+            bool ascii = true;
+            for (const char c : v.Texto) ascii &= static_cast<unsigned char>(c) < 0x80;
+            size_t inicio = chave.size();
+            if (ascii) {
+                chave += v.Texto;
+                for (size_t i = inicio; i < chave.size(); ++i)
+                    if (chave[i] >= 'A' && chave[i] <= 'Z') chave[i] = static_cast<char>(chave[i] - 'A' + 'a');
+            } else {
+                chave += RemoveAcento(AnsiLowerCase(v.Texto));
+            }
+            while (chave.size() > inicio && chave.back() == ' ') chave.pop_back();
             break;
         }
         case TTipoValor::Decimal: {
