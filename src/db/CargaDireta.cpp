@@ -850,8 +850,12 @@ TResultadoCarga CarregarLinhas(QSqlDatabase& db, TDialetoSQL dialeto, const TDes
     if (!db.driver()->hasFeature(QSqlDriver::Transactions))
         throw EErroCarga("Carga direta" + em +
                          ": o driver não oferece transações, e a carga precisa gravar tudo ou nada. Use o script.");
-    if (!db.transaction())
+    const bool propria = !opcoes.TransacaoDoChamador;
+    if (propria && !db.transaction())
         throw EErroCarga("Não foi possível iniciar a transação da carga" + em + ": " + MensagemServidor(db.lastError()) + ".");
+    auto desfazer = [&] {
+        if (propria) db.rollback();
+    };
 
     const std::string desfeito = " Tudo o que a carga fez foi desfeito; nada foi gravado.";
     TLeitor leitor(destino, fonte, progresso);
@@ -868,7 +872,7 @@ TResultadoCarga CarregarLinhas(QSqlDatabase& db, TDialetoSQL dialeto, const TDes
             default: resultado = CarregarPreparadoQt(db, dialeto, leitor, destino); break;
         }
     } catch (const TFalhaCarga& f) {
-        db.rollback();
+        desfazer();
         std::string msg;
         switch (f.Tipo) {
             case TFalhaCarga::TTipo::Cancelada:
@@ -888,10 +892,10 @@ TResultadoCarga CarregarLinhas(QSqlDatabase& db, TDialetoSQL dialeto, const TDes
         }
         throw EErroCarga(msg);
     } catch (...) {
-        db.rollback();
+        desfazer();
         throw;
     }
-    if (!db.commit()) {
+    if (propria && !db.commit()) {
         const std::string msg = MensagemServidor(db.lastError());
         db.rollback();
         throw EErroCarga("Erro ao gravar (COMMIT) a carga" + em + ": " + SemPontoFinal(msg) + "." + desfeito);

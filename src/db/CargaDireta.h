@@ -43,6 +43,10 @@ TDialetoSQL DialetoDoDriver(const QSqlDatabase& db);
 // Choices for measurements and tests; the defaults are the fastest paths.
 struct TOpcoesCarga {
     bool SoInsertMySQL = false;  // MariaDB/MySQL: skip LOAD DATA LOCAL, use the INSERT batches
+    // The caller has begun a transaction on `db` and ends it: the load neither begins,
+    // commits nor rolls back (several loads then make one transaction). On a failure
+    // EErroCarga is thrown as usual and the caller must roll back.
+    bool TransacaoDoChamador = false;
 };
 TResultadoCarga CarregarLinhas(QSqlDatabase& db, TDialetoSQL dialeto, const TDestinoCarga& destino,
                                IFonteLinhas& fonte, const TProgressoCarga& progresso, const TOpcoesCarga& opcoes);

@@ -18,6 +18,7 @@
 #include "db/Drivers.h"
 #include "db/Esquema.h"
 #include "db/Metadados.h"
+#include "db/Preenchimento.h"
 #include "core/base/Conversoes.h"
 #include "core/base/DateTime.h"
 #include "core/base/Random.h"
@@ -598,6 +599,15 @@ std::string TData_Module::ObterValorReferencia(const std::string& ASQL) {
     return TextoDoValor(escolhido);
 }
 
+std::vector<std::string> TData_Module::ObterValoresExistentes(const std::string& ATabela, const std::string& ACampo) {
+    if (!Conectado()) return {};
+    return ComVerificacao("Erro ao ler os valores de " + ATabela + "." + ACampo + ": ", [&] {
+        QSqlDatabase db = Conexao();
+        TLeitorBanco leitor(db, FDialeto);
+        return leitor.ValoresExistentes(ATabela, ACampo);
+    });
+}
+
 TResultadoScript TData_Module::ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso) {
     return RodarScript(
         [&](QSqlDatabase& db, const TProgressoScript& p) { return ExecutarScriptSQL(db, AScript, FDialeto, p); },
@@ -665,6 +675,90 @@ TResultadoCarga TData_Module::CarregarLinhas(const TDestinoCarga& ADestino, IFon
         }
     } fechar{db};
     return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, AProgresso);
+}
+
+TResultadoPreenchimento TData_Module::NumaTransacaoPropria(const std::string& oQue, bool gravar,
+                                                          const std::function<TResultadoPreenchimento(QSqlDatabase&)>& f) {
+    const TDialetoSQL dialeto = FDialeto;
+    if (dialeto == TDialetoSQL::Generico || !QSqlDatabase::contains(FNomeConexao))
+        throw EErroCarga("Não há conexão com o banco de dados: use \"Conectar\" antes de " + oQue + ".");
+    const std::string nada = gravar ? " Nada foi gravado." : "";
+    auto executar = [&](QSqlDatabase& db) {
+        if (!db.transaction())
+            throw EErroCarga("Não foi possível iniciar a transação do preenchimento: " + MensagemServidor(db.lastError()) + "." + nada);
+        TResultadoPreenchimento r;
+        try {
+            r = f(db);
+        } catch (const std::exception& e) {
+            db.rollback();
+            std::string msg = e.what();
+            while (!msg.empty() && (msg.back() == ' ' || msg.back() == '.')) msg.pop_back();
+            if (gravar && msg.find("Nada foi gravado") == std::string::npos && msg.find("nada foi gravado") == std::string::npos)
+                msg += ". Nada foi gravado";
+            throw EErroCarga(msg + ".");
+        }
+        if (!gravar) {
+            db.rollback();
+        } else if (!db.commit()) {
+            const std::string msg = MensagemServidor(db.lastError());
+            db.rollback();
+            throw EErroCarga("Erro ao gravar (COMMIT) o preenchimento: " + msg + "." + nada);
+        }
+        return r;
+    };
+    const std::string& banco = FParametros.Database;
+    if (dialeto == TDialetoSQL::SQLite &&
+        (banco.empty() || banco == ":memory:" || banco.rfind("file::memory:", 0) == 0 || banco.find("mode=memory") != std::string::npos)) {
+        QSqlDatabase db = Conexao();
+        return executar(db);
+    }
+    static std::atomic<int> contador{0};
+    const QString nome = FNomeConexao + QStringLiteral("_preencher_%1").arg(++contador);
+    struct TRemover {
+        QString Nome;
+        ~TRemover() { QSqlDatabase::removeDatabase(Nome); }
+    } remover{nome};
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(FNomeConexao, nome);
+    if (!db.open()) {
+        const std::string msg = MensagemServidor(db.lastError());
+        db = QSqlDatabase();
+        throw EErroCarga("Não foi possível abrir a conexão do preenchimento: " + msg + "." + nada);
+    }
+    struct TFechar {
+        QSqlDatabase& Db;
+        ~TFechar() {
+            Db.close();
+            Db = QSqlDatabase();
+        }
+    } fechar{db};
+    return executar(db);
+}
+
+TResultadoPreenchimento TData_Module::PreencherBanco(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                                     const TOpcoesPreenchimento& opcoes,
+                                                     const TProgressoPreenchimento& progresso) {
+    const TDialetoSQL dialeto = FDialeto;
+    return NumaTransacaoPropria("preencher o banco", true, [&](QSqlDatabase& db) {
+        TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
+        TLeitorBanco leitor(db, dialeto);
+        preenchimento.Planejar(&leitor);
+        TEscritorBanco escritor(db, dialeto);
+        return preenchimento.Executar(escritor, progresso);
+    });
+}
+
+TResultadoPreenchimento TData_Module::ScriptPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                                          const TOpcoesPreenchimento& opcoes,
+                                                          const std::function<void(std::string_view)>& saida,
+                                                          const TProgressoPreenchimento& progresso) {
+    const TDialetoSQL dialeto = FDialeto;
+    return NumaTransacaoPropria("gerar o script do preenchimento", false, [&](QSqlDatabase& db) {
+        TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
+        TLeitorBanco leitor(db, dialeto);
+        preenchimento.Planejar(&leitor);
+        TEscritorScript escritor(dialeto, saida);
+        return preenchimento.Executar(escritor, progresso);
+    });
 }
 
 }  // namespace tessarine

@@ -19,6 +19,7 @@ class QSqlQuery;
 #include "db/CargaDireta.h"
 #include "db/ErroBanco.h"
 #include "core/fill/Esquema.h"
+#include "core/fill/Preenchimento.h"
 #include "db/ScriptSQL.h"
 #include "core/sql/Dialeto.h"
 #include "core/base/ListaTexto.h"
@@ -136,6 +137,11 @@ public:
     // checks, for callers that pick many values from one query.
     TStringList ObterValoresReferencia(const std::string& ASQL);
 
+    // The values a column already holds, NULLs left out, in the canonical text of
+    // TTipoValor (ISO dates, "." decimals, "1"/"0"): what a unique column must not
+    // repeat. Empty when not connected. Throws EErroBanco.
+    std::vector<std::string> ObterValoresExistentes(const std::string& ATabela, const std::string& ACampo);
+
     // --- scripts ------------------------------------------------------------------
     // Runs a script through the script runner on this connection. Throws EErroScript
     // (or EConexaoPerdida when the server went away; the connection is then closed).
@@ -153,6 +159,28 @@ public:
     TResultadoCarga CarregarLinhas(const TDestinoCarga& ADestino, IFonteLinhas& AFonte,
                                    const TProgressoCarga& AProgresso = {});
 
+    // --- whole-database fill ---------------------------------------------------------
+    // Fills the project's tables (core/fill/Preenchimento.h) in ONE transaction on a
+    // connection of its own, opened with this module's parameters and closed at the end
+    // (an in-memory SQLite database uses the module's own), so it may run in a worker
+    // thread: plans the fill (every reason it cannot succeed is reported here, before a
+    // row is written), loads every table in foreign-key order through the server's bulk
+    // path, sets the keys of cycles by UPDATE, advances the identities' sequences and
+    // commits. Anything wrong, a cancel (progress returning false) included: everything
+    // is rolled back and EErroCarga is thrown with the reason and "Nada foi gravado.".
+    // `esquema` is the schema of the tables (LerEsquema).
+    TResultadoPreenchimento PreencherBanco(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                           const TOpcoesPreenchimento& opcoes,
+                                           const TProgressoPreenchimento& progresso = {});
+    // The same fill written as one SQL script for the connected server (through `saida`,
+    // in chunks) instead of executed; the rows already there are read on a connection
+    // of its own, in a transaction that is rolled back. Nothing is written to the
+    // database. Throws EErroCarga.
+    TResultadoPreenchimento ScriptPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                                const TOpcoesPreenchimento& opcoes,
+                                                const std::function<void(std::string_view)>& saida,
+                                                const TProgressoPreenchimento& progresso = {});
+
     // The identifier quoted for the connected server when it needs quoting.
     std::string CitarIdentificador(const std::string& ANome) const;
 
@@ -168,6 +196,10 @@ private:
     void VerificarConexao(const std::string& prefixo, const std::string& mensagem);
     template <class F>
     auto ComVerificacao(const std::string& prefixo, F&& f) -> decltype(f());
+    // Runs `f` on a connection of its own (see PreencherBanco) inside a transaction,
+    // committed when `gravar`, else rolled back.
+    TResultadoPreenchimento NumaTransacaoPropria(const std::string& oQue, bool gravar,
+                                                 const std::function<TResultadoPreenchimento(QSqlDatabase&)>& f);
     // Checks and runs a reference query read-only; `ler` reads its rows.
     void ConsultarReferencia(const std::string& ASQL, const std::function<void(QSqlQuery&)>& ler);
 

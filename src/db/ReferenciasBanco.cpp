@@ -10,4 +10,8 @@ std::vector<std::string> TReferenciasBanco::ValoresReferencia(const std::string&
 
 TDialetoSQL TReferenciasBanco::DialetoConsultas() const { return FDataModule.Dialeto(); }
 
+std::vector<std::string> TReferenciasBanco::ValoresExistentes(const std::string& tabela, const std::string& coluna) {
+    return FDataModule.ObterValoresExistentes(tabela, coluna);
+}
+
 }  // namespace tessarine

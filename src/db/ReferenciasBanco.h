@@ -19,6 +19,8 @@ public:
     std::vector<std::string> ValoresReferencia(const std::string& sql) override;
     // The connected server's dialect (Generico when not connected).
     TDialetoSQL DialetoConsultas() const override;
+    // The column's values already in the table (TData_Module::ObterValoresExistentes).
+    std::vector<std::string> ValoresExistentes(const std::string& tabela, const std::string& coluna) override;
 
 private:
     TData_Module& FDataModule;

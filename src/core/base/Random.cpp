@@ -75,6 +75,15 @@ void SemearValor(uint64_t chave, uint64_t linha) {
     g_rng.seed(Misturar(g_seed ^ Misturar(chave)) ^ Misturar(linha), Misturar(chave + linha));
 }
 
+TEstadoRandom EstadoRandom() { return {g_rng.state, g_rng.inc, g_seed, g_fixed}; }
+
+void RestaurarEstadoRandom(const TEstadoRandom& e) {
+    g_rng.state = e.Estado;
+    g_rng.inc = e.Incremento;
+    g_seed = e.Semente;
+    g_fixed = e.Fixa;
+}
+
 uint64_t ChaveTexto(std::string_view texto) {
     uint64_t h = 0xcbf29ce484222325ULL;
     for (const unsigned char c : texto) {

@@ -23,6 +23,14 @@ bool RandomSeedFixed();
 // other columns exist and whichever part of a run is generated. Without a fixed seed it
 // does nothing.
 void SemearValor(uint64_t chave, uint64_t linha);
+// The generator's whole state (sequence, fixed seed or not), to put back after a run
+// that fixed a seed of its own, so the rest of the program draws as before.
+struct TEstadoRandom {
+    uint64_t Estado = 0, Incremento = 0, Semente = 0;
+    bool Fixa = false;
+};
+TEstadoRandom EstadoRandom();
+void RestaurarEstadoRandom(const TEstadoRandom& estado);
 // A 64-bit key of a text (FNV-1a), for SemearValor.
 uint64_t ChaveTexto(std::string_view texto);
 // The next raw 32-bit output.

@@ -165,7 +165,67 @@ void EscreverValor(std::string& out, const ordered_json& v) {
     }
 }
 
+// The optional members: absent means the default; present, they must be valid.
+void LerOpcoesDeValor(const json& obj, TCampoConfig& c) {
+    auto achar = [&](const char* chave) -> const json* {
+        const auto it = obj.find(chave);
+        return it == obj.end() ? nullptr : &*it;
+    };
+    auto booleano = [&](const char* chave, bool& destino) {
+        const json* v = achar(chave);
+        if (!v) {
+            destino = false;
+            return;
+        }
+        if (!v->is_boolean()) Falhar(std::string("Valor '") + chave + "' não é true nem false");
+        destino = v->get<bool>();
+    };
+    auto inteiro = [&](const char* chave, int32_t& destino, int32_t minimo) {
+        const json* v = achar(chave);
+        destino = 0;
+        if (!v) return;
+        int32_t r = 0;
+        if (!ComoInteiro32(*v, r) || r < minimo)
+            Falhar(std::string("Valor '") + chave + "' deve ser um número inteiro de " + std::to_string(minimo) +
+                   " em diante");
+        destino = r;
+    };
+    auto inteiro64 = [&](const char* chave, std::optional<int64_t>& destino) {
+        const json* v = achar(chave);
+        destino.reset();
+        if (!v) return;
+        if (v->is_number_unsigned() && v->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            destino = static_cast<int64_t>(v->get<uint64_t>());
+        else if (v->is_number_integer()) destino = v->get<int64_t>();
+        else Falhar(std::string("Valor '") + chave + "' não é um número inteiro de 64 bits");
+    };
+
+    c.PercentualNulos = 0;
+    if (const json* v = achar("PercentualNulos")) {
+        if (!v->is_number() || !(v->get<double>() >= 0 && v->get<double>() <= 100))
+            Falhar("Valor 'PercentualNulos' deve ser um número de 0 a 100");
+        c.PercentualNulos = v->get<double>();
+    }
+    booleano("Unico", c.Unico);
+    inteiro("TamanhoMaximo", c.TamanhoMaximo, 0);
+    inteiro("Precisao", c.Precisao, 0);
+    inteiro("Escala", c.Escala, 0);
+    if (c.Precisao > 0 && c.Escala > c.Precisao) Falhar("Valor 'Escala' maior que 'Precisao'");
+    inteiro64("ValorMinimo", c.ValorMinimo);
+    inteiro64("ValorMaximo", c.ValorMaximo);
+    if (c.ValorMinimo && c.ValorMaximo && *c.ValorMinimo > *c.ValorMaximo)
+        Falhar("Valor 'ValorMinimo' maior que 'ValorMaximo'");
+    booleano("SomenteDigitos", c.SomenteDigitos);
+    c.NaoAntesDe.clear();
+    if (const json* v = achar("NaoAntesDe")) {
+        if (!v->is_string()) Falhar("Valor 'NaoAntesDe' não é um texto");
+        c.NaoAntesDe = v->get<std::string>();
+    }
+}
+
 }  // namespace
+
+void EscaparControlesEmTextosJSON(std::string& texto) { EscaparControlesEmTextos(texto); }
 
 std::string EscreverJSONCompacto(const ordered_json& valor) {
     std::string out;
@@ -184,6 +244,11 @@ void TCampoConfig::SetConfigurado(bool Value) {
                     RemoverAcentos || !Listagem.empty());
 }
 
+bool TCampoConfig::TemOpcoesDeValor() const {
+    return PercentualNulos != 0 || Unico || TamanhoMaximo != 0 || Precisao != 0 || Escala != 0 || ValorMinimo ||
+           ValorMaximo || SomenteDigitos || !NaoAntesDe.empty();
+}
+
 void TCampoConfig::Limpar() {
     Categoria.clear();
     Metodo.clear();
@@ -198,6 +263,9 @@ void TCampoConfig::Limpar() {
     Charcase = 0;
     CategoriaID = 0;
     MetodoID = 0;
+    PercentualNulos = 0;
+    SomenteDigitos = false;
+    NaoAntesDe.clear();
 }
 
 ordered_json TCampoConfig::ToJSONObject() const {
@@ -219,6 +287,18 @@ ordered_json TCampoConfig::ToJSONObject() const {
     o["MetodoID"] = MetodoID;
     o["CategoriaID"] = CategoriaID;
     o["Configurado"] = FConfigurado;
+    if (PercentualNulos != 0) {
+        if (PercentualNulos == std::floor(PercentualNulos)) o["PercentualNulos"] = static_cast<int64_t>(PercentualNulos);
+        else o["PercentualNulos"] = PercentualNulos;
+    }
+    if (Unico) o["Unico"] = true;
+    if (TamanhoMaximo != 0) o["TamanhoMaximo"] = TamanhoMaximo;
+    if (Precisao != 0) o["Precisao"] = Precisao;
+    if (Escala != 0) o["Escala"] = Escala;
+    if (ValorMinimo) o["ValorMinimo"] = *ValorMinimo;
+    if (ValorMaximo) o["ValorMaximo"] = *ValorMaximo;
+    if (SomenteDigitos) o["SomenteDigitos"] = true;
+    if (!NaoAntesDe.empty()) o["NaoAntesDe"] = NaoAntesDe;
     return o;
 }
 
@@ -246,6 +326,7 @@ void TCampoConfig::FromJSONObject(const json& JSONObj) {
     MetodoID = LerInteiro(JSONObj, "MetodoID");
     CategoriaID = LerInteiro(JSONObj, "CategoriaID");
     SetConfigurado(LerBooleano(JSONObj, "Configurado"));
+    LerOpcoesDeValor(JSONObj, *this);
 }
 
 // ---- TTabelaFake --------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // (".sqltpl").
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,22 @@ public:
     int32_t MetodoID = 0;               // 1-based method number; 0 for none
     int32_t CategoriaID = 0;            // 1-based category number; 0 for none
 
+    // Options beyond the template's members. Each is written to a file only when it
+    // differs from its default, and a file without it reads as the default, so records
+    // that do not use them keep their exact bytes and behaviour.
+    double PercentualNulos = 0;         // 0..100: the share of rows that get NULL instead of a value
+    bool Unico = false;                 // distinct values within a run and against the table's rows
+    int32_t TamanhoMaximo = 0;          // texts cut to this many characters; 0: no limit
+    int32_t Precisao = 0;               // decimals: total digits the column holds; 0: no limit
+    int32_t Escala = 0;                 // decimals: digits after the point (with Precisao)
+    std::optional<int64_t> ValorMinimo; // integers: brought into [ValorMinimo, ValorMaximo]
+    std::optional<int64_t> ValorMaximo;
+    bool SomenteDigitos = false;        // only the digits of the value ("123.456.789-09" -> "12345678909")
+    std::string NaoAntesDe;             // dates: never before the value of this column in the same row
+
+    // Whether any of the options above differs from its default.
+    bool TemOpcoesDeValor() const;
+
     // Whether the record takes part in script generation. Set through SetConfigurado
     // only: asking for true gives true only when some source or option is chosen.
     bool Configurado() const { return FConfigurado; }
@@ -43,14 +60,16 @@ public:
     bool GetUsarMetodo() const { return UsarMetodo(); }
 
     // Clears the user's choices; AutoIncrementStart becomes 0. Nome, TipoCampo and
-    // Configurado stay as they are.
+    // Configurado stay as they are, and so do the column's limits (Unico, TamanhoMaximo,
+    // Precisao, Escala, ValorMinimo, ValorMaximo), which describe the column itself.
     void Limpar();
 
     // The record as a template field object, members in file order.
     nlohmann::ordered_json ToJSONObject() const;
     // Fills the record from a template field object. Throws std::runtime_error at the
     // first required member that is missing ("Value 'X' not found") or of the wrong
-    // type; the members read before it are already stored.
+    // type, or at an optional member with a wrong value; the members read before it are
+    // already stored. Optional members that are absent take their defaults.
     void FromJSONObject(const nlohmann::json& JSONObj);
 
 private:
@@ -96,5 +115,10 @@ public:
 // as plain decimals, strings with only " \ / and \b \t \n \f \r escaped (the solidus as
 // "\/"), every other character written as it is.
 std::string EscreverJSONCompacto(const nlohmann::ordered_json& valor);
+
+// EscreverJSONCompacto writes control characters other than \b \t \n \f \r inside
+// strings as they are; a JSON reader wants them escaped. Rewrites them as \u00XX, so
+// that every text the writer produces parses.
+void EscaparControlesEmTextosJSON(std::string& texto);
 
 }  // namespace tessarine

@@ -1,8 +1,12 @@
 #include "core/sql/GeradorSQL.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "core/base/Acentos.h"
+#include "core/base/DateTime.h"
 #include "core/catalog/Catalogo.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/ClassificacaoSQL.h"
@@ -41,6 +45,111 @@ std::string NotaFormato(const TCampoConfig& c) {
     return nota;
 }
 
+// SplitMix64 finaliser: the key of an attempt after the first.
+uint64_t Misturar(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+std::string SoDigitos(std::string_view s) {
+    std::string r;
+    for (const char c : s)
+        if (c >= '0' && c <= '9') r.push_back(c);
+    return r;
+}
+
+// An integer brought into [minimo, maximo] by wrapping around.
+int64_t DentroDaFaixa(int64_t v, int64_t minimo, int64_t maximo) {
+    if (v >= minimo && v <= maximo) return v;
+    const __int128 largura = static_cast<__int128>(maximo) - minimo + 1;
+    __int128 d = (static_cast<__int128>(v) - minimo) % largura;
+    if (d < 0) d += largura;
+    return static_cast<int64_t>(minimo + d);
+}
+
+// A decimal rounded to `escala` digits after the point and brought below 10^(precisao -
+// escala) in magnitude (the integer part keeps its last digits), written with exactly
+// `escala` decimals.
+std::string DecimalAjustado(std::string_view texto, int precisao, int escala) {
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    char buf[400];
+    double d = std::strtod(std::string(texto).c_str(), nullptr);
+    if (!std::isfinite(d)) d = 0;
+    const int inteiros = std::max(precisao - escala, 0);
+    if (escala > 15 || inteiros > 15) {
+        // Beyond what a double tells apart: only the scale.
+        std::snprintf(buf, sizeof buf, "%.*f", escala, d);
+        return buf;
+    }
+    // In units of the last decimal: exact integers from here on.
+    double unidades = std::round(d * kPotencias[escala]);
+    const double limite = kPotencias[inteiros + escala];
+    if (std::fabs(unidades) >= limite) unidades = std::fmod(unidades, limite);
+    long long u = static_cast<long long>(unidades);
+    const bool negativo = u < 0;
+    if (negativo) u = -u;
+    std::string r = std::to_string(u);
+    if (escala > 0) {
+        if (r.size() <= static_cast<size_t>(escala)) r.insert(0, static_cast<size_t>(escala) + 1 - r.size(), '0');
+        r.insert(r.size() - static_cast<size_t>(escala), 1, '.');
+    }
+    if (negativo && u != 0) r.insert(0, 1, '-');
+    return r;
+}
+
+// "YYYY-MM-DD[ HH:MM:SS]" to a moment; false for other texts.
+bool LerMomentoISO(std::string_view s, TDateTime& m) {
+    auto num = [&](size_t de, size_t n, int& v) {
+        v = 0;
+        if (de + n > s.size()) return false;
+        for (size_t i = de; i < de + n; ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            v = v * 10 + (s[i] - '0');
+        }
+        return true;
+    };
+    int a, me, d, h = 0, mi = 0, se = 0;
+    if (!num(0, 4, a) || !num(5, 2, me) || !num(8, 2, d)) return false;
+    if (s.size() >= 19 && !(num(11, 2, h) && num(14, 2, mi) && num(17, 2, se))) return false;
+    if (me < 1 || me > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 59) return false;
+    m = EncodeDate(a, me, d) + EncodeTime(h, mi, se);
+    return true;
+}
+
+std::string MomentoISO(TDateTime m, bool comHora) {
+    int a, me, d, h, mi, se, ms;
+    DecodeDate(m, a, me, d);
+    DecodeTime(m, h, mi, se, ms);
+    char buf[32];
+    if (comHora) std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", a, me, d, h, mi, se);
+    else std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", a, me, d);
+    return buf;
+}
+
+// An e-mail address that keeps coming out again gets digits at the end of its local
+// part ("maria.silva@uol.com.br" -> "maria.silva4821@uol.com.br"), more of them the
+// longer it takes; other texts are left as they are.
+void VarianteDeEmail(std::string& valor, int tentativa) {
+    const size_t arroba = valor.find('@');
+    if (arroba == std::string::npos || arroba == 0 || arroba + 1 >= valor.size() || valor.find('@', arroba + 1) != std::string::npos)
+        return;
+    std::string digitos;
+    const int quantos = 2 + std::min(tentativa / 20, 6);
+    for (int i = 0; i < quantos; ++i) digitos.push_back(static_cast<char>('0' + Random(10)));
+    valor.insert(arroba, digitos);
+}
+
+std::string NomeFonte(const TCampoConfig& c) {
+    if (c.IsAutoIncrement) return "autoincremento";
+    if (c.UsarMetodo()) return c.Categoria + "." + c.Metodo;
+    if (!c.ReferenciaSQL.empty()) return "referência " + c.ReferenciaTabela + "." + c.ReferenciaCampo;
+    if (!c.Listagem.empty()) return "lista (" + c.Listagem + ")";
+    return "valor padrão (" + c.ValorPadrao + ")";
+}
+
 }  // namespace
 
 const char* const TextoNenhumCampoConfigurado = "Nenhum campo configurado para gerar o SQL.";
@@ -77,8 +186,12 @@ void TGeradorSQL::PrepararExecucao() {
     for (const auto& p : FTabela.Campos) {
         const TCampoConfig& c = *p;
         if (!Incluido(c)) continue;
-        Coluna col{&c, FDialeto == TDialetoSQL::Generico ? c.Nome : QuotarIdentificador(c.Nome, FDialeto), nullptr,
-                   ChaveTexto(FNomeOriginal + '\x1f' + c.Nome), ClassificarTipo(c.TipoCampo)};
+        Coluna col;
+        col.Campo = &c;
+        col.Nome = FDialeto == TDialetoSQL::Generico ? c.Nome : QuotarIdentificador(c.Nome, FDialeto);
+        col.Chave = ChaveTexto(FNomeOriginal + '\x1f' + c.Nome);
+        col.Tipada = c.TemOpcoesDeValor();
+        col.Tipo = ClassificarTipo(c.TipoCampo);
         // Each reference query runs once per run; its rows serve every pick.
         if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.ReferenciaSQL.empty()) {
             if (FReferencias == nullptr)
@@ -91,11 +204,30 @@ void TGeradorSQL::PrepararExecucao() {
         }
         FColunas.push_back(std::move(col));
     }
+    for (auto& col : FColunas) {
+        const TCampoConfig& c = *col.Campo;
+        if (!c.NaoAntesDe.empty())
+            for (size_t k = 0; k < FColunas.size(); ++k)
+                if (FColunas[k].Campo->Nome == c.NaoAntesDe && &FColunas[k] != &col && col.NaoAntesDe < 0) {
+                    col.NaoAntesDe = static_cast<int>(k);
+                    FColunas[k].Referenciada = true;
+                }
+        if (c.Unico && FReferencias != nullptr)
+            for (const std::string& e : FReferencias->ValoresExistentes(FNomeOriginal, c.Nome)) {
+                TValorGerado v = ValorCanonico(e, c.TipoCampo);
+                if (v.Tipo == TTipoValor::Texto && c.Charcase == 1) v.Texto = UpperCase(v.Texto);
+                col.Existentes.insert(ChaveUnica(v));
+            }
+    }
+    FLinhaCalculada = -1;
+    FBrutos.assign(FColunas.size(), std::string());
+    FValores.assign(FColunas.size(), TValorGerado());
+    FEstado.assign(FColunas.size(), 0);
 }
 
-std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha) {
+std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t chave) {
     const TCampoConfig& c = *col.Campo;
-    SemearValor(col.Chave, static_cast<uint64_t>(linha));
+    SemearValor(chave, static_cast<uint64_t>(linha));
     std::string valor;
     if (c.IsAutoIncrement) {
         valor = IntToStr(c.AutoIncrementStart + linha - 1);
@@ -111,13 +243,168 @@ std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha) {
     return valor;
 }
 
-std::string TGeradorSQL::Literal(const Coluna& col, int64_t linha) {
+TValorGerado TGeradorSQL::TipadoDeBruto(const Coluna& col, const std::string& bruto) const {
     const TCampoConfig& c = *col.Campo;
-    std::string literal = FormatarValorSQL(ValorBruto(col, linha), col.Tipo, FDialeto);
+    TValorGerado v = ValorGerado(bruto, col.Tipo);
+    if (v.Tipo == TTipoValor::Texto) {
+        if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
+        if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);
+        else if (c.Charcase > 1) v.Texto = LowerCase(v.Texto);
+    }
+    return v;
+}
+
+TValorGerado TGeradorSQL::Ajustar(const Coluna& col, std::string bruto, int64_t linha) {
+    const TCampoConfig& c = *col.Campo;
+    if (c.SomenteDigitos) bruto = SoDigitos(bruto);
+    TValorGerado v = TipadoDeBruto(col, bruto);
+    switch (v.Tipo) {
+        case TTipoValor::Texto:
+            if (c.TamanhoMaximo > 0 && Utf8Length(v.Texto) > static_cast<size_t>(c.TamanhoMaximo)) {
+                v.Texto = Utf8Copy(v.Texto, 0, static_cast<size_t>(c.TamanhoMaximo));
+                // A cut that ends in blanks would read back shorter on CHAR columns.
+                while (v.Texto.size() > 1 && v.Texto.back() == ' ') v.Texto.pop_back();
+            }
+            break;
+        case TTipoValor::Inteiro:
+            if (c.ValorMinimo || c.ValorMaximo) {
+                int64_t i = 0;
+                if (TryStrToInt(v.Texto, i))
+                    v.Texto = std::to_string(DentroDaFaixa(i, c.ValorMinimo.value_or(std::numeric_limits<int64_t>::min()),
+                                                           c.ValorMaximo.value_or(std::numeric_limits<int64_t>::max())));
+            }
+            if (c.Precisao > 0 && c.Precisao < 19) {
+                int64_t limite = 1;
+                for (int k = 0; k < c.Precisao; ++k) limite *= 10;
+                int64_t i = 0;
+                if (TryStrToInt(v.Texto, i)) v.Texto = std::to_string(DentroDaFaixa(i, -(limite - 1), limite - 1));
+            }
+            break;
+        case TTipoValor::Decimal:
+            if (c.Precisao > 0) v.Texto = DecimalAjustado(v.Texto, c.Precisao, std::min(c.Escala, c.Precisao));
+            if (c.ValorMinimo || c.ValorMaximo) {
+                const double d = std::strtod(v.Texto.c_str(), nullptr);
+                if ((c.ValorMinimo && d < static_cast<double>(*c.ValorMinimo)) ||
+                    (c.ValorMaximo && d > static_cast<double>(*c.ValorMaximo)))
+                    v.Texto = std::to_string(c.ValorMinimo.value_or(0));
+            }
+            break;
+        case TTipoValor::Data:
+        case TTipoValor::DataHora:
+            if (col.NaoAntesDe >= 0) {
+                const TValorGerado& ref = FValores[static_cast<size_t>(col.NaoAntesDe)];
+                TDateTime m = 0, r = 0;
+                if (ref.Tipo != TTipoValor::Nulo && LerMomentoISO(v.Texto, m) && LerMomentoISO(ref.Texto, r)) {
+                    const bool comHora = v.Tipo == TTipoValor::DataHora;
+                    if (!comHora) r = std::ceil(r - 1e-9);  // the first whole day not before it
+                    if (m < r) {
+                        // Somewhere between the reference and now (the reference itself when
+                        // it lies ahead), drawn from this column's own sequence.
+                        SemearValor(col.Chave ^ 0x5eedda7eULL, static_cast<uint64_t>(linha));
+                        const double folga = std::max(0.0, Now() - r);
+                        m = r + Random() * folga;
+                        if (comHora) m = std::floor(m * 86400.0) / 86400.0;
+                        else m = std::floor(m);
+                        if (m < r) m = r;
+                    }
+                    v.Texto = MomentoISO(m, comHora);
+                }
+            }
+            break;
+        default: break;
+    }
+    return v;
+}
+
+TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
+    Coluna& col = FColunas[i];
+    const TCampoConfig& c = *col.Campo;
+    if (!col.Fixados.empty() && linha >= col.PrimeiraFixada &&
+        linha - col.PrimeiraFixada < static_cast<int64_t>(col.Fixados.size()))
+        return col.Fixados[static_cast<size_t>(linha - col.PrimeiraFixada)];
+    if (c.PercentualNulos > 0) {
+        SemearValor(col.Chave ^ 0x6e756c6cULL, static_cast<uint64_t>(linha));
+        if (Random() * 100.0 < c.PercentualNulos) return {};
+    }
+    for (int tentativa = 0;; ++tentativa) {
+        const uint64_t chave = tentativa == 0 ? col.Chave : col.Chave ^ Misturar(static_cast<uint64_t>(tentativa));
+        std::string bruto = ValorBruto(col, linha, chave);
+        if (c.Unico && tentativa >= TentativasAntesDaVariante) VarianteDeEmail(bruto, tentativa);
+        TValorGerado v = Ajustar(col, std::move(bruto), linha);
+        if (!c.Unico || v.Tipo == TTipoValor::Nulo) return v;
+        const std::string k = ChaveUnica(v);
+        if (c.IsAutoIncrement) {
+            // A counter never repeats itself; only the table's rows can hold its values.
+            if (!col.Existentes.count(k)) return v;
+            throw std::runtime_error("A coluna " + FNomeOriginal + "." + c.Nome + " é única, mas o autoincremento dá " +
+                                     v.Texto + " na linha " + std::to_string(linha) +
+                                     ", valor que a tabela já tem: comece o contador depois do maior valor existente.");
+        }
+        if (!col.Existentes.count(k) && col.Vistos.insert(k).second) return v;
+        if (tentativa + 1 >= TentativasUnico)
+            throw std::runtime_error(
+                "A coluna " + FNomeOriginal + "." + c.Nome + " é única, mas a fonte " + NomeFonte(c) +
+                " não deu um valor novo em " + std::to_string(TentativasUnico) + " tentativas na linha " +
+                std::to_string(linha) + " (" + std::to_string(col.Vistos.size()) + " valores distintos gerados" +
+                (col.Existentes.empty() ? std::string() : ", " + std::to_string(col.Existentes.size()) + " já na tabela") +
+                "): o espaço de valores é pequeno demais para a quantidade de linhas. Escolha outra fonte, gere menos "
+                "linhas ou desmarque \"Único\".");
+    }
+}
+
+void TGeradorSQL::Calcular(size_t i, int64_t linha) {
+    if (FEstado[i] != 0) return;
+    FEstado[i] = 1;
+    Coluna& col = FColunas[i];
+    if (col.Tipada) {
+        if (col.NaoAntesDe >= 0) Calcular(static_cast<size_t>(col.NaoAntesDe), linha);
+        FValores[i] = ValorTipado(i, linha);
+    } else {
+        FBrutos[i] = ValorBruto(col, linha, col.Chave);
+        // A plain column that another one never comes before: its typed value too.
+        if (col.Referenciada) FValores[i] = TipadoDeBruto(col, FBrutos[i]);
+    }
+    FEstado[i] = 2;
+}
+
+void TGeradorSQL::CalcularLinha(int64_t linha) {
+    std::fill(FEstado.begin(), FEstado.end(), 0);
+    for (size_t i = 0; i < FColunas.size(); ++i) Calcular(i, linha);
+    FLinhaCalculada = linha;
+}
+
+std::string TGeradorSQL::Literal(size_t i) const {
+    const Coluna& col = FColunas[i];
+    const TCampoConfig& c = *col.Campo;
+    if (col.Tipada) return LiteralDoValor(FValores[i], c.TipoCampo, FDialeto);
+    std::string literal = FormatarValorSQL(FBrutos[i], col.Tipo, FDialeto);
     if (c.RemoverAcentos) literal = RemoveAcento(literal);
     if (c.Charcase == 1) literal = UpperCase(literal);
     else if (c.Charcase > 1) literal = LowerCase(literal);
     return literal;
+}
+
+void TGeradorSQL::PrepararUnicos(int64_t Primeira, int64_t Ultima) {
+    std::vector<size_t> unicas;
+    for (size_t i = 0; i < FColunas.size(); ++i) {
+        FColunas[i].Fixados.clear();
+        if (FColunas[i].Campo->Unico && !FColunas[i].Campo->IsAutoIncrement) unicas.push_back(i);
+    }
+    if (unicas.empty() || Ultima < Primeira) return;
+    std::vector<std::vector<TValorGerado>> fixados(unicas.size());
+    for (auto& f : fixados) f.reserve(static_cast<size_t>(Ultima - Primeira + 1));
+    for (int64_t linha = Primeira; linha <= Ultima; ++linha) {
+        std::fill(FEstado.begin(), FEstado.end(), 0);
+        for (size_t k = 0; k < unicas.size(); ++k) {
+            Calcular(unicas[k], linha);
+            fixados[k].push_back(FValores[unicas[k]]);
+        }
+    }
+    FLinhaCalculada = -1;
+    for (size_t k = 0; k < unicas.size(); ++k) {
+        FColunas[unicas[k]].Fixados = std::move(fixados[k]);
+        FColunas[unicas[k]].PrimeiraFixada = Primeira;
+    }
 }
 
 std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {
@@ -132,8 +419,10 @@ std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {
 
     std::string colunas, valores, atribuicoes, condicao;
     bool primeiro = true;
-    for (auto& col : FColunas) {
-        const std::string literal = Literal(col, 1);
+    CalcularLinha(1);
+    for (size_t i = 0; i < FColunas.size(); ++i) {
+        const Coluna& col = FColunas[i];
+        const std::string literal = Literal(i);
         const std::string atribuicao = col.Nome + " = " + literal;
         const char* sep = primeiro ? "" : ", ";
         colunas.append(sep).append(col.Nome).append(CRLF);
@@ -179,11 +468,12 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
     bloco.reserve(kBloco + 4096);
     for (int64_t n = 1; n <= QtdRegistros; ++n) {
         if (a.Progresso) a.Progresso(n, QtdRegistros);
+        CalcularLinha(Primeira + n - 1);
         if (AOperacao == 0) {
             bloco.append(prefixo);
             for (size_t i = 0; i < FColunas.size(); ++i) {
                 if (i) bloco.append(", ");
-                bloco.append(Literal(FColunas[i], Primeira + n - 1));
+                bloco.append(Literal(i));
             }
             bloco.append(");").append(CRLF);
         } else {
@@ -192,7 +482,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
             for (size_t i = 0; i < FColunas.size(); ++i) {
                 if (i) bloco.append(", ");
                 const size_t inicio = bloco.size();
-                bloco.append(FColunas[i].Nome).append(" = ").append(Literal(FColunas[i], Primeira + n - 1));
+                bloco.append(FColunas[i].Nome).append(" = ").append(Literal(i));
                 if (FColunas[i].Campo == primeiroRegistro) condicao.assign(bloco, inicio, std::string::npos);
             }
             bloco.append(" WHERE ").append(condicao).append(";").append(CRLF);
@@ -219,16 +509,12 @@ TDestinoCarga TGeradorSQL::Destino() const {
 }
 
 void TGeradorSQL::LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores) {
+    CalcularLinha(linha);
     valores.resize(FColunas.size());
-    for (size_t i = 0; i < FColunas.size(); ++i) {
-        const TCampoConfig& c = *FColunas[i].Campo;
-        TValorGerado& v = valores[i];
-        v = ValorGerado(ValorBruto(FColunas[i], linha), FColunas[i].Tipo);
-        if (v.Tipo != TTipoValor::Texto) continue;
-        if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
-        if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);
-        else if (c.Charcase > 1) v.Texto = LowerCase(v.Texto);
-    }
+    // The row is complete: its values move out (the next row computes them again).
+    for (size_t i = 0; i < FColunas.size(); ++i)
+        valores[i] = FColunas[i].Tipada || FColunas[i].Referenciada ? std::move(FValores[i]) : TipadoDeBruto(FColunas[i], FBrutos[i]);
+    FLinhaCalculada = -1;
 }
 
 std::string TGeradorSQL::GerarSQLFinalTexto(int64_t QtdRegistros, int AOperacao) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/sql/Dialeto.h"
@@ -24,6 +25,14 @@ public:
     virtual std::vector<std::string> ValoresReferencia(const std::string& sql) = 0;
     // The dialect the queries are read in, for the check that they only read.
     virtual TDialetoSQL DialetoConsultas() const { return TDialetoSQL::Generico; }
+    // The values a column of a table already holds, NULLs left out, in the canonical
+    // text of TTipoValor ("12.5", "2024-12-25", "1"/"0"; see ValorCanonico): what a
+    // unique column must not repeat. The default knows none.
+    virtual std::vector<std::string> ValoresExistentes(const std::string& tabela, const std::string& coluna) {
+        (void)tabela;
+        (void)coluna;
+        return {};
+    }
 };
 
 // What a long generation reports while it runs.
@@ -88,18 +97,54 @@ public:
     // The values of row `linha` (from 1), one per configured column.
     void LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores);
 
+    // Records with value options (TCampoConfig::TemOpcoesDeValor) go through the typed
+    // path in every output: PercentualNulos (a draw of its own per row, so the values of
+    // the other rows stay the same), SomenteDigitos, TamanhoMaximo, Precisao/Escala,
+    // ValorMinimo/ValorMaximo and NaoAntesDe fit the value; Unico draws again (with
+    // the seed: from (seed, table, column, row, attempt)) until the value differs, as
+    // ChaveUnica compares, from every value of the run and from the column's existing
+    // values (IFonteReferencias::ValoresExistentes, read in Preparar). A unique column's
+    // value then depends on the rows before it: rows are generated in order, or fixed
+    // beforehand by PrepararUnicos. When no new value comes out of many attempts, the
+    // source's value space is too small: std::runtime_error naming the column. An e-mail
+    // address (a text with one "@") that keeps repeating gets digits before its "@"
+    // after TentativasAntesDaVariante attempts: such addresses are many, other values
+    // (a unique UF) are not stretched.
+
+    // Fixes the values of the unique columns for rows Primeira..Ultima (after Preparar),
+    // so that a too small value space fails here, before any row is written; the rows'
+    // values then come from what was fixed. Memory: one value per unique column and row.
+    void PrepararUnicos(int64_t Primeira, int64_t Ultima);
+    // How many attempts a unique column makes for one row before giving up.
+    static constexpr int TentativasUnico = 1000;
+    static constexpr int TentativasAntesDaVariante = 10;
+
 private:
     struct Coluna {
         const TCampoConfig* Campo;
         std::string Nome;  // as written in the statement
         const std::vector<std::string>* Referencia = nullptr;
         uint64_t Chave = 0;  // the column's key for per-value seeding
-        TTipoColuna Tipo;    // the type's family, worked out once
+        TClasseTipo Tipo;    // the type's family, worked out once
+        bool Tipada = false;  // has value options: the typed path
+        int NaoAntesDe = -1;  // index of the column it never comes before
+        bool Referenciada = false;  // another column's NaoAntesDe: its typed value is needed
+        std::unordered_set<std::string> Existentes;  // unique: keys of the table's rows
+        std::unordered_set<std::string> Vistos;      // unique: keys of this run
+        std::vector<TValorGerado> Fixados;           // PrepararUnicos
+        int64_t PrimeiraFixada = 0;
     };
 
     void PrepararExecucao();
-    std::string ValorBruto(const Coluna& c, int64_t linha);
-    std::string Literal(const Coluna& c, int64_t linha);
+    std::string ValorBruto(const Coluna& c, int64_t linha, uint64_t chave);
+    // Computes every column of row `linha` into FBrutos (plain records) and FValores
+    // (records with value options), once per row.
+    void CalcularLinha(int64_t linha);
+    void Calcular(size_t i, int64_t linha);
+    TValorGerado ValorTipado(size_t i, int64_t linha);
+    TValorGerado Ajustar(const Coluna& col, std::string bruto, int64_t linha);
+    TValorGerado TipadoDeBruto(const Coluna& col, const std::string& bruto) const;
+    std::string Literal(size_t i) const;  // of the row last computed
 
     const TTabelaFake& FTabela;
     std::string FNomeOriginal;  // as given (declared first: the next one may take it over)
@@ -109,6 +154,10 @@ private:
     std::string FComentarioSQL;
     std::vector<Coluna> FColunas;  // included records, in list order
     std::unordered_map<std::string, std::vector<std::string>> FCacheReferencias;
+    int64_t FLinhaCalculada = -1;
+    std::vector<std::string> FBrutos;
+    std::vector<TValorGerado> FValores;
+    std::vector<uint8_t> FEstado;  // 0 to do, 1 in progress, 2 done
 };
 
 }  // namespace tessarine

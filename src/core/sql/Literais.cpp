@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/Acentos.h"
 #include "core/base/Conversoes.h"
 #include "core/base/DateTime.h"
 #include "core/base/Texto.h"
@@ -398,23 +399,23 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     return out;
 }
 
-TTipoColuna ClassificarTipo(std::string_view TipoCampo) {
-    TTipoColuna t;
-    if (isTextType(TipoCampo)) t.Familia = TTipoColuna::Texto;
-    else if (IsIntegerType(TipoCampo)) t.Familia = TTipoColuna::Inteiro;
-    else if (IsNumericType(TipoCampo)) t.Familia = TTipoColuna::Decimal;
+TClasseTipo ClassificarTipo(std::string_view TipoCampo) {
+    TClasseTipo t;
+    if (isTextType(TipoCampo)) t.Familia = TClasseTipo::Texto;
+    else if (IsIntegerType(TipoCampo)) t.Familia = TClasseTipo::Inteiro;
+    else if (IsNumericType(TipoCampo)) t.Familia = TClasseTipo::Decimal;
     else if (IsDateTimeType(TipoCampo)) {
         const bool data = !IgualMaiusculo(TipoCampo, "TIME");
         const bool hora = !IgualMaiusculo(TipoCampo, "DATE");
-        t.Familia = data && hora ? TTipoColuna::DataHora : data ? TTipoColuna::Data : TTipoColuna::Hora;
+        t.Familia = data && hora ? TClasseTipo::DataHora : data ? TClasseTipo::Data : TClasseTipo::Hora;
     } else if (IsBooleanType(TipoCampo)) {
-        t.Familia = TTipoColuna::Booleano;
+        t.Familia = TClasseTipo::Booleano;
         t.Bit = IgualMaiusculo(TipoCampo, "BIT");
     }
     return t;
 }
 
-TValorGerado ValorGerado(std::string_view Valor, const TTipoColuna& Tipo) {
+TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo) {
     TValorGerado v;
     if (Valor.empty()) return v;
     auto texto = [&] {
@@ -422,9 +423,9 @@ TValorGerado ValorGerado(std::string_view Valor, const TTipoColuna& Tipo) {
         v.Texto.assign(Valor);
         return v;
     };
-    if (Tipo.Familia == TTipoColuna::Texto || Tipo.Familia == TTipoColuna::Outro) return texto();
+    if (Tipo.Familia == TClasseTipo::Texto || Tipo.Familia == TClasseTipo::Outro) return texto();
 
-    if (Tipo.Familia == TTipoColuna::Inteiro) {
+    if (Tipo.Familia == TClasseTipo::Inteiro) {
         int64_t i = 0;
         if (TryStrToInt(Valor, i)) {
             v.Tipo = TTipoValor::Inteiro;
@@ -434,7 +435,7 @@ TValorGerado ValorGerado(std::string_view Valor, const TTipoColuna& Tipo) {
     }
 
     const TFormatSettings& fs = FormatSettings();
-    if (Tipo.Familia == TTipoColuna::Decimal) {
+    if (Tipo.Familia == TClasseTipo::Decimal) {
         double d = 0;
         std::string out(SemBrancos(Valor));
         if (!TryStrToFloat(out, d)) {
@@ -460,11 +461,11 @@ TValorGerado ValorGerado(std::string_view Valor, const TTipoColuna& Tipo) {
         return v;
     }
 
-    if (Tipo.Familia == TTipoColuna::Data || Tipo.Familia == TTipoColuna::Hora || Tipo.Familia == TTipoColuna::DataHora) {
+    if (Tipo.Familia == TClasseTipo::Data || Tipo.Familia == TClasseTipo::Hora || Tipo.Familia == TClasseTipo::DataHora) {
         TMomento m;
         if (!LerDataHora(Valor, fs, m)) return texto();
-        const bool data = Tipo.Familia != TTipoColuna::Hora;
-        const bool hora = Tipo.Familia != TTipoColuna::Data;
+        const bool data = Tipo.Familia != TClasseTipo::Hora;
+        const bool hora = Tipo.Familia != TClasseTipo::Data;
         std::string out;
         if (data) {
             Acrescentar2(out, m.ano / 100);
@@ -487,7 +488,7 @@ TValorGerado ValorGerado(std::string_view Valor, const TTipoColuna& Tipo) {
         return v;
     }
 
-    if (Tipo.Familia == TTipoColuna::Booleano) {
+    if (Tipo.Familia == TClasseTipo::Booleano) {
         const int b = LerBooleano(Valor);
         if (b < 0) return texto();
         v.Tipo = TTipoValor::Booleano;
@@ -502,9 +503,9 @@ TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
     return ValorGerado(Valor, ClassificarTipo(TipoCampo));
 }
 
-std::string FormatarValorSQL(std::string_view Valor, const TTipoColuna& Tipo, TDialetoSQL Dialeto) {
+std::string FormatarValorSQL(std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto) {
     // Texts, the most common case, go straight to their literal.
-    if (Tipo.Familia == TTipoColuna::Texto || Tipo.Familia == TTipoColuna::Outro)
+    if (Tipo.Familia == TClasseTipo::Texto || Tipo.Familia == TClasseTipo::Outro)
         return Valor.empty() ? std::string("NULL") : QuotarTexto(Valor, Dialeto);
     const TValorGerado v = ValorGerado(Valor, Tipo);
     switch (v.Tipo) {
@@ -529,6 +530,129 @@ std::string FormatarValorSQL(std::string_view Valor, const TTipoColuna& Tipo, TD
 
 std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo, TDialetoSQL Dialeto) {
     return FormatarValorSQL(Valor, ClassificarTipo(TipoCampo), Dialeto);
+}
+
+std::string LiteralDoValor(const TValorGerado& v, std::string_view TipoCampo, TDialetoSQL Dialeto) {
+    switch (v.Tipo) {
+        case TTipoValor::Nulo: return "NULL";
+        case TTipoValor::Texto: return QuotarTexto(v.Texto, Dialeto);
+        case TTipoValor::Inteiro:
+        case TTipoValor::Decimal: return v.Texto;
+        case TTipoValor::Data:
+        case TTipoValor::Hora:
+        case TTipoValor::DataHora: return "'" + v.Texto + "'";
+        case TTipoValor::Booleano: {
+            const bool b = v.Texto == "1";
+            const bool bit = IgualMaiusculo(TipoCampo, "BIT");
+            if (Dialeto == TDialetoSQL::PostgreSQL) return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
+            if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
+            return b ? "1" : "0";
+        }
+    }
+    return "NULL";
+}
+
+TValorGerado ValorCanonico(std::string_view Texto, std::string_view TipoCampo) {
+    TValorGerado v;
+    v.Texto.assign(Texto);
+    v.Tipo = TTipoValor::Texto;
+    auto digitos = [](std::string_view s, size_t de, size_t ate) {
+        for (size_t i = de; i < ate; ++i)
+            if (s[i] < '0' || s[i] > '9') return false;
+        return true;
+    };
+    const auto data = [&](std::string_view s) {
+        return s.size() >= 10 && digitos(s, 0, 4) && s[4] == '-' && digitos(s, 5, 7) && s[7] == '-' && digitos(s, 8, 10);
+    };
+    const auto hora = [&](std::string_view s) {
+        return s.size() >= 8 && digitos(s, 0, 2) && s[2] == ':' && digitos(s, 3, 5) && s[5] == ':' && digitos(s, 6, 8);
+    };
+    if (isTextType(TipoCampo)) return v;
+    if (IsIntegerType(TipoCampo)) {
+        int64_t i = 0;
+        if (TryStrToInt(Texto, i)) {
+            v.Tipo = TTipoValor::Inteiro;
+            v.Texto = std::to_string(i);
+        }
+        return v;
+    }
+    if (IsNumericType(TipoCampo)) {
+        const std::string_view t = SemBrancos(Texto);
+        bool ok = !t.empty();
+        bool ponto = false;
+        for (size_t i = 0; i < t.size() && ok; ++i) {
+            const char c = t[i];
+            if (c == '.' && !ponto) ponto = true;
+            else if (!((c >= '0' && c <= '9') || ((c == '-' || c == '+') && i == 0) || c == 'e' || c == 'E')) ok = false;
+        }
+        if (ok) {
+            v.Tipo = TTipoValor::Decimal;
+            v.Texto.assign(t);
+        }
+        return v;
+    }
+    if (IsDateTimeType(TipoCampo)) {
+        if (IgualMaiusculo(TipoCampo, "DATE")) {
+            if (data(Texto)) {
+                v.Tipo = TTipoValor::Data;
+                v.Texto.assign(Texto.substr(0, 10));
+            }
+        } else if (IgualMaiusculo(TipoCampo, "TIME")) {
+            if (hora(Texto)) {
+                v.Tipo = TTipoValor::Hora;
+                v.Texto.assign(Texto.substr(0, 8));
+            }
+        } else if (data(Texto)) {
+            v.Tipo = TTipoValor::DataHora;
+            const std::string_view resto = Texto.size() > 11 ? Texto.substr(11) : std::string_view();
+            v.Texto.assign(Texto.substr(0, 10));
+            v.Texto += ' ';
+            v.Texto += hora(resto) ? std::string(resto.substr(0, 8)) : std::string("00:00:00");
+        }
+        return v;
+    }
+    if (IsBooleanType(TipoCampo)) {
+        const int b = LerBooleano(Texto);
+        if (b >= 0 || IgualMaiusculo(Texto, "T") || IgualMaiusculo(Texto, "F")) {
+            v.Tipo = TTipoValor::Booleano;
+            v.Texto = (b == 1 || IgualMaiusculo(Texto, "T")) ? "1" : "0";
+        }
+    }
+    return v;
+}
+
+std::string ChaveUnica(const TValorGerado& v) {
+    if (v.Tipo == TTipoValor::Nulo) return {};
+    std::string chave(1, static_cast<char>('A' + static_cast<int>(v.Tipo)));
+    switch (v.Tipo) {
+        case TTipoValor::Texto: {
+            bool ascii = true;
+            for (const char c : v.Texto) ascii &= static_cast<unsigned char>(c) < 0x80;
+            size_t inicio = chave.size();
+            if (ascii) {
+                chave += v.Texto;
+                for (size_t i = inicio; i < chave.size(); ++i)
+                    if (chave[i] >= 'A' && chave[i] <= 'Z') chave[i] = static_cast<char>(chave[i] - 'A' + 'a');
+            } else {
+                chave += RemoveAcento(AnsiLowerCase(v.Texto));
+            }
+            while (chave.size() > inicio && chave.back() == ' ') chave.pop_back();
+            break;
+        }
+        case TTipoValor::Decimal: {
+            std::string_view t = v.Texto;
+            if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+            if (t.find_first_of("eE") == std::string_view::npos && t.find('.') != std::string_view::npos) {
+                while (!t.empty() && t.back() == '0') t.remove_suffix(1);
+                if (!t.empty() && t.back() == '.') t.remove_suffix(1);
+            }
+            if (t == "-0") t = "0";
+            chave += t;
+            break;
+        }
+        default: chave += v.Texto; break;
+    }
+    return chave;
 }
 
 bool IsPalavraReservada(std::string_view Nome, TDialetoSQL Dialeto) {

@@ -31,16 +31,33 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto = TDialetoSQ
 TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo);
 
 // A column type's family, worked out once for a column rather than for every value.
-struct TTipoColuna {
+struct TClasseTipo {
     enum FamiliaTipo { Outro, Texto, Inteiro, Decimal, Data, Hora, DataHora, Booleano } Familia = Outro;
     bool Bit = false;  // the Boolean family's BIT
 };
-TTipoColuna ClassificarTipo(std::string_view TipoCampo);
-TValorGerado ValorGerado(std::string_view Valor, const TTipoColuna& Tipo);
-std::string FormatarValorSQL(std::string_view Valor, const TTipoColuna& Tipo, TDialetoSQL Dialeto);
+TClasseTipo ClassificarTipo(std::string_view TipoCampo);
+TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo);
+std::string FormatarValorSQL(std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto);
 
 std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
                              TDialetoSQL Dialeto = TDialetoSQL::Generico);
+
+// The SQL literal of a typed value, as FormatarValorSQL writes the value it came from
+// (an integer in its normalised decimal form).
+std::string LiteralDoValor(const TValorGerado& Valor, std::string_view TipoCampo,
+                           TDialetoSQL Dialeto = TDialetoSQL::Generico);
+
+// A value read back from a database in the canonical text of TTipoValor ("12.5",
+// "2024-12-25", "1"/"0"), typed by the column's family; the empty optional is NULL.
+// Unparsable texts of a typed family stay Texto with the text as it is.
+TValorGerado ValorCanonico(std::string_view Texto, std::string_view TipoCampo);
+
+// The key under which two values count as the same for a unique column on any server:
+// texts lower-cased, accents folded and trailing blanks dropped (case- and
+// accent-insensitive collations, CHAR padding), decimals without trailing zeros,
+// everything else its canonical text; the kind comes first. Empty for NULL, which never
+// collides.
+std::string ChaveUnica(const TValorGerado& Valor);
 
 // A table or column name as the server needs it: unchanged when it is a plain
 // identifier of that server and not one of its reserved words, otherwise enclosed in

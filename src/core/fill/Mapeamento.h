@@ -1,0 +1,53 @@
+#pragma once
+// Column records inferred from a schema: every column gets the configuration record the
+// templates use (so the table editor opens and changes it), chosen by the column's role
+// in the keys, then by its name, then by its type.
+#include <string>
+
+#include "core/fill/Esquema.h"
+#include "core/model/DataFakeModel.h"
+#include "core/sql/Dialeto.h"
+
+namespace tessarine {
+
+enum class TFamiliaColuna { Texto, Inteiro, Decimal, Data, DataHora, Hora, Booleano, Outro };
+
+// The family of a column's normalised type name (TEXT and CHAR are texts, MONEY a
+// decimal, YEAR an integer, TIMESTAMP a date-time, ...).
+TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna);
+
+// Configures `campo` for a column by name and type alone (no key role): the first name
+// rule that suits the column's family, else a source for the family; then the column's
+// limits (AplicarLimitesDaColuna). Names are matched as words (PalavrasDoNome), in
+// Portuguese and English, anywhere in the name ("cpf_cliente", "clienteCpf"); the
+// table's name gives context to generic names ("nome" in "produtos" is a product).
+// Sets Nome, TipoCampo and Configurado; a column nothing suits (a BLOB) stays
+// unconfigured.
+void MapearColuna(const TTabelaEsquema& tabela, const TColunaEsquema& coluna, TCampoConfig& campo);
+
+// Replaces the records of `modelo` with one per column of the table, in column order:
+//  - foreign-key columns reference the parent's key (ReferenciaSQL/Tabela/Campo, so
+//    the editor can use them alone; the fill gives them parent keys of its own run too);
+//  - an identity column and a primary key of numbers get a counter (the fill starts it
+//    after the largest existing value, and writes an identity's values only when
+//    children need them);
+//  - single primary and unique keys are Unico; a text key whose name rule does not have
+//    a large value space gets a counter too; a composite key without a foreign-key
+//    column makes one of its columns Unico, so that the whole key is distinct;
+//  - everything else by MapearColuna; date-times of an update never come before the
+//    table's creation date-time (NaoAntesDe); computed columns stay unconfigured.
+// `dialeto` quotes the names of the reference queries.
+void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL dialeto = TDialetoSQL::Generico);
+
+// The source of a record in a few words: "Documentos.GerarCPF", "lista: M,F",
+// "contador", "referência clientes.id", "valor padrão: x"; "" when unconfigured.
+std::string DescreverFonte(const TCampoConfig& campo);
+
+// The column's limits on a record: TamanhoMaximo (characters), Precisao/Escala
+// (decimals), ValorMinimo/ValorMaximo (integers), never looser than the record's own.
+void AplicarLimitesDaColuna(const TColunaEsquema& coluna, TCampoConfig& campo);
+
+// Whether a record takes a foreign key's values from its parent (a reference source).
+bool RegistroDeReferencia(const TCampoConfig& campo);
+
+}  // namespace tessarine

@@ -1,0 +1,941 @@
+#include "core/fill/Preenchimento.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <unordered_set>
+
+#include "core/base/Conversoes.h"
+#include "core/base/Random.h"
+#include "core/fill/Mapeamento.h"
+#include "core/sql/CabecalhoScript.h"
+#include "core/sql/Literais.h"
+
+namespace tessarine {
+namespace {
+
+constexpr int64_t kPassoProgresso = 4096;
+
+uint64_t Misturar(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// Fixes the run's seed for the duration of a call and puts the generator back after it.
+class TSementeDaExecucao {
+public:
+    explicit TSementeDaExecucao(uint64_t semente) : FAntes(EstadoRandom()) { SetRandomSeed(semente); }
+    ~TSementeDaExecucao() { RestaurarEstadoRandom(FAntes); }
+
+private:
+    TEstadoRandom FAntes;
+};
+
+uint64_t SementeSorteada() {
+    const uint64_t relogio = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    // Small enough to type back on a command line.
+    return Misturar(relogio ^ (static_cast<uint64_t>(RandomNext32()) << 32)) % 1000000000ULL;
+}
+
+std::string Lista(const std::vector<std::string>& nomes) {
+    std::string r;
+    for (const auto& n : nomes) r += (r.empty() ? "" : ", ") + n;
+    return r;
+}
+
+bool Contem(const std::vector<std::string>& v, const std::string& x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+// A 64-bit draw in [0, n).
+int64_t Sortear(int64_t n) {
+    const uint64_t r = (static_cast<uint64_t>(RandomNext32()) << 32) | RandomNext32();
+    return static_cast<int64_t>(r % static_cast<uint64_t>(n));
+}
+
+std::string ChaveTupla(const std::vector<TValorGerado>& valores) {
+    std::string k;
+    for (const auto& v : valores) {
+        if (v.Tipo == TTipoValor::Nulo) return {};  // a NULL never collides
+        k += ChaveUnica(v);
+        k.push_back('\x1e');
+    }
+    return k;
+}
+
+}  // namespace
+
+std::vector<std::string> ILeitorPreenchimento::ValoresExistentes(const std::string& tabela, const std::string& coluna) {
+    std::vector<std::string> r;
+    for (auto& linha : LinhasExistentes(tabela, {coluna}))
+        if (!linha.empty()) r.push_back(std::move(linha[0]));
+    return r;
+}
+
+// ---- the plan --------------------------------------------------------------------------
+
+// A key of a table that other rows point to: where its values are, and those values.
+struct TChaveRef {
+    std::vector<std::string> Colunas;
+    std::vector<std::vector<std::string>> Existentes;  // canonical tuples of the rows already there
+    std::vector<int> Posicoes;                         // the columns' places in the generated row
+    bool Contador = false;                              // a single counter column: start + row - 1
+    int64_t Inicio = 1;
+    bool TemFk = false;                                 // some of its columns come from foreign keys
+    std::vector<std::vector<TValorGerado>> Geradas;    // otherwise the tuples, row by row
+};
+
+struct TFk {
+    size_t Indice = 0;  // in the schema's ChavesEstrangeiras
+    const TChaveEstrangeira* Chave = nullptr;
+    int Pai = -1;           // the parent's place in the plan; -1 outside the run
+    int Ref = -1;           // the parent's TChaveRef (inside the run)
+    std::vector<std::vector<std::string>> ExistentesFora;  // the parent's rows, when outside the run
+    std::vector<int> Posicoes;      // places in the row of the columns this key fills (-1: filled by another key)
+    std::vector<std::string> Tipos; // the child columns' type names
+    bool Adiada = false, AutoRef = false, Distribuicao = false, AceitaNulo = false;
+    double PercentualNulos = 0;
+    uint64_t Semeadura = 0;  // the key's own draws
+    std::vector<int64_t> Escolhas;  // pool positions fixed by the plan (-1 NULL); empty: drawn while writing
+};
+
+struct TUnicaFk {
+    std::vector<std::string> Colunas;
+    std::vector<int> Posicoes;
+    std::vector<size_t> Redesenhaveis;  // keys drawn again on a collision
+    std::unordered_set<std::string> Vistos;
+};
+
+struct TPreenchimento::TTabela {
+    const TTabelaEsquema* Esquema = nullptr;
+    TTabelaFake Modelo;  // the records as this run uses them
+    std::unique_ptr<TGeradorSQL> Gerador;
+    int64_t Linhas = 0;
+    std::vector<TFk> Fks;
+    std::vector<TChaveRef> ChavesRef;
+    std::vector<TUnicaFk> Unicas;
+    // Rows per parent row: Acumulado[j] = rows for the parent rows before j.
+    int Distribuicao = -1;
+    const TTabelaProjeto* Projeto = nullptr;
+    std::vector<int64_t> Acumulado;
+    int64_t ExistentesDistribuicao = 0;
+    TCargaPreenchimento Carga;
+    size_t ColunasGerador = 0;
+    std::vector<std::pair<std::string, std::string>> Sequencias;  // column, sequence
+    bool LinhasNoPlano = false;  // the plan computes the generator's rows too
+    bool Planejada = false;      // the plan went through the rows: writing repeats its choices
+    std::vector<size_t> Adiadas;  // FKs set by UPDATE
+
+    int Posicao(const std::string& coluna) const {
+        const auto& c = Carga.Destino.Colunas;
+        const auto it = std::find(c.begin(), c.end(), coluna);
+        return it == c.end() ? -1 : static_cast<int>(it - c.begin());
+    }
+};
+
+struct TPreenchimento::TDados {
+    const TEsquema& Esquema;
+    TDialetoSQL Dialeto;
+    TOpcoesPreenchimento Opcoes;
+    TProjetoPreenchimento Projeto;  // a copy, with the tables the run needs added
+    uint64_t Semente = 0;
+    std::vector<std::unique_ptr<TTabela>> Tabelas;  // in writing order
+    bool Planejado = false;
+
+    TDados(const TEsquema& e, TDialetoSQL d, TOpcoesPreenchimento o) : Esquema(e), Dialeto(d), Opcoes(std::move(o)) {}
+
+    int Indice(const std::string& nome) const {
+        for (size_t i = 0; i < Tabelas.size(); ++i)
+            if (Tabelas[i]->Esquema->Nome == nome) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+namespace {
+
+void CopiarProjeto(const TProjetoPreenchimento& de, TProjetoPreenchimento& para) {
+    para.Semente = de.Semente;
+    for (const auto& t : de.Tabelas) {
+        TTabelaProjeto* n = para.AdicionarTabela(t->Nome);
+        n->Quantidade = t->Quantidade;
+        n->PorLinhaDe = t->PorLinhaDe;
+        n->Minimo = t->Minimo;
+        n->Maximo = t->Maximo;
+        n->Modelo.Operacao = t->Modelo.Operacao;
+        n->Modelo.QtdRegistros = t->Modelo.QtdRegistros;
+        for (const auto& c : t->Modelo.Campos) n->Modelo.Campos.push_back(std::make_unique<TCampoConfig>(*c));
+    }
+}
+
+// The value at a position of a key's pool: rows already there first, then the run's.
+TValorGerado ValorDaChave(const std::vector<std::vector<std::string>>& existentes, const TChaveRef* ref, int64_t k,
+                          size_t coluna, const std::string& tipoFilho) {
+    if (k < static_cast<int64_t>(existentes.size()))
+        return ValorCanonico(existentes[static_cast<size_t>(k)][coluna], tipoFilho);
+    const int64_t j = k - static_cast<int64_t>(existentes.size());  // generated row j + 1
+    if (ref->Contador) return ValorCanonico(std::to_string(ref->Inicio + j), tipoFilho);
+    const TValorGerado& v = ref->Geradas[static_cast<size_t>(j)][coluna];
+    if (v.Tipo == TTipoValor::Nulo) return v;
+    return ValorCanonico(v.Texto, tipoFilho);
+}
+
+}  // namespace
+
+// The rows of one table. The plan goes through a table once when its foreign keys must
+// be chosen ahead (a unique key over them) or when other rows point to keys that are
+// not counters: the choices and those keys are kept, and writing takes them again.
+class TPreenchimento::TFonteTabela : public IFonteLinhas {
+public:
+    TFonteTabela(TDados& d, TTabela& t, bool gravando) : FD(d), FT(t), FGravando(gravando) {}
+    int64_t Total() const override { return FT.Linhas; }
+    bool Proxima(std::vector<TValorGerado>& linha) override {
+        if (FLinha >= FT.Linhas) return false;
+        ++FLinha;
+        Montar(FLinha, linha);
+        return true;
+    }
+
+    // The row `r`: the generator's values, then the foreign keys'.
+    void Montar(int64_t r, std::vector<TValorGerado>& linha) {
+        const size_t total = FT.Carga.Destino.Colunas.size();
+        if (FT.ColunasGerador > 0 && (FGravando || FT.LinhasNoPlano)) {
+            FT.Gerador->LinhaTipada(r, linha);
+        } else {
+            linha.assign(FT.ColunasGerador, TValorGerado{});
+        }
+        linha.resize(total);
+        const bool repetir = FGravando && FT.Planejada;  // the plan chose and kept everything
+        // The row's own key first: a self-reference may point to it.
+        if (!repetir) Registrar(r, linha, false);
+        std::vector<int64_t> escolhas(FT.Fks.size(), -1);
+        for (size_t f = 0; f < FT.Fks.size(); ++f)
+            escolhas[f] = repetir && !FT.Fks[f].Adiada ? FT.Fks[f].Escolhas[static_cast<size_t>(r - 1)] : Escolher(f, r, 0);
+        Preencher(escolhas, linha);
+        if (!repetir)
+            for (TUnicaFk& u : FT.Unicas) {
+                for (int tentativa = 1;; ++tentativa) {
+                    std::vector<TValorGerado> tupla;
+                    for (int p : u.Posicoes) tupla.push_back(linha[static_cast<size_t>(p)]);
+                    const std::string k = ChaveTupla(tupla);
+                    if (k.empty() || u.Vistos.insert(k).second) break;
+                    if (tentativa >= TGeradorSQL::TentativasUnico || u.Redesenhaveis.empty())
+                        throw EErroPreenchimento(
+                            "A chave única (" + Lista(u.Colunas) + ") de " + FT.Esquema->Nome +
+                            " não recebeu uma combinação nova em " + std::to_string(TGeradorSQL::TentativasUnico) +
+                            " tentativas na linha " + std::to_string(r) + " (" + std::to_string(u.Vistos.size()) +
+                            " combinações já usadas): o espaço de valores é pequeno demais para " +
+                            std::to_string(FT.Linhas) + " linhas. Gere menos linhas em " + FT.Esquema->Nome +
+                            " ou mais nas tabelas que ela referencia. Nada foi gravado.");
+                    for (size_t f : u.Redesenhaveis) escolhas[f] = Escolher(f, r, tentativa);
+                    Preencher(escolhas, linha);
+                }
+            }
+        if (!FGravando)
+            for (size_t f = 0; f < FT.Fks.size(); ++f)
+                if (!FT.Fks[f].Adiada) FT.Fks[f].Escolhas.push_back(escolhas[f]);
+        if (!repetir) Registrar(r, linha, true);
+    }
+
+private:
+    // The pool of a key for row r: the parent's rows already there, then its rows of
+    // the run (of a self-reference, the rows before r).
+    int64_t Pool(const TFk& fk, int64_t r) const {
+        if (fk.Pai < 0) return static_cast<int64_t>(fk.ExistentesFora.size());
+        const TTabela& pai = *FD.Tabelas[static_cast<size_t>(fk.Pai)];
+        const int64_t existentes = static_cast<int64_t>(pai.ChavesRef[static_cast<size_t>(fk.Ref)].Existentes.size());
+        return existentes + (fk.AutoRef ? r - 1 : pai.Linhas);
+    }
+
+    // The pool position chosen for key f in row r (attempt `tentativa`); -1 for NULL.
+    int64_t Escolher(size_t f, int64_t r, int tentativa) {
+        TFk& fk = FT.Fks[f];
+        if (fk.Adiada) return -1;
+        if (fk.Distribuicao) {
+            const auto it = std::upper_bound(FT.Acumulado.begin(), FT.Acumulado.end(), r - 1);
+            const int64_t j = (it - FT.Acumulado.begin()) - 1;  // parent row j (from 0)
+            return FT.ExistentesDistribuicao + j;
+        }
+        if (fk.AceitaNulo && fk.PercentualNulos > 0) {
+            SemearValor(fk.Semeadura ^ 0x6e756c6cULL, static_cast<uint64_t>(r));
+            if (Random() * 100.0 < fk.PercentualNulos) return -1;
+        }
+        const int64_t pool = Pool(fk, r);
+        if (pool == 0) {
+            // The first row of a self-reference that does not accept NULL: itself.
+            if (fk.AutoRef && !fk.AceitaNulo) return Pool(fk, r + 1) - 1;
+            return -1;
+        }
+        SemearValor(fk.Semeadura ^ Misturar(static_cast<uint64_t>(tentativa)), static_cast<uint64_t>(r));
+        return Sortear(pool);
+    }
+
+    void Preencher(const std::vector<int64_t>& escolhas, std::vector<TValorGerado>& linha) {
+        for (size_t f = 0; f < FT.Fks.size(); ++f) {
+            const TFk& fk = FT.Fks[f];
+            for (size_t c = 0; c < fk.Posicoes.size(); ++c) {
+                const int p = fk.Posicoes[c];
+                if (p < 0) continue;
+                TValorGerado& v = linha[static_cast<size_t>(p)];
+                if (escolhas[f] < 0) {
+                    v = TValorGerado{};
+                } else if (fk.Pai < 0) {
+                    v = ValorCanonico(fk.ExistentesFora[static_cast<size_t>(escolhas[f])][c], fk.Tipos[c]);
+                } else {
+                    const TTabela& pai = *FD.Tabelas[static_cast<size_t>(fk.Pai)];
+                    const TChaveRef& ref = pai.ChavesRef[static_cast<size_t>(fk.Ref)];
+                    v = ValorDaChave(ref.Existentes, &ref, escolhas[f], c, fk.Tipos[c]);
+                }
+            }
+        }
+    }
+
+    // Keeps the row's values of the keys other rows point to (counters need nothing).
+    // A key holding foreign-key columns is complete only after them.
+    void Registrar(int64_t r, const std::vector<TValorGerado>& linha, bool depoisDasChaves) {
+        for (TChaveRef& ref : FT.ChavesRef) {
+            if (ref.Contador || ref.TemFk != depoisDasChaves) continue;
+            if (static_cast<int64_t>(ref.Geradas.size()) >= r) continue;
+            std::vector<TValorGerado> tupla;
+            for (int p : ref.Posicoes) tupla.push_back(linha[static_cast<size_t>(p)]);
+            ref.Geradas.push_back(std::move(tupla));
+        }
+    }
+
+    TDados& FD;
+    TTabela& FT;
+    bool FGravando;
+    int64_t FLinha = 0;
+};
+
+// The UPDATE rows of a key set after the rows exist: the row's key, then the key's values.
+class TPreenchimento::TFonteAtualizacao : public IFonteLinhas {
+public:
+    TFonteAtualizacao(TDados& d, TTabela& t, size_t f, const TChaveRef& chaveLinha)
+        : FD(d), FT(t), FK(t.Fks[f]), FChave(chaveLinha) {
+        const TTabela& pai = *FD.Tabelas[static_cast<size_t>(FK.Pai)];
+        FRef = &pai.ChavesRef[static_cast<size_t>(FK.Ref)];
+        FPool = static_cast<int64_t>(FRef->Existentes.size()) + pai.Linhas;
+        // Rows whose key stays NULL are left out: count them first, for the progress.
+        for (int64_t r = 1; r <= FT.Linhas; ++r)
+            if (Escolha(r) >= 0) ++FTotal;
+    }
+    int64_t Total() const override { return FTotal; }
+    bool Proxima(std::vector<TValorGerado>& linha) override {
+        while (FLinha < FT.Linhas) {
+            const int64_t r = ++FLinha;
+            const int64_t k = Escolha(r);
+            if (k < 0) continue;
+            linha.clear();
+            const std::vector<std::vector<std::string>> nenhum;
+            for (size_t c = 0; c < FChave.Colunas.size(); ++c)
+                linha.push_back(ValorDaChave(nenhum, &FChave, r - 1, c, FT.Carga.Destino.TiposColunas[static_cast<size_t>(FChave.Posicoes[c])]));
+            for (size_t c = 0; c < FK.Tipos.size(); ++c) linha.push_back(ValorDaChave(FRef->Existentes, FRef, k, c, FK.Tipos[c]));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int64_t Escolha(int64_t r) const {
+        if (FK.AceitaNulo && FK.PercentualNulos > 0) {
+            SemearValor(FK.Semeadura ^ 0x6e756c6cULL, static_cast<uint64_t>(r));
+            if (Random() * 100.0 < FK.PercentualNulos) return -1;
+        }
+        if (FPool == 0) return -1;
+        SemearValor(FK.Semeadura, static_cast<uint64_t>(r));
+        return Sortear(FPool);
+    }
+
+    TDados& FD;
+    TTabela& FT;
+    const TFk& FK;
+    const TChaveRef& FChave;
+    const TChaveRef* FRef = nullptr;
+    int64_t FPool = 0;
+    int64_t FTotal = 0;
+    int64_t FLinha = 0;
+};
+
+TPreenchimento::TPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto, TDialetoSQL dialeto,
+                               TOpcoesPreenchimento opcoes)
+    : F(std::make_unique<TDados>(esquema, dialeto, std::move(opcoes))) {
+    CopiarProjeto(projeto, F->Projeto);
+    F->Semente = F->Opcoes.Semente ? *F->Opcoes.Semente : F->Projeto.Semente ? *F->Projeto.Semente : SementeSorteada();
+}
+
+TPreenchimento::~TPreenchimento() = default;
+
+uint64_t TPreenchimento::Semente() const { return F->Semente; }
+
+std::vector<std::pair<std::string, int64_t>> TPreenchimento::Plano() const {
+    std::vector<std::pair<std::string, int64_t>> r;
+    for (const auto& t : F->Tabelas) r.emplace_back(t->Esquema->Nome, t->Linhas);
+    return r;
+}
+
+void TPreenchimento::Planejar(ILeitorPreenchimento* leitor) {
+    TDados& d = *F;
+    TSementeDaExecucao semente(d.Semente);
+    d.Tabelas.clear();
+    d.Planejado = false;
+    const TEsquema& esquema = d.Esquema;
+
+    // 1. The tables: the project's (or the listed ones), with the parents they need.
+    std::vector<std::string> pedidas = d.Opcoes.Tabelas;
+    if (pedidas.empty())
+        for (const auto& t : d.Projeto.Tabelas) pedidas.push_back(t->Nome);
+    for (const auto& nome : pedidas)
+        if (!esquema.Tabela(nome)) throw EErroPreenchimento("A tabela \"" + nome + "\" não existe no banco de dados.");
+    const std::vector<std::string> nomes = TabelasComPais(esquema, pedidas);
+    for (const auto& nome : nomes)
+        if (!d.Projeto.Tabela(nome)) {
+            TTabelaProjeto* tp = d.Projeto.AdicionarTabela(nome);
+            MapearTabela(*esquema.Tabela(nome), tp->Modelo, d.Dialeto);
+        }
+    const TOrdemPreenchimento ordem = OrdenarTabelas(esquema, nomes);
+
+    // 2. Each table's records as the run uses them.
+    for (const auto& nome : ordem.Tabelas) {
+        auto t = std::make_unique<TTabela>();
+        t->Esquema = esquema.Tabela(nome);
+        t->Projeto = d.Projeto.Tabela(nome);
+        t->Modelo.Tabela = nome;
+        for (const TColunaEsquema& col : t->Esquema->Colunas) {
+            const TCampoConfig* doProjeto = t->Projeto->Modelo.GetCampo(col.Nome);
+            TCampoConfig* c = t->Modelo.AdicionarCampo();
+            if (doProjeto) {
+                *c = *doProjeto;
+            } else {
+                // A column the project does not know: what the mapping suggests.
+                TTabelaFake inferido;
+                MapearTabela(*t->Esquema, inferido, d.Dialeto);
+                *c = *inferido.GetCampo(col.Nome);
+            }
+            if (col.Calculada) c->SetConfigurado(false);
+            if (c->Configurado()) AplicarLimitesDaColuna(col, *c);
+        }
+        d.Tabelas.push_back(std::move(t));
+    }
+    for (const auto& a : ordem.Adiadas) {
+        TTabela& t = *d.Tabelas[static_cast<size_t>(d.Indice(a.Tabela))];
+        t.Adiadas.push_back(a.IndiceChave);
+    }
+
+    // 3. Foreign keys whose records take the parent's keys: the engine fills them.
+    for (auto& tp : d.Tabelas) {
+        TTabela& t = *tp;
+        const TTabelaEsquema& te = *t.Esquema;
+        std::vector<std::string> possuidas;
+        for (size_t k = 0; k < te.ChavesEstrangeiras.size(); ++k) {
+            const TChaveEstrangeira& fk = te.ChavesEstrangeiras[k];
+            bool referencia = !fk.Colunas.empty();
+            for (const auto& c : fk.Colunas) {
+                const TCampoConfig* campo = t.Modelo.GetCampo(c);
+                referencia = referencia && campo && RegistroDeReferencia(*campo);
+            }
+            if (!referencia) continue;
+            if (!esquema.Tabela(fk.TabelaReferenciada))
+                throw EErroPreenchimento("A chave estrangeira de " + te.Nome + " (" + Lista(fk.Colunas) +
+                                         ") aponta para a tabela " + fk.TabelaReferenciada +
+                                         ", que não foi encontrada no banco de dados. Nada foi gravado.");
+            TFk f;
+            f.Indice = k;
+            f.Chave = &fk;
+            f.Pai = d.Indice(fk.TabelaReferenciada);
+            f.AutoRef = fk.TabelaReferenciada == te.Nome;
+            f.AceitaNulo = ChaveAceitaNulo(te, fk);
+            f.Adiada = std::find(t.Adiadas.begin(), t.Adiadas.end(), k) != t.Adiadas.end();
+            f.Semeadura = ChaveTexto(te.Nome + "\x1f#fk\x1f" + Lista(fk.Colunas));
+            for (const auto& c : fk.Colunas) {
+                TCampoConfig* campo = t.Modelo.GetCampo(c);
+                f.Tipos.push_back(campo->TipoCampo);
+                f.PercentualNulos = std::max(f.PercentualNulos, campo->PercentualNulos);
+                if (!f.AceitaNulo && campo->PercentualNulos > 0)
+                    throw EErroPreenchimento("A coluna " + te.Nome + "." + c + " não aceita NULL, mas o projeto pede " +
+                                             std::to_string(campo->PercentualNulos) + "% de nulos. Nada foi gravado.");
+            }
+            t.Fks.push_back(std::move(f));
+            for (const auto& c : fk.Colunas) possuidas.push_back(c);
+        }
+        // The generator makes the other columns.
+        for (const auto& c : t.Modelo.Campos)
+            if (Contem(possuidas, c->Nome)) c->SetConfigurado(false);
+        if (t.Projeto->PorLinhaDe.empty()) continue;
+        for (size_t f = 0; f < t.Fks.size(); ++f)
+            if (t.Fks[f].Chave->TabelaReferenciada == t.Projeto->PorLinhaDe && !t.Fks[f].AutoRef) {
+                if (t.Fks[f].Adiada)
+                    throw EErroPreenchimento("A tabela " + te.Nome + " tem " + t.Projeto->TextoQuantidade() +
+                                             " linhas, mas sua chave para " + t.Projeto->PorLinhaDe +
+                                             " só é preenchida depois (ciclo de chaves). Nada foi gravado.");
+                t.Fks[f].Distribuicao = true;
+                t.Distribuicao = static_cast<int>(f);
+                break;
+            }
+        if (t.Distribuicao < 0)
+            throw EErroPreenchimento("A tabela " + te.Nome + " tem " + t.Projeto->TextoQuantidade() +
+                                     " linhas, mas nenhuma chave estrangeira preenchida pelo projeto aponta para " +
+                                     t.Projeto->PorLinhaDe + ". Nada foi gravado.");
+    }
+
+    // 4. The keys other rows point to, and those of tables closed by UPDATE.
+    auto chaveRef = [&](TTabela& t, const std::vector<std::string>& colunas) -> int {
+        for (size_t i = 0; i < t.ChavesRef.size(); ++i)
+            if (t.ChavesRef[i].Colunas == colunas) return static_cast<int>(i);
+        TChaveRef r;
+        r.Colunas = colunas;
+        t.ChavesRef.push_back(std::move(r));
+        return static_cast<int>(t.ChavesRef.size()) - 1;
+    };
+    for (auto& tp : d.Tabelas)
+        for (TFk& f : tp->Fks)
+            if (f.Pai >= 0) f.Ref = chaveRef(*d.Tabelas[static_cast<size_t>(f.Pai)], f.Chave->ColunasReferenciadas);
+    for (auto& tp : d.Tabelas)
+        if (!tp->Adiadas.empty()) {
+            if (tp->Esquema->ChavePrimaria.empty())
+                throw EErroPreenchimento("A tabela " + tp->Esquema->Nome +
+                                         " está num ciclo de chaves estrangeiras e não tem chave primária: suas linhas não "
+                                         "podem ser completadas por UPDATE. Nada foi gravado.");
+            chaveRef(*tp, tp->Esquema->ChavePrimaria);
+        }
+
+    // 5. Identities: written only when their values are needed; counters start after
+    // the largest value there.
+    for (auto& tp : d.Tabelas) {
+        TTabela& t = *tp;
+        const TTabelaEsquema& te = *t.Esquema;
+        for (const TColunaEsquema& col : te.Colunas) {
+            TCampoConfig* c = t.Modelo.GetCampo(col.Nome);
+            if (!c || !c->Configurado()) continue;
+            bool necessaria = false;
+            for (const auto& ref : t.ChavesRef) necessaria |= Contem(ref.Colunas, col.Nome);
+            if (col.Identidade && c->IsAutoIncrement && !necessaria) {
+                c->SetConfigurado(false);  // the server numbers the rows
+                continue;
+            }
+            if (col.Identidade) {
+                if (col.IdentidadeSempre && d.Dialeto != TDialetoSQL::PostgreSQL)
+                    throw EErroPreenchimento("A coluna " + te.Nome + "." + col.Nome +
+                                             " é sempre gerada pelo servidor, mas outras linhas precisam dos seus valores "
+                                             "antes de existirem. Nada foi gravado.");
+                if (col.IdentidadeSempre) t.Carga.SobreporIdentidade = true;
+                for (const auto& [coluna, sequencia] : te.Sequencias)
+                    if (coluna == col.Nome) t.Sequencias.emplace_back(coluna, sequencia);
+            }
+            if (c->IsAutoIncrement && (c->Unico || col.Identidade || Contem(te.ChavePrimaria, col.Nome) || necessaria)) {
+                const TFamiliaColuna familia = FamiliaDaColuna(col);
+                int64_t maior = 0;
+                if (leitor && (familia == TFamiliaColuna::Inteiro || familia == TFamiliaColuna::Decimal)) {
+                    maior = leitor->MaiorValor(te.Nome, col.Nome).value_or(0);
+                } else if (leitor) {
+                    for (const auto& linha : leitor->LinhasExistentes(te.Nome, {col.Nome})) {
+                        int64_t v = 0;
+                        if (!linha.empty() && TryStrToInt(linha[0], v)) maior = std::max(maior, v);
+                    }
+                }
+                if (maior >= c->AutoIncrementStart) {
+                    if (maior >= std::numeric_limits<int32_t>::max())
+                        throw EErroPreenchimento("O contador da coluna " + te.Nome + "." + col.Nome +
+                                                 " passaria do limite: o maior valor existente é " + std::to_string(maior) +
+                                                 ". Nada foi gravado.");
+                    c->AutoIncrementStart = static_cast<int32_t>(maior + 1);
+                }
+                c->Unico = false;  // distinct by construction now
+            }
+        }
+        // Keys that rows point to never get NULL.
+        for (const auto& ref : t.ChavesRef)
+            for (const auto& nome : ref.Colunas)
+                if (TCampoConfig* c = t.Modelo.GetCampo(nome)) c->PercentualNulos = 0;
+    }
+
+    // 6. Every NOT NULL column has a value; NULLs only where they are accepted.
+    for (auto& tp : d.Tabelas) {
+        TTabela& t = *tp;
+        for (const TColunaEsquema& col : t.Esquema->Colunas) {
+            const TCampoConfig* c = t.Modelo.GetCampo(col.Nome);
+            bool daFk = false;
+            for (const auto& f : t.Fks) daFk |= Contem(f.Chave->Colunas, col.Nome);
+            if (col.AceitaNulo || col.Calculada || daFk) continue;
+            if (c->Configurado() && c->PercentualNulos > 0)
+                throw EErroPreenchimento("A coluna " + t.Esquema->Nome + "." + col.Nome + " não aceita NULL, mas o projeto pede " +
+                                         std::to_string(c->PercentualNulos) + "% de nulos. Nada foi gravado.");
+            if (!c->Configurado() && col.Padrao.empty() && !col.Identidade)
+                throw EErroPreenchimento("A coluna " + t.Esquema->Nome + "." + col.Nome + " (" + col.Tipo +
+                                         ") não aceita NULL, não tem valor padrão e não tem fonte configurada no projeto. "
+                                         "Nada foi gravado.");
+        }
+    }
+
+    // 7. Unique keys that hold foreign-key columns: checked here, row by row. A key of
+    // generator columns only gets a Unico column (the generator keeps that distinct).
+    for (auto& tp : d.Tabelas) {
+        TTabela& t = *tp;
+        const TTabelaEsquema& te = *t.Esquema;
+        std::vector<std::vector<std::string>> chaves;
+        if (!te.ChavePrimaria.empty()) chaves.push_back(te.ChavePrimaria);
+        chaves.insert(chaves.end(), te.ChavesUnicas.begin(), te.ChavesUnicas.end());
+        for (const auto& chave : chaves) {
+            bool implicita = false, temFk = false, todasComValor = true;
+            for (const auto& nome : chave) {
+                const TCampoConfig* c = t.Modelo.GetCampo(nome);
+                bool daFk = false;
+                for (const auto& f : t.Fks) daFk |= Contem(f.Chave->Colunas, nome);
+                temFk |= daFk;
+                if (!daFk && c && c->Configurado() && (c->Unico || c->IsAutoIncrement)) implicita = true;
+                if (!daFk && (!c || !c->Configurado())) todasComValor = false;
+            }
+            if (implicita || !todasComValor) continue;
+            if (!temFk) {
+                // Columns of this table only (a project that does not mark any of them):
+                // the first one becomes distinct.
+                for (const auto& nome : chave)
+                    if (TCampoConfig* c = t.Modelo.GetCampo(nome); c && c->Configurado()) {
+                        c->Unico = true;
+                        c->PercentualNulos = 0;
+                        break;
+                    }
+                continue;
+            }
+            TUnicaFk u;
+            u.Colunas = chave;
+            t.Unicas.push_back(std::move(u));
+        }
+    }
+
+    // 8. The generators and the rows' layout.
+    for (auto& tp : d.Tabelas) {
+        TTabela& t = *tp;
+        t.Gerador = std::make_unique<TGeradorSQL>(t.Modelo, t.Esquema->Nome, d.Dialeto, leitor);
+        t.Gerador->Preparar();
+        t.Carga.Destino = t.Gerador->Destino();
+        t.ColunasGerador = t.Carga.Destino.Colunas.size();
+        for (TFk& f : t.Fks)
+            for (const auto& c : f.Chave->Colunas) {
+                if (t.Posicao(c) >= 0) {
+                    f.Posicoes.push_back(-1);  // another key fills it
+                    continue;
+                }
+                f.Posicoes.push_back(static_cast<int>(t.Carga.Destino.Colunas.size()));
+                t.Carga.Destino.Colunas.push_back(c);
+                t.Carga.Destino.TiposColunas.push_back(t.Modelo.GetCampo(c)->TipoCampo);
+            }
+        for (TChaveRef& ref : t.ChavesRef) {
+            for (const auto& c : ref.Colunas) {
+                const int p = t.Posicao(c);
+                if (p < 0)
+                    throw EErroPreenchimento("A coluna " + t.Esquema->Nome + "." + c +
+                                             " é referenciada por chaves estrangeiras, mas o projeto não lhe dá valores. "
+                                             "Nada foi gravado.");
+                ref.Posicoes.push_back(p);
+            }
+            const TCampoConfig* c = t.Modelo.GetCampo(ref.Colunas.front());
+            const TColunaEsquema* col = t.Esquema->Coluna(ref.Colunas.front());
+            for (int p : ref.Posicoes) ref.TemFk |= static_cast<size_t>(p) >= t.ColunasGerador;
+            if (ref.Colunas.size() == 1 && !ref.TemFk && c->IsAutoIncrement && col &&
+                (FamiliaDaColuna(*col) == TFamiliaColuna::Inteiro || FamiliaDaColuna(*col) == TFamiliaColuna::Decimal)) {
+                ref.Contador = true;
+                ref.Inicio = c->AutoIncrementStart;
+            } else {
+                for (int p : ref.Posicoes) t.LinhasNoPlano |= static_cast<size_t>(p) < t.ColunasGerador;
+            }
+        }
+        if (t.Carga.Destino.Colunas.empty())
+            throw EErroPreenchimento("Nenhuma coluna de " + t.Esquema->Nome + " tem fonte configurada no projeto. Nada foi gravado.");
+        for (TUnicaFk& u : t.Unicas)
+            for (const auto& c : u.Colunas) {
+                u.Posicoes.push_back(t.Posicao(c));
+                for (size_t f = 0; f < t.Fks.size(); ++f) {
+                    const TFk& fk = t.Fks[f];
+                    const auto it = std::find(fk.Chave->Colunas.begin(), fk.Chave->Colunas.end(), c);
+                    if (it == fk.Chave->Colunas.end() || fk.Posicoes[static_cast<size_t>(it - fk.Chave->Colunas.begin())] < 0)
+                        continue;
+                    if (fk.Adiada || fk.Distribuicao) continue;
+                    if (std::find(u.Redesenhaveis.begin(), u.Redesenhaveis.end(), f) == u.Redesenhaveis.end())
+                        u.Redesenhaveis.push_back(f);
+                }
+                const TCampoConfig* campo = t.Modelo.GetCampo(c);
+                bool daFk = false;
+                for (const auto& f : t.Fks) daFk |= Contem(f.Chave->Colunas, c);
+                if (!daFk && campo && campo->Configurado()) t.LinhasNoPlano = true;
+            }
+    }
+
+    // 9. The rows already there: the keys children may point to, the unique keys.
+    for (auto& tp : d.Tabelas) {
+        TTabela& t = *tp;
+        if (leitor)
+            for (TChaveRef& ref : t.ChavesRef) ref.Existentes = leitor->LinhasExistentes(t.Esquema->Nome, ref.Colunas);
+        for (TFk& f : t.Fks)
+            if (f.Pai < 0 && leitor) f.ExistentesFora = leitor->LinhasExistentes(f.Chave->TabelaReferenciada, f.Chave->ColunasReferenciadas);
+        for (TUnicaFk& u : t.Unicas)
+            if (leitor)
+                for (const auto& linha : leitor->LinhasExistentes(t.Esquema->Nome, u.Colunas)) {
+                    std::vector<TValorGerado> tupla;
+                    for (size_t c = 0; c < linha.size(); ++c)
+                        tupla.push_back(ValorCanonico(linha[c], t.Carga.Destino.TiposColunas[static_cast<size_t>(u.Posicoes[c])]));
+                    u.Vistos.insert(ChaveTupla(tupla));
+                }
+    }
+
+    // 10. Row counts, in order (a range per parent row needs the parent's count), and
+    // the plan of every table.
+    for (size_t i = 0; i < d.Tabelas.size(); ++i) {
+        TTabela& t = *d.Tabelas[i];
+        const TTabelaEsquema& te = *t.Esquema;
+        if (t.Distribuicao >= 0) {
+            const TFk& fk = t.Fks[static_cast<size_t>(t.Distribuicao)];
+            int64_t pais = 0;
+            if (fk.Pai >= 0) {
+                const TTabela& pai = *d.Tabelas[static_cast<size_t>(fk.Pai)];
+                pais = pai.Linhas;
+                t.ExistentesDistribuicao = static_cast<int64_t>(pai.ChavesRef[static_cast<size_t>(fk.Ref)].Existentes.size());
+            } else {
+                pais = static_cast<int64_t>(fk.ExistentesFora.size());
+                t.ExistentesDistribuicao = 0;
+            }
+            t.Acumulado.assign(1, 0);
+            t.Acumulado.reserve(static_cast<size_t>(pais) + 1);
+            const uint64_t chave = ChaveTexto(te.Nome + "\x1f#por-linha");
+            const int64_t faixa = t.Projeto->Maximo - t.Projeto->Minimo + 1;
+            for (int64_t j = 1; j <= pais; ++j) {
+                SemearValor(chave, static_cast<uint64_t>(j));
+                t.Acumulado.push_back(t.Acumulado.back() + t.Projeto->Minimo + Sortear(faixa));
+            }
+            t.Linhas = t.Acumulado.back();
+        } else {
+            t.Linhas = t.Projeto->Quantidade.value_or(d.Opcoes.LinhasPorTabela);
+        }
+        // A parent without rows for a key that does not accept NULL.
+        for (const TFk& f : t.Fks) {
+            if (f.Adiada || f.AutoRef || f.AceitaNulo || t.Linhas == 0) continue;
+            const int64_t pool = f.Pai < 0 ? static_cast<int64_t>(f.ExistentesFora.size())
+                                           : static_cast<int64_t>(d.Tabelas[static_cast<size_t>(f.Pai)]
+                                                                      ->ChavesRef[static_cast<size_t>(f.Ref)]
+                                                                      .Existentes.size()) +
+                                                 d.Tabelas[static_cast<size_t>(f.Pai)]->Linhas;
+            if (pool == 0)
+                throw EErroPreenchimento("A tabela " + te.Nome + " precisa de linhas de " + f.Chave->TabelaReferenciada +
+                                         " (" + Lista(f.Chave->Colunas) + " não aceita NULL), mas " +
+                                         f.Chave->TabelaReferenciada +
+                                         (f.Pai < 0 ? " está vazia e não faz parte do preenchimento"
+                                                    : " está vazia e recebe 0 linhas") +
+                                         ". Nada foi gravado.");
+        }
+        // A counter must stay within its column.
+        for (const auto& c : t.Modelo.Campos) {
+            if (!c->Configurado() || !c->IsAutoIncrement || t.Linhas == 0) continue;
+            const int64_t ultimo = static_cast<int64_t>(c->AutoIncrementStart) + t.Linhas - 1;
+            const bool numerica = c->ValorMaximo.has_value();
+            const bool cabe = numerica ? ultimo <= *c->ValorMaximo
+                                       : c->TamanhoMaximo <= 0 ||
+                                             std::to_string(ultimo).size() <= static_cast<size_t>(c->TamanhoMaximo);
+            int64_t limitePrecisao = 0;
+            if (c->Precisao > 0 && c->Precisao - c->Escala < 19) {
+                limitePrecisao = 1;
+                for (int k = 0; k < c->Precisao - c->Escala; ++k) limitePrecisao *= 10;
+            }
+            if (!cabe || (limitePrecisao > 0 && ultimo >= limitePrecisao))
+                throw EErroPreenchimento("A coluna " + te.Nome + "." + c->Nome + " (" + c->TipoCampo + ") recebe um contador de " +
+                                         std::to_string(c->AutoIncrementStart) + " a " + std::to_string(ultimo) +
+                                         ", que não cabe nela: o espaço de valores é pequeno demais para " +
+                                         std::to_string(t.Linhas) + " linhas. Nada foi gravado.");
+        }
+        // Unique columns of the generator: fixed now, so a too small space fails here.
+        t.Gerador->PrepararUnicos(1, t.Linhas);
+        // Unique keys over foreign keys: the combinations the parents allow.
+        for (TUnicaFk& u : t.Unicas) {
+            bool soFks = true;
+            for (const auto& c : u.Colunas) {
+                bool daFk = false;
+                for (const auto& f : t.Fks) daFk |= Contem(f.Chave->Colunas, c);
+                soFks &= daFk;
+            }
+            if (!soFks) continue;
+            std::vector<size_t> fks;
+            for (const auto& c : u.Colunas)
+                for (size_t f = 0; f < t.Fks.size(); ++f)
+                    if (Contem(t.Fks[f].Chave->Colunas, c) && std::find(fks.begin(), fks.end(), f) == fks.end()) fks.push_back(f);
+            long double combinacoes = 1;
+            for (size_t f : fks) {
+                const TFk& fk = t.Fks[f];
+                if (fk.Distribuicao) continue;
+                const int64_t pool = fk.Pai < 0 ? static_cast<int64_t>(fk.ExistentesFora.size())
+                                                : static_cast<int64_t>(d.Tabelas[static_cast<size_t>(fk.Pai)]
+                                                                           ->ChavesRef[static_cast<size_t>(fk.Ref)]
+                                                                           .Existentes.size()) +
+                                                      (fk.AutoRef ? t.Linhas : d.Tabelas[static_cast<size_t>(fk.Pai)]->Linhas);
+                combinacoes *= static_cast<long double>(pool);
+            }
+            const bool porPai = t.Distribuicao >= 0 &&
+                                std::find(fks.begin(), fks.end(), static_cast<size_t>(t.Distribuicao)) != fks.end();
+            const long double pedidas = porPai ? static_cast<long double>(t.Projeto->Maximo)
+                                               : static_cast<long double>(t.Linhas) + static_cast<long double>(u.Vistos.size());
+            if (pedidas > combinacoes)
+                throw EErroPreenchimento(
+                    "A chave única (" + Lista(u.Colunas) + ") de " + te.Nome + " só admite " +
+                    std::to_string(static_cast<long long>(combinacoes)) + " combinações das tabelas referenciadas" +
+                    (porPai ? ", menos do que as " + std::to_string(t.Projeto->Maximo) + " linhas por linha de " +
+                                  t.Projeto->PorLinhaDe
+                            : ", menos do que as " + std::to_string(static_cast<long long>(pedidas)) +
+                                  " linhas pedidas (contando as que já existem)") +
+                    ": o espaço de valores é pequeno demais. Nada foi gravado.");
+        }
+        bool passar = !t.Unicas.empty();
+        for (const TChaveRef& ref : t.ChavesRef) passar |= !ref.Contador;
+        if (passar && t.Linhas > 0) {
+            // The whole table once: the keys' choices and the keys other rows point to.
+            TFonteTabela plano(d, t, false);
+            std::vector<TValorGerado> linha;
+            for (int64_t r = 1; r <= t.Linhas; ++r) plano.Montar(r, linha);
+            for (TUnicaFk& u : t.Unicas) std::unordered_set<std::string>().swap(u.Vistos);
+            t.Planejada = true;
+        }
+    }
+    d.Planejado = true;
+}
+
+TResultadoPreenchimento TPreenchimento::Executar(IEscritorPreenchimento& escritor, const TProgressoPreenchimento& progresso) {
+    TDados& d = *F;
+    if (!d.Planejado) throw EErroPreenchimento("O preenchimento não foi planejado.");
+    d.Planejado = false;  // the rows are consumed: plan again to run again
+    TSementeDaExecucao semente(d.Semente);
+    TResultadoPreenchimento r;
+    r.Semente = d.Semente;
+    const size_t n = d.Tabelas.size();
+    auto informar = [&](TEtapaPreenchimento etapa, const std::string& tabela, size_t i, int64_t feitas, int64_t linhas) {
+        if (progresso && !progresso({etapa, tabela, i, n, feitas, linhas}))
+            throw EErroPreenchimento("Preenchimento cancelado em " + tabela + ". Nada foi gravado.");
+    };
+    for (size_t i = 0; i < n; ++i) {
+        TTabela& t = *d.Tabelas[i];
+        const std::string& nome = t.Esquema->Nome;
+        informar(TEtapaPreenchimento::Carga, nome, i, 0, t.Linhas);
+        if (t.Linhas > 0) {
+            TFonteTabela fonte(d, t, true);
+            escritor.CarregarTabela(t.Carga, fonte, [&](int64_t feitas, int64_t total) {
+                if (progresso && !progresso({TEtapaPreenchimento::Carga, nome, i, n, feitas, total >= 0 ? total : t.Linhas}))
+                    return false;
+                return true;
+            });
+        }
+        r.Linhas.emplace_back(nome, t.Linhas);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        TTabela& t = *d.Tabelas[i];
+        for (size_t f = 0; f < t.Fks.size(); ++f) {
+            if (!t.Fks[f].Adiada || t.Linhas == 0) continue;
+            const TChaveRef* chave = nullptr;
+            for (const auto& ref : t.ChavesRef)
+                if (ref.Colunas == t.Esquema->ChavePrimaria) chave = &ref;
+            TFonteAtualizacao fonte(d, t, f, *chave);
+            TAtualizacaoPreenchimento a;
+            a.Tabela = t.Esquema->Nome;
+            a.ColunasChave = chave->Colunas;
+            for (int p : chave->Posicoes) a.TiposChave.push_back(t.Carga.Destino.TiposColunas[static_cast<size_t>(p)]);
+            a.Colunas = t.Fks[f].Chave->Colunas;
+            a.Tipos = t.Fks[f].Tipos;
+            const std::string& nome = t.Esquema->Nome;
+            informar(TEtapaPreenchimento::Atualizacao, nome, i, 0, fonte.Total());
+            escritor.AtualizarLinhas(a, fonte, [&](int64_t feitas, int64_t total) {
+                return !progresso || progresso({TEtapaPreenchimento::Atualizacao, nome, i, n, feitas, total});
+            });
+            r.LinhasAtualizadas += fonte.Total();
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        TTabela& t = *d.Tabelas[i];
+        if (t.Linhas == 0) continue;
+        for (const auto& [coluna, sequencia] : t.Sequencias) {
+            informar(TEtapaPreenchimento::Sequencias, t.Esquema->Nome, i, 0, 0);
+            escritor.AvancarSequencia(t.Esquema->Nome, coluna, sequencia);
+            r.SequenciasAvancadas.push_back(t.Esquema->Nome + "." + coluna);
+        }
+    }
+    return r;
+}
+
+// ---- the script ------------------------------------------------------------------------
+
+TEscritorScript::TEscritorScript(TDialetoSQL dialeto, std::function<void(std::string_view)> saida, bool cabecalho)
+    : FDialeto(dialeto), FSaida(std::move(saida)), FCabecalho(cabecalho) {}
+
+void TEscritorScript::Cabecalho() {
+    if (!FCabecalho) return;
+    FCabecalho = false;
+    FSaida(CabecalhoScript(FDialeto));
+}
+
+std::string TEscritorScript::Nome(const std::string& n) const {
+    return FDialeto == TDialetoSQL::Generico ? n : QuotarIdentificador(n, FDialeto);
+}
+
+void TEscritorScript::CarregarTabela(const TCargaPreenchimento& carga, IFonteLinhas& fonte, const TProgressoLinhas& progresso) {
+    Cabecalho();
+    const TDestinoCarga& d = carga.Destino;
+    std::string prefixo = "INSERT INTO " + Nome(d.Tabela) + " (";
+    for (size_t i = 0; i < d.Colunas.size(); ++i) prefixo += (i ? ", " : "") + Nome(d.Colunas[i]);
+    prefixo += ")";
+    if (carga.SobreporIdentidade && FDialeto == TDialetoSQL::PostgreSQL) prefixo += " OVERRIDING SYSTEM VALUE";
+    prefixo += " VALUES (";
+    std::string bloco;
+    std::vector<TValorGerado> linha;
+    int64_t feitas = 0;
+    const int64_t total = fonte.Total();
+    while (fonte.Proxima(linha)) {
+        bloco += prefixo;
+        for (size_t i = 0; i < linha.size(); ++i) {
+            if (i) bloco += ", ";
+            bloco += LiteralDoValor(linha[i], i < d.TiposColunas.size() ? d.TiposColunas[i] : std::string(), FDialeto);
+        }
+        bloco += ");\r\n";
+        ++FComandos;
+        if (++feitas % kPassoProgresso == 0 && progresso && !progresso(feitas, total))
+            throw EErroPreenchimento("Preenchimento cancelado em " + d.Tabela + ".");
+        if (bloco.size() >= (1 << 16)) {
+            FSaida(bloco);
+            bloco.clear();
+        }
+    }
+    if (!bloco.empty()) FSaida(bloco);
+    if (progresso) progresso(feitas, total);
+}
+
+void TEscritorScript::AtualizarLinhas(const TAtualizacaoPreenchimento& a, IFonteLinhas& fonte, const TProgressoLinhas& progresso) {
+    Cabecalho();
+    std::string bloco;
+    std::vector<TValorGerado> linha;
+    int64_t feitas = 0;
+    const size_t nChave = a.ColunasChave.size();
+    while (fonte.Proxima(linha)) {
+        bloco += "UPDATE " + Nome(a.Tabela) + " SET ";
+        for (size_t i = 0; i < a.Colunas.size(); ++i)
+            bloco += (i ? ", " : "") + Nome(a.Colunas[i]) + " = " + LiteralDoValor(linha[nChave + i], a.Tipos[i], FDialeto);
+        bloco += " WHERE ";
+        for (size_t i = 0; i < nChave; ++i)
+            bloco += (i ? " AND " : "") + Nome(a.ColunasChave[i]) + " = " + LiteralDoValor(linha[i], a.TiposChave[i], FDialeto);
+        bloco += ";\r\n";
+        ++FComandos;
+        if (++feitas % kPassoProgresso == 0 && progresso && !progresso(feitas, fonte.Total()))
+            throw EErroPreenchimento("Preenchimento cancelado em " + a.Tabela + ".");
+        if (bloco.size() >= (1 << 16)) {
+            FSaida(bloco);
+            bloco.clear();
+        }
+    }
+    if (!bloco.empty()) FSaida(bloco);
+}
+
+void TEscritorScript::AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) {
+    Cabecalho();
+    const std::string maximo = "(SELECT MAX(" + Nome(coluna) + ") FROM " + Nome(tabela) + ")";
+    if (FDialeto == TDialetoSQL::PostgreSQL) {
+        FSaida("SELECT setval(" + QuotarTexto(sequencia, FDialeto) + ", " + maximo + ");\r\n");
+        ++FComandos;
+    } else if (FDialeto == TDialetoSQL::Firebird) {
+        const std::string g = QuotarIdentificador(sequencia, FDialeto);
+        FSaida("SELECT GEN_ID(" + g + ", MAXVALUE(" + maximo + " - GEN_ID(" + g + ", 0), 0)) FROM RDB$DATABASE;\r\n");
+        ++FComandos;
+    }
+}
+
+}  // namespace tessarine

@@ -1,0 +1,1057 @@
+// The whole-database fill in the core: names as words, the mapping of columns to sources,
+// the order of the tables, the project file, and the engine run against a database kept
+// in memory (what it reads and what it writes), on a deliberately awkward schema.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/base/Random.h"
+#include "core/base/Texto.h"
+#include "core/fill/Mapeamento.h"
+#include "core/fill/NomesColuna.h"
+#include "core/fill/Ordem.h"
+#include "core/fill/Preenchimento.h"
+#include "core/fill/Projeto.h"
+#include "core/model/CodificacaoTexto.h"
+#include "core/catalog/Catalogo.h"
+#include "core/sql/Literais.h"
+#include "support/LocalePtBR.h"
+
+using namespace tessarine;
+
+namespace {
+
+using Nomes = std::vector<std::string>;
+
+TColunaEsquema Col(std::string nome, std::string tipo, std::optional<int> tamanho = {}, bool nulo = true) {
+    TColunaEsquema c;
+    c.Nome = std::move(nome);
+    c.Tipo = std::move(tipo);
+    c.Tamanho = tamanho;
+    c.AceitaNulo = nulo;
+    return c;
+}
+TColunaEsquema Num(std::string nome, int precisao, int escala, bool nulo = true) {
+    TColunaEsquema c = Col(std::move(nome), "NUMERIC", {}, nulo);
+    c.Precisao = precisao;
+    c.Escala = escala;
+    return c;
+}
+TColunaEsquema Int(std::string nome, bool nulo = true, std::string tipo = "INTEGER") {
+    TColunaEsquema c = Col(std::move(nome), std::move(tipo), {}, nulo);
+    if (c.Tipo == "SMALLINT") {
+        c.Minimo = -32768;
+        c.Maximo = 32767;
+    } else {
+        c.Minimo = -2147483648LL;
+        c.Maximo = 2147483647LL;
+    }
+    return c;
+}
+TChaveEstrangeira Fk(Nomes colunas, std::string pai, Nomes ref) {
+    return TChaveEstrangeira{"", std::move(colunas), std::move(pai), std::move(ref)};
+}
+
+// The schema the database tests create on every server: a self-reference, a cycle
+// through a nullable key, composite primary and foreign keys, unique columns, NOT NULL,
+// short texts, numeric(5,2) and an identity column.
+TEsquema EsquemaDificil() {
+    TEsquema e;
+    TTabelaEsquema dep;
+    dep.Nome = "departamentos";
+    dep.Colunas = {Int("id", false), Col("sigla", "CHAR", 2, false), Col("nome", "VARCHAR", 8, false),
+                   Int("superior_id"), Int("gerente_id"), Num("orcamento", 5, 2)};
+    dep.ChavePrimaria = {"id"};
+    dep.ChavesUnicas = {{"nome"}};
+    dep.ChavesEstrangeiras = {Fk({"superior_id"}, "departamentos", {"id"}), Fk({"gerente_id"}, "funcionarios", {"id"})};
+    TTabelaEsquema fun;
+    fun.Nome = "funcionarios";
+    TColunaEsquema id = Int("id", false);
+    id.Identidade = true;
+    fun.Colunas = {id, Int("departamento_id", false), Col("cpf", "CHAR", 11, false), Col("email", "VARCHAR", 60),
+                   Num("salario", 5, 2, false)};
+    fun.Colunas.back().Padrao = "0";
+    fun.ChavePrimaria = {"id"};
+    fun.ChavesUnicas = {{"cpf"}, {"email", "departamento_id"}};
+    fun.ChavesEstrangeiras = {Fk({"departamento_id"}, "departamentos", {"id"})};
+    fun.Sequencias = {{"id", "funcionarios_id_seq"}};
+    TTabelaEsquema pro;
+    pro.Nome = "projetos";
+    pro.Colunas = {Int("ano", false, "SMALLINT"), Col("codigo", "VARCHAR", 8, false), Col("titulo", "VARCHAR", 60, false)};
+    pro.Colunas.back().Padrao = "'Sem título'";
+    pro.ChavePrimaria = {"codigo", "ano"};
+    TTabelaEsquema alo;
+    alo.Nome = "alocacoes";
+    alo.Colunas = {Int("funcionario_id", false), Int("projeto_ano", false, "SMALLINT"), Col("projeto_codigo", "VARCHAR", 8, false),
+                   Num("horas", 5, 2)};
+    alo.ChavePrimaria = {"projeto_ano", "projeto_codigo", "funcionario_id"};
+    alo.ChavesEstrangeiras = {Fk({"projeto_codigo", "projeto_ano"}, "projetos", {"codigo", "ano"}),
+                              Fk({"funcionario_id"}, "funcionarios", {"id"})};
+    e.Tabelas = {alo, dep, fun, pro};
+    return e;
+}
+
+// ---- a database in memory --------------------------------------------------------------
+
+struct TTabelaMemoria {
+    Nomes Colunas;
+    std::vector<std::vector<std::string>> Linhas;  // canonical text; "\x01" for NULL
+};
+
+constexpr const char* kNulo = "\x01";
+
+class BancoMemoria : public ILeitorPreenchimento, public IEscritorPreenchimento {
+public:
+    std::map<std::string, TTabelaMemoria> Tabelas;
+    std::vector<std::string> Sequencias;
+    int Chamadas = 0;  // writes of any kind
+
+    int Coluna(const std::string& tabela, const std::string& coluna) const {
+        const auto& c = Tabelas.at(tabela).Colunas;
+        const auto it = std::find(c.begin(), c.end(), coluna);
+        return it == c.end() ? -1 : static_cast<int>(it - c.begin());
+    }
+
+    std::vector<std::vector<std::string>> LinhasExistentes(const std::string& tabela, const Nomes& colunas) override {
+        std::vector<std::vector<std::string>> r;
+        const auto it = Tabelas.find(tabela);
+        if (it == Tabelas.end()) return r;
+        for (const auto& linha : it->second.Linhas) {
+            std::vector<std::string> t;
+            bool nulo = false;
+            for (const auto& c : colunas) {
+                const int p = Coluna(tabela, c);
+                const std::string v = p < 0 ? kNulo : linha[static_cast<size_t>(p)];
+                nulo |= v == kNulo;
+                t.push_back(v);
+            }
+            if (!nulo) r.push_back(std::move(t));
+        }
+        return r;
+    }
+    std::optional<int64_t> MaiorValor(const std::string& tabela, const std::string& coluna) override {
+        std::optional<int64_t> m;
+        for (const auto& l : LinhasExistentes(tabela, {coluna})) {
+            const int64_t v = std::stoll(l[0]);
+            m = m ? std::max(*m, v) : v;
+        }
+        return m;
+    }
+    std::vector<std::string> ValoresReferencia(const std::string&) override { return {}; }
+
+    void CarregarTabela(const TCargaPreenchimento& carga, IFonteLinhas& fonte, const TProgressoLinhas& progresso) override {
+        ++Chamadas;
+        TTabelaMemoria& t = Tabelas[carga.Destino.Tabela];
+        for (const auto& c : carga.Destino.Colunas)
+            if (std::find(t.Colunas.begin(), t.Colunas.end(), c) == t.Colunas.end()) {
+                t.Colunas.push_back(c);
+                for (auto& l : t.Linhas) l.push_back(kNulo);
+            }
+        std::vector<TValorGerado> linha;
+        int64_t n = 0;
+        while (fonte.Proxima(linha)) {
+            std::vector<std::string> nova(t.Colunas.size(), kNulo);
+            for (size_t i = 0; i < linha.size(); ++i)
+                nova[static_cast<size_t>(Coluna(carga.Destino.Tabela, carga.Destino.Colunas[i]))] =
+                    linha[i].Tipo == TTipoValor::Nulo ? kNulo : linha[i].Texto;
+            t.Linhas.push_back(std::move(nova));
+            if (progresso && ++n % 100 == 0 && !progresso(n, fonte.Total())) throw std::runtime_error("cancelada");
+        }
+    }
+    void AtualizarLinhas(const TAtualizacaoPreenchimento& a, IFonteLinhas& fonte, const TProgressoLinhas&) override {
+        ++Chamadas;
+        TTabelaMemoria& t = Tabelas.at(a.Tabela);
+        std::vector<TValorGerado> linha;
+        while (fonte.Proxima(linha)) {
+            int achadas = 0;
+            for (auto& l : t.Linhas) {
+                bool igual = true;
+                for (size_t k = 0; k < a.ColunasChave.size(); ++k)
+                    igual &= l[static_cast<size_t>(Coluna(a.Tabela, a.ColunasChave[k]))] == linha[k].Texto;
+                if (!igual) continue;
+                ++achadas;
+                for (size_t k = 0; k < a.Colunas.size(); ++k)
+                    l[static_cast<size_t>(Coluna(a.Tabela, a.Colunas[k]))] = linha[a.ColunasChave.size() + k].Texto;
+            }
+            if (achadas != 1) throw std::runtime_error("UPDATE de " + a.Tabela + " achou " + std::to_string(achadas) + " linhas");
+        }
+    }
+    void AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) override {
+        ++Chamadas;
+        Sequencias.push_back(tabela + "." + coluna + ":" + sequencia);
+    }
+
+    // Every value of the column, rows in order.
+    std::vector<std::string> Valores(const std::string& tabela, const std::string& coluna) const {
+        std::vector<std::string> r;
+        const int p = Coluna(tabela, coluna);
+        for (const auto& l : Tabelas.at(tabela).Linhas) r.push_back(p < 0 ? kNulo : l[static_cast<size_t>(p)]);
+        return r;
+    }
+};
+
+// The constraints of the hard schema, checked on the rows in memory.
+void ConferirRestricoes(const BancoMemoria& b, const TEsquema& e) {
+    for (const TTabelaEsquema& t : e.Tabelas) {
+        SCOPED_TRACE(t.Nome);
+        const auto it = b.Tabelas.find(t.Nome);
+        if (it == b.Tabelas.end()) continue;
+        // NOT NULL, lengths and numeric precision.
+        for (const TColunaEsquema& c : t.Colunas) {
+            const int p = b.Coluna(t.Nome, c.Nome);
+            for (const auto& l : it->second.Linhas) {
+                const std::string v = p < 0 ? kNulo : l[static_cast<size_t>(p)];
+                if (v == kNulo) {
+                    EXPECT_TRUE(c.AceitaNulo || c.Identidade || !c.Padrao.empty()) << c.Nome << " é NULL";
+                    continue;
+                }
+                if (c.Tamanho) {
+                    EXPECT_LE(Utf8Length(v), static_cast<size_t>(*c.Tamanho)) << c.Nome << ": " << v;
+                }
+                if (c.Precisao) {
+                    EXPECT_LT(std::fabs(std::stod(v)), std::pow(10.0, *c.Precisao - c.Escala.value_or(0))) << c.Nome;
+                }
+                if (c.Maximo) {
+                    EXPECT_LE(std::stoll(v), *c.Maximo) << c.Nome;
+                }
+            }
+        }
+        // Primary and unique keys.
+        std::vector<Nomes> chaves{t.ChavePrimaria};
+        chaves.insert(chaves.end(), t.ChavesUnicas.begin(), t.ChavesUnicas.end());
+        for (const Nomes& chave : chaves) {
+            if (chave.empty()) continue;
+            std::set<std::vector<std::string>> vistos;
+            for (const auto& l : it->second.Linhas) {
+                std::vector<std::string> tupla;
+                bool nulo = false;
+                for (const auto& c : chave) {
+                    const int p = b.Coluna(t.Nome, c);
+                    tupla.push_back(p < 0 ? kNulo : l[static_cast<size_t>(p)]);
+                    nulo |= tupla.back() == kNulo;
+                }
+                if (nulo) continue;
+                EXPECT_TRUE(vistos.insert(tupla).second) << "chave repetida em (" << chave.front() << "...): " << tupla.front();
+            }
+        }
+        // Foreign keys.
+        for (const TChaveEstrangeira& fk : t.ChavesEstrangeiras) {
+            std::set<std::vector<std::string>> pais;
+            const auto pai = b.Tabelas.find(fk.TabelaReferenciada);
+            ASSERT_NE(pai, b.Tabelas.end());
+            for (const auto& l : pai->second.Linhas) {
+                std::vector<std::string> tupla;
+                for (const auto& c : fk.ColunasReferenciadas) tupla.push_back(l[static_cast<size_t>(b.Coluna(pai->first, c))]);
+                pais.insert(tupla);
+            }
+            for (const auto& l : it->second.Linhas) {
+                std::vector<std::string> tupla;
+                bool nulo = false;
+                for (const auto& c : fk.Colunas) {
+                    tupla.push_back(l[static_cast<size_t>(b.Coluna(t.Nome, c))]);
+                    nulo |= tupla.back() == kNulo;
+                }
+                if (!nulo) {
+                    EXPECT_TRUE(pais.count(tupla)) << "sem pai em " << fk.TabelaReferenciada << ": " << tupla.front();
+                }
+            }
+        }
+    }
+}
+
+class Preenchimento : public teste::LocalePtBR {};
+
+}  // namespace
+
+// ---- names ---------------------------------------------------------------------------------
+
+TEST(NomesColuna, PalavrasNormalizadas) {
+    const std::pair<const char*, Nomes> casos[] = {
+        {"cpf_cliente", {"cpf", "cliente"}},
+        {"clienteCpf", {"cliente", "cpf"}},
+        {"ClienteCPF", {"cliente", "cpf"}},
+        {"HTMLParser", {"html", "parser"}},
+        {"dt_nascimento", {"data", "nascimento"}},
+        {"DataDeNascimento", {"data", "nascimento"}},
+        {"e_mail", {"email"}},
+        {"E-Mail", {"email"}},
+        {"endereço2", {"endereco", "2"}},
+        {"Observações", {"observacao"}},
+        {"qtd_itens", {"quantidade", "item"}},
+        {"valores", {"valor"}},
+        {"status", {"status"}},
+        {"país", {"pais"}},
+        {"created_at", {"created", "at"}},
+        {"  nome  completo ", {"nome", "completo"}},
+    };
+    for (const auto& [nome, esperado] : casos) EXPECT_EQ(PalavrasDoNome(nome), esperado) << nome;
+}
+
+// ---- the mapping -------------------------------------------------------------------------
+
+TEST(Mapeamento, NomesParaFontes) {
+    struct Caso {
+        const char* coluna;
+        const char* tipo;
+        std::optional<int> tamanho;
+        const char* fonte;
+        bool somenteDigitos = false;
+    };
+    const Caso casos[] = {
+        {"cpf", "VARCHAR", 14, "Documentos.GerarCPF"},
+        {"cpf_cliente", "VARCHAR", 20, "Documentos.GerarCPF"},
+        {"clienteCpf", "CHAR", 11, "Documentos.GerarCPF", true},
+        {"nr_cpf", "BIGINT", {}, "Documentos.GerarCPF", true},
+        {"cnpj", "VARCHAR", 18, "Documentos.GerarCNPJ"},
+        {"cnpj", "VARCHAR", 14, "Documentos.GerarCNPJ", true},
+        {"rg", "VARCHAR", 20, "Documentos.GerarRG"},
+        {"cnh", "VARCHAR", 11, "Documentos.GerarCNH"},
+        {"pis", "VARCHAR", 14, "Documentos.GerarPIS"},
+        {"titulo_eleitor", "VARCHAR", 30, "Documentos.GerarTituloEleitor"},
+        {"renavam", "VARCHAR", 11, "Documentos.GerarRENAVAM"},
+        {"placa", "VARCHAR", 7, "Veiculos.GerarPlacaVeiculo"},
+        {"chassi", "VARCHAR", 17, "Veiculos.GerarChassi"},
+        {"nome", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"name", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"nome_completo", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"full_name", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"first_name", "VARCHAR", 40, "Pessoas.GerarNome"},
+        {"sobrenome", "VARCHAR", 40, "lista: Silva,Santos,Oliveira,Souza,Lima,Pereira,Ferreira,Costa,Rodrigues,Almeida,"
+                                     "Nascimento,Carvalho,Araújo,Ribeiro,Gomes,Martins,Correia,Cavalcanti,Dias,Campos"},
+        {"razao_social", "VARCHAR", 100, "Empresa.GerarRazaoSocial"},
+        {"nome_fantasia", "VARCHAR", 100, "Empresa.GerarNomeFantasia"},
+        {"email", "VARCHAR", 120, "Pessoas.GerarEmail"},
+        {"e_mail", "VARCHAR", 120, "Pessoas.GerarEmail"},
+        {"emailContato", "VARCHAR", 120, "Pessoas.GerarEmail"},
+        {"telefone", "VARCHAR", 20, "Pessoas.GerarTelefone"},
+        {"fone", "VARCHAR", 20, "Pessoas.GerarTelefone"},
+        {"phone", "VARCHAR", 20, "Pessoas.GerarTelefone"},
+        {"celular", "VARCHAR", 20, "Pessoas.GerarCelular"},
+        {"mobile", "VARCHAR", 11, "Pessoas.GerarCelular", true},
+        {"data_nascimento", "DATE", {}, "Pessoas.GerarDataNascimento"},
+        {"dt_nascimento", "DATE", {}, "Pessoas.GerarDataNascimento"},
+        {"nascimento", "DATE", {}, "Pessoas.GerarDataNascimento"},
+        {"birth_date", "DATE", {}, "Pessoas.GerarDataNascimento"},
+        {"sexo", "CHAR", 1, "lista: M,F"},
+        {"genero", "VARCHAR", 20, "lista: Masculino,Feminino"},
+        {"gender", "CHAR", 1, "lista: M,F"},
+        {"profissao", "VARCHAR", 60, "Pessoas.GerarProfissao"},
+        {"estado_civil", "VARCHAR", 30, "Pessoas.GerarEstadoCivil"},
+        {"escolaridade", "VARCHAR", 60, "Pessoas.GerarEscolaridade"},
+        {"cep", "VARCHAR", 9, "Endereco.GerarCEP"},
+        {"cep", "CHAR", 8, "Endereco.GerarCEP", true},
+        {"zip", "VARCHAR", 10, "Endereco.GerarCEP"},
+        {"logradouro", "VARCHAR", 100, "Endereco.GerarLogradouro"},
+        {"endereco", "VARCHAR", 100, "Endereco.GerarLogradouro"},
+        {"rua", "VARCHAR", 100, "Endereco.GerarLogradouro"},
+        {"address", "VARCHAR", 100, "Endereco.GerarLogradouro"},
+        {"street", "VARCHAR", 100, "Endereco.GerarLogradouro"},
+        {"numero", "VARCHAR", 10, "Endereco.GerarNumero"},
+        {"number", "INTEGER", {}, "Endereco.GerarNumero"},
+        {"complemento", "VARCHAR", 40, "Endereco.GerarComplemento"},
+        {"bairro", "VARCHAR", 60, "Endereco.GerarBairro"},
+        {"cidade", "VARCHAR", 60, "Endereco.GerarCidade"},
+        {"municipio", "VARCHAR", 60, "Endereco.GerarCidade"},
+        {"city", "VARCHAR", 60, "Endereco.GerarCidade"},
+        {"uf", "CHAR", 2, "Endereco.GerarUF"},
+        {"estado", "CHAR", 2, "Endereco.GerarUF"},
+        {"state", "VARCHAR", 40, "Geografico.GerarEstadoBrasileiro"},
+        {"pais", "VARCHAR", 40, "Endereco.GerarPais"},
+        {"country", "VARCHAR", 40, "Endereco.GerarPais"},
+        {"empresa", "VARCHAR", 60, "Empresa.GerarNomeEmpresa"},
+        {"company", "VARCHAR", 60, "Empresa.GerarNomeEmpresa"},
+        {"departamento", "VARCHAR", 60, "Empresa.GerarDepartamento"},
+        {"cargo", "VARCHAR", 60, "Empresa.GerarCargo"},
+        {"preco", "NUMERIC", {}, "Ecommerce.GerarPreco"},
+        {"valor_total", "DECIMAL", {}, "Ecommerce.GerarPreco"},
+        {"price", "DECIMAL", {}, "Ecommerce.GerarPreco"},
+        {"total", "DECIMAL", {}, "Ecommerce.GerarPreco"},
+        {"amount", "DECIMAL", {}, "Ecommerce.GerarPreco"},
+        {"saldo", "DECIMAL", {}, "Financas.GerarValor"},
+        {"preco", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
+        {"quantidade", "INTEGER", {}, "lista: 1,1,1,2,2,3,4,5,6,8,10"},
+        {"qtd", "INTEGER", {}, "lista: 1,1,1,2,2,3,4,5,6,8,10"},
+        {"quantity", "INTEGER", {}, "lista: 1,1,1,2,2,3,4,5,6,8,10"},
+        {"desconto", "DECIMAL", {}, "lista: 0,0,0,0,5,10,15,20"},
+        {"discount", "VARCHAR", 10, "Produtos.GerarDescontoProduto"},
+        {"descricao", "TEXT", {}, "Outros.GerarParagrafo"},
+        {"descricao", "VARCHAR", 100, "Outros.GerarFrase"},
+        {"observacao", "TEXT", {}, "Outros.GerarParagrafo"},
+        {"obs", "VARCHAR", 100, "Outros.GerarFrase"},
+        {"description", "TEXT", {}, "Outros.GerarParagrafo"},
+        {"notes", "TEXT", {}, "Outros.GerarParagrafo"},
+        {"titulo", "VARCHAR", 60, "Academicos.GerarTituloMonografia"},
+        {"title", "VARCHAR", 60, "Academicos.GerarTituloMonografia"},
+        {"url", "VARCHAR", 200, "Empresa.GerarWebsite"},
+        {"site", "VARCHAR", 200, "Empresa.GerarWebsite"},
+        {"website", "VARCHAR", 200, "Empresa.GerarWebsite"},
+        {"ip", "VARCHAR", 45, "Metadados.GerarIP"},
+        {"mac", "VARCHAR", 17, "Metadados.GerarMACAddress"},
+        {"uuid", "VARCHAR", 36, "Outros.GerarUUID"},
+        {"guid", "UUID", {}, "Outros.GerarUUID"},
+        {"hash", "VARCHAR", 64, "Metadados.GerarToken"},
+        {"senha", "VARCHAR", 60, "Metadados.GerarHash"},
+        {"password", "VARCHAR", 255, "Metadados.GerarToken"},
+        {"usuario", "VARCHAR", 40, "RedesSociais.GerarNomeUsuario"},
+        {"username", "VARCHAR", 40, "RedesSociais.GerarNomeUsuario"},
+        {"login", "VARCHAR", 40, "RedesSociais.GerarNomeUsuario"},
+        {"cor", "VARCHAR", 20, "Outros.GerarCor"},
+        {"color", "VARCHAR", 20, "Outros.GerarCor"},
+        {"status", "VARCHAR", 20, "lista: Ativo,Inativo,Pendente"},
+        {"situacao", "INTEGER", {}, "lista: 0,1,2,3"},
+        {"created_at", "TIMESTAMP", {}, "Metadados.GerarDataCriacao"},
+        {"criado_em", "TIMESTAMP", {}, "Metadados.GerarDataCriacao"},
+        {"data_cadastro", "DATE", {}, "Metadados.GerarDataCriacao"},
+        {"updated_at", "TIMESTAMP", {}, "Metadados.GerarDataModificacao"},
+        {"data", "DATE", {}, "Outros.GerarDataAleatoria"},
+        {"date", "TIMESTAMP", {}, "Metadados.GerarDataCriacao"},
+        {"data_pedido", "DATETIME", {}, "Metadados.GerarDataCriacao"},
+        {"ativo", "BOOLEAN", {}, "Outros.GerarBooleano"},
+        {"active", "INTEGER", {}, "lista: 0,1"},
+        {"flag", "CHAR", 1, "lista: S,N"},
+        // No name rule: the type family.
+        {"xyz", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
+        {"xyz", "NUMERIC", {}, "Financas.GerarValor"},
+        {"xyz", "DATE", {}, "Outros.GerarDataAleatoria"},
+        {"xyz", "TIMESTAMP", {}, "Metadados.GerarDataCriacao"},
+        {"xyz", "TIME", {}, "Eventos.GerarHorarioEvento"},
+        {"xyz", "BOOLEAN", {}, "Outros.GerarBooleano"},
+        {"xyz", "VARCHAR", 10, "Outros.GerarPalavra"},
+        {"xyz", "VARCHAR", 100, "Outros.GerarFrase"},
+        {"xyz", "TEXT", {}, "Outros.GerarParagrafo"},
+        {"xyz", "CHAR", 2, "lista: A,B,C,D,E,F,G,H"},
+        // A rule that does not suit the type yields to the type.
+        {"email", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
+        {"nascimento", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
+        {"xyz", "BLOB", {}, ""},
+    };
+    TTabelaEsquema t;
+    t.Nome = "clientes";
+    for (const Caso& c : casos) {
+        TCampoConfig campo;
+        MapearColuna(t, Col(c.coluna, c.tipo, c.tamanho), campo);
+        EXPECT_EQ(DescreverFonte(campo), c.fonte) << c.coluna << " " << c.tipo;
+        EXPECT_EQ(campo.SomenteDigitos, c.somenteDigitos) << c.coluna << " " << c.tipo;
+        EXPECT_EQ(campo.Nome, c.coluna);
+    }
+}
+
+TEST(Mapeamento, NomeGenericoPeloContextoDaTabela) {
+    struct Caso {
+        const char* tabela;
+        const char* fonte;
+    };
+    for (const Caso c : {Caso{"produtos", "Produtos.GerarNomeProduto"}, Caso{"fornecedores", "Empresa.GerarNomeEmpresa"},
+                         Caso{"departamentos", "Empresa.GerarDepartamento"}, Caso{"categorias", "Produtos.GerarCategoriaProduto"},
+                         Caso{"cidades", "Endereco.GerarCidade"}, Caso{"clientes", "Pessoas.GerarNomeCompleto"}}) {
+        TTabelaEsquema t;
+        t.Nome = c.tabela;
+        TCampoConfig campo;
+        MapearColuna(t, Col("nome", "VARCHAR", 100), campo);
+        EXPECT_EQ(DescreverFonte(campo), c.fonte) << c.tabela;
+    }
+    // Beside a surname column, "nome" is the first name.
+    TTabelaEsquema t;
+    t.Nome = "pessoas";
+    t.Colunas = {Col("nome", "VARCHAR", 40), Col("sobrenome", "VARCHAR", 40)};
+    TCampoConfig campo;
+    MapearColuna(t, t.Colunas[0], campo);
+    EXPECT_EQ(DescreverFonte(campo), "Pessoas.GerarNome");
+    // A status of an order.
+    t.Nome = "pedidos";
+    MapearColuna(t, Col("status", "VARCHAR", 30), campo);
+    EXPECT_EQ(DescreverFonte(campo), "Ecommerce.GerarStatusPedido");
+}
+
+TEST(Mapeamento, LimitesDaColunaNoRegistro) {
+    TTabelaEsquema t;
+    t.Nome = "t";
+    TCampoConfig c;
+    MapearColuna(t, Col("nome", "VARCHAR", 8), c);
+    EXPECT_EQ(c.TamanhoMaximo, 8);
+    MapearColuna(t, Num("preco", 5, 2), c);
+    EXPECT_EQ(c.Precisao, 5);
+    EXPECT_EQ(c.Escala, 2);
+    MapearColuna(t, Int("ano", true, "SMALLINT"), c);
+    EXPECT_EQ(c.ValorMinimo, -32768);
+    EXPECT_EQ(c.ValorMaximo, 32767);
+    // Nulls only where the column takes them.
+    MapearColuna(t, Col("complemento", "VARCHAR", 40), c);
+    EXPECT_GT(c.PercentualNulos, 0);
+    MapearColuna(t, Col("complemento", "VARCHAR", 40, false), c);
+    EXPECT_EQ(c.PercentualNulos, 0);
+}
+
+TEST(Mapeamento, PapeisDasChaves) {
+    const TEsquema e = EsquemaDificil();
+    std::map<std::string, std::map<std::string, std::string>> fontes;
+    std::map<std::string, std::set<std::string>> unicas;
+    for (const auto& t : e.Tabelas) {
+        TTabelaFake m;
+        MapearTabela(t, m, TDialetoSQL::PostgreSQL);
+        ASSERT_EQ(m.Campos.size(), t.Colunas.size());
+        for (const auto& c : m.Campos) {
+            fontes[t.Nome][c->Nome] = DescreverFonte(*c);
+            if (c->Unico) unicas[t.Nome].insert(c->Nome);
+        }
+    }
+    // Foreign keys reference their parent; numeric primary keys and the identity count.
+    EXPECT_EQ(fontes["departamentos"]["id"], "contador");
+    EXPECT_EQ(fontes["departamentos"]["superior_id"], "referência departamentos.id");
+    EXPECT_EQ(fontes["departamentos"]["gerente_id"], "referência funcionarios.id");
+    EXPECT_EQ(fontes["funcionarios"]["id"], "contador");
+    EXPECT_EQ(fontes["funcionarios"]["departamento_id"], "referência departamentos.id");
+    EXPECT_EQ(fontes["alocacoes"]["projeto_codigo"], "referência projetos.codigo");
+    EXPECT_EQ(fontes["alocacoes"]["projeto_ano"], "referência projetos.ano");
+    // A unique CPF keeps its rule (large space); a unique short name becomes a counter.
+    EXPECT_EQ(fontes["funcionarios"]["cpf"], "Documentos.GerarCPF");
+    EXPECT_EQ(fontes["departamentos"]["nome"], "contador");
+    // A composite key of the table's own columns: one of them distinct.
+    EXPECT_EQ(fontes["projetos"]["codigo"], "contador");
+    EXPECT_EQ(unicas["projetos"], (std::set<std::string>{"codigo"}));
+    EXPECT_EQ(unicas["departamentos"], (std::set<std::string>{"id", "nome"}));
+    EXPECT_EQ(unicas["funcionarios"], (std::set<std::string>{"id", "cpf"}));
+    EXPECT_TRUE(unicas["alocacoes"].empty());  // foreign keys only: the fill checks the combination
+
+    // The reference query is quoted for the dialect.
+    TTabelaEsquema t;
+    t.Nome = "Pedido";
+    t.Colunas = {Int("ClienteId", false)};
+    t.ChavesEstrangeiras = {Fk({"ClienteId"}, "Cliente", {"Id"})};
+    TTabelaFake m;
+    MapearTabela(t, m, TDialetoSQL::PostgreSQL);
+    EXPECT_EQ(m.Campos[0]->ReferenciaSQL, "SELECT \"Id\" FROM \"Cliente\"");
+}
+
+TEST(Mapeamento, AtualizacaoNuncaAntesDaCriacao) {
+    TTabelaEsquema t;
+    t.Nome = "documentos";
+    t.Colunas = {Col("updated_at", "TIMESTAMP"), Col("created_at", "TIMESTAMP")};
+    TTabelaFake m;
+    MapearTabela(t, m);
+    EXPECT_EQ(m.GetCampo("updated_at")->NaoAntesDe, "created_at");
+
+    SetRandomSeed(7);
+    TGeradorSQL g(m, "documentos");
+    g.Preparar();
+    std::vector<TValorGerado> linha;
+    for (int r = 1; r <= 2000; ++r) {
+        g.LinhaTipada(r, linha);
+        ASSERT_EQ(linha[0].Tipo, TTipoValor::DataHora);
+        ASSERT_GE(linha[0].Texto, linha[1].Texto) << "linha " << r;
+    }
+}
+
+// ---- the order ---------------------------------------------------------------------------
+
+TEST(Ordem, ChavesEstrangeirasCiclosEAutoReferencia) {
+    const TEsquema e = EsquemaDificil();
+    const TOrdemPreenchimento o = OrdenarTabelas(e, {"alocacoes", "departamentos", "funcionarios", "projetos"});
+    // departamentos <-> funcionarios: broken at the nullable departamentos.gerente_id.
+    EXPECT_EQ(o.Tabelas, (Nomes{"departamentos", "funcionarios", "projetos", "alocacoes"}));
+    ASSERT_EQ(o.Adiadas.size(), 1u);
+    EXPECT_EQ(o.Adiadas[0].Tabela, "departamentos");
+    EXPECT_EQ(e.Tabela("departamentos")->ChavesEstrangeiras[o.Adiadas[0].IndiceChave].TabelaReferenciada, "funcionarios");
+
+    // A table outside the list orders nothing.
+    EXPECT_EQ(OrdenarTabelas(e, {"alocacoes", "projetos"}).Tabelas, (Nomes{"projetos", "alocacoes"}));
+}
+
+TEST(Ordem, CicloSemNuloEhErroQueNomeiaAsTabelas) {
+    TEsquema e;
+    TTabelaEsquema a, b, c;
+    a.Nome = "a";
+    a.Colunas = {Int("id", false), Int("b_id", false)};
+    a.ChavesEstrangeiras = {Fk({"b_id"}, "b", {"id"})};
+    b.Nome = "b";
+    b.Colunas = {Int("id", false), Int("c_id", false)};
+    b.ChavesEstrangeiras = {Fk({"c_id"}, "c", {"id"})};
+    c.Nome = "c";
+    c.Colunas = {Int("id", false), Int("a_id", false)};
+    c.ChavesEstrangeiras = {Fk({"a_id"}, "a", {"id"})};
+    e.Tabelas = {a, b, c};
+    try {
+        OrdenarTabelas(e, {"a", "b", "c"});
+        FAIL() << "esperava erro";
+    } catch (const EErroPreenchimento& erro) {
+        const std::string m = erro.what();
+        EXPECT_NE(m.find("a → b → c → a"), std::string::npos) << m;
+        EXPECT_NE(m.find("não aceitam NULL"), std::string::npos) << m;
+        EXPECT_NE(m.find("Nada foi gravado"), std::string::npos) << m;
+    }
+    // One nullable key in the cycle is enough.
+    e.Tabelas[1].Colunas[1].AceitaNulo = true;
+    const TOrdemPreenchimento o = OrdenarTabelas(e, {"a", "b", "c"});
+    EXPECT_EQ(o.Tabelas, (Nomes{"b", "a", "c"}));  // a needs b, c needs a
+    ASSERT_EQ(o.Adiadas.size(), 1u);
+    EXPECT_EQ(o.Adiadas[0].Tabela, "b");
+}
+
+TEST(Ordem, TabelasComOsPaisDeQuePrecisam) {
+    const TEsquema e = EsquemaDificil();
+    EXPECT_EQ(TabelasComPais(e, {"alocacoes"}), (Nomes{"alocacoes", "projetos", "funcionarios", "departamentos"}));
+    // A nullable key does not pull its parent in.
+    EXPECT_EQ(TabelasComPais(e, {"departamentos"}), (Nomes{"departamentos"}));
+    EXPECT_EQ(TabelasComPais(e, {}).size(), 4u);
+    EXPECT_THROW(TabelasComPais(e, {"naoexiste"}), EErroPreenchimento);
+}
+
+// ---- the engine --------------------------------------------------------------------------
+
+TEST_F(Preenchimento, EsquemaDificilRespeitaAsRestricoes) {
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::PostgreSQL);
+    BancoMemoria b;
+    TOpcoesPreenchimento o;
+    o.LinhasPorTabela = 1000;
+    o.Semente = 11;
+    TPreenchimento f(e, p, TDialetoSQL::PostgreSQL, o);
+    f.Planejar(&b);
+    const TResultadoPreenchimento r = f.Executar(b);
+    for (const auto& [tabela, linhas] : r.Linhas) {
+        EXPECT_EQ(linhas, 1000) << tabela;
+        EXPECT_EQ(b.Tabelas[tabela].Linhas.size(), 1000u) << tabela;
+    }
+    ConferirRestricoes(b, e);
+    // The cycle's key was set afterwards; the self-reference points to earlier rows.
+    const auto gerentes = b.Valores("departamentos", "gerente_id");
+    EXPECT_GT(std::count_if(gerentes.begin(), gerentes.end(), [](const std::string& v) { return v != kNulo; }), 900);
+    EXPECT_EQ(r.LinhasAtualizadas, 1000);
+    const auto ids = b.Valores("departamentos", "id");
+    const auto superiores = b.Valores("departamentos", "superior_id");
+    EXPECT_EQ(superiores[0], kNulo);
+    for (size_t i = 1; i < ids.size(); ++i)
+        if (superiores[i] != kNulo) {
+            EXPECT_LT(std::stoll(superiores[i]), std::stoll(ids[i]));
+        }
+    // The identity was written (children need it) and its sequence advanced.
+    EXPECT_EQ(b.Valores("funcionarios", "id").front(), "1");
+    EXPECT_EQ(b.Sequencias, (Nomes{"funcionarios.id:funcionarios_id_seq"}));
+    EXPECT_EQ(r.SequenciasAvancadas, (Nomes{"funcionarios.id"}));
+}
+
+TEST_F(Preenchimento, SegundoPreenchimentoSemColisoes) {
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 300, TDialetoSQL::PostgreSQL);
+    BancoMemoria b;
+    for (uint64_t semente : {5u, 5u, 6u}) {  // the same seed twice: every unique value must still be new
+        TOpcoesPreenchimento o;
+        o.Semente = semente;
+        TPreenchimento f(e, p, TDialetoSQL::PostgreSQL, o);
+        f.Planejar(&b);
+        f.Executar(b);
+    }
+    for (const auto& t : e.Tabelas) EXPECT_EQ(b.Tabelas[t.Nome].Linhas.size(), 900u) << t.Nome;
+    ConferirRestricoes(b, e);
+    // Counters went on after the largest value.
+    const auto ids = b.Valores("departamentos", "id");
+    EXPECT_EQ(ids[300], "301");
+    EXPECT_EQ(ids[899], "900");
+}
+
+TEST_F(Preenchimento, MesmaSementeMesmasLinhas) {
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 200, TDialetoSQL::SQLite);
+    auto rodar = [&](uint64_t semente) {
+        BancoMemoria b;
+        TOpcoesPreenchimento o;
+        o.Semente = semente;
+        TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+        f.Planejar(&b);
+        f.Executar(b);
+        return b.Tabelas;
+    };
+    const TEstadoRandom antes = EstadoRandom();
+    const auto a = rodar(42), b = rodar(42), c = rodar(43);
+    // The generator is as it was before the runs.
+    const TEstadoRandom depois = EstadoRandom();
+    EXPECT_EQ(depois.Estado, antes.Estado);
+    EXPECT_EQ(depois.Fixa, antes.Fixa);
+    for (const auto& t : e.Tabelas) {
+        EXPECT_EQ(a.at(t.Nome).Linhas, b.at(t.Nome).Linhas) << t.Nome;
+        EXPECT_NE(a.at(t.Nome).Linhas, c.at(t.Nome).Linhas) << t.Nome;
+    }
+}
+
+TEST_F(Preenchimento, EspacoUnicoPequenoEhErroAntesDeGravar) {
+    TEsquema e;
+    TTabelaEsquema t;
+    t.Nome = "clientes";
+    t.Colunas = {Int("id", false), Col("uf", "CHAR", 2, false)};
+    t.ChavePrimaria = {"id"};
+    t.ChavesUnicas = {{"uf"}};
+    e.Tabelas = {t};
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 1000, TDialetoSQL::SQLite);
+    EXPECT_EQ(DescreverFonte(*p.Tabelas[0]->Modelo.GetCampo("uf")), "Endereco.GerarUF");
+    BancoMemoria b;
+    TPreenchimento f(e, p, TDialetoSQL::SQLite);
+    try {
+        f.Planejar(&b);
+        FAIL() << "esperava erro";
+    } catch (const std::runtime_error& erro) {
+        const std::string m = erro.what();
+        EXPECT_NE(m.find("clientes.uf"), std::string::npos) << m;
+        EXPECT_NE(m.find("valores distintos gerados"), std::string::npos) << m;
+        EXPECT_NE(m.find("pequeno demais"), std::string::npos) << m;
+    }
+    EXPECT_EQ(b.Chamadas, 0);
+
+    // A counter beyond its column's range, and too few combinations of parents.
+    TEsquema e2 = EsquemaDificil();
+    TProjetoPreenchimento p2 = InferirProjeto(e2, {}, 10, TDialetoSQL::SQLite);
+    p2.Tabela("alocacoes")->Quantidade = 101;  // 10 projects x 10 employees
+    TPreenchimento f2(e2, p2, TDialetoSQL::SQLite);
+    try {
+        f2.Planejar(&b);
+        FAIL() << "esperava erro";
+    } catch (const EErroPreenchimento& erro) {
+        const std::string m = erro.what();
+        EXPECT_NE(m.find("alocacoes"), std::string::npos) << m;
+        EXPECT_NE(m.find("100 combinações"), std::string::npos) << m;
+    }
+    TEsquema e3;
+    TTabelaEsquema t3;
+    t3.Nome = "itens";
+    t3.Colunas = {Int("id", false, "SMALLINT")};
+    t3.ChavePrimaria = {"id"};
+    e3.Tabelas = {t3};
+    TPreenchimento f3(e3, InferirProjeto(e3, {}, 40000, TDialetoSQL::SQLite), TDialetoSQL::SQLite);
+    try {
+        f3.Planejar(&b);
+        FAIL() << "esperava erro";
+    } catch (const EErroPreenchimento& erro) {
+        EXPECT_NE(std::string(erro.what()).find("itens.id"), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(b.Chamadas, 0);
+}
+
+TEST_F(Preenchimento, ErrosDePlanejamentoNomeiamOProblema) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TEsquema&, TProjetoPreenchimento&)> preparar;
+        const char* trecho;
+    };
+    const Caso casos[] = {
+        {"ciclo sem nulo",
+         [](TEsquema& e, TProjetoPreenchimento&) { e.Tabelas[1].Colunas[4].AceitaNulo = false; },  // departamentos.gerente_id
+         "ciclo de chaves estrangeiras"},
+        {"nulos numa coluna NOT NULL",
+         [](TEsquema&, TProjetoPreenchimento& p) { p.Tabela("funcionarios")->Modelo.GetCampo("cpf")->PercentualNulos = 10; },
+         "funcionarios.cpf não aceita NULL"},
+        {"coluna NOT NULL sem fonte",
+         [](TEsquema&, TProjetoPreenchimento& p) { p.Tabela("departamentos")->Modelo.GetCampo("sigla")->SetConfigurado(false); },
+         "departamentos.sigla"},
+        {"pai vazio fora do preenchimento",
+         [](TEsquema&, TProjetoPreenchimento& p) {
+             p.Tabela("projetos")->Quantidade = 0;
+         },
+         "precisa de linhas de projetos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEsquema e = EsquemaDificil();
+        TProjetoPreenchimento p = InferirProjeto(e, {}, 50, TDialetoSQL::SQLite);
+        c.preparar(e, p);
+        BancoMemoria b;
+        TPreenchimento f(e, p, TDialetoSQL::SQLite);
+        try {
+            f.Planejar(&b);
+            FAIL() << "esperava erro";
+        } catch (const std::runtime_error& erro) {
+            EXPECT_NE(std::string(erro.what()).find(c.trecho), std::string::npos) << erro.what();
+        }
+        EXPECT_EQ(b.Chamadas, 0);
+    }
+}
+
+TEST_F(Preenchimento, IntervaloPorLinhaDoPai) {
+    const TEsquema e = EsquemaDificil();
+    TProjetoPreenchimento p = InferirProjeto(e, {}, 100, TDialetoSQL::SQLite);
+    TTabelaProjeto* alocacoes = p.Tabela("alocacoes");
+    alocacoes->Quantidade.reset();
+    alocacoes->PorLinhaDe = "funcionarios";
+    alocacoes->Minimo = 1;
+    alocacoes->Maximo = 5;
+    BancoMemoria b;
+    TOpcoesPreenchimento o;
+    o.Semente = 3;
+    TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+    f.Planejar(&b);
+    f.Executar(b);
+    ConferirRestricoes(b, e);
+    std::map<std::string, int> porFuncionario;
+    for (const auto& v : b.Valores("alocacoes", "funcionario_id")) ++porFuncionario[v];
+    EXPECT_EQ(porFuncionario.size(), 100u);  // every employee
+    int total = 0;
+    for (const auto& [id, n] : porFuncionario) {
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 5);
+        total += n;
+    }
+    EXPECT_EQ(static_cast<size_t>(total), b.Tabelas["alocacoes"].Linhas.size());
+    EXPECT_GT(total, 200);
+    EXPECT_LT(total, 400);
+}
+
+TEST_F(Preenchimento, ScriptNaOrdemDasChaves) {
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 3, TDialetoSQL::PostgreSQL);
+    TOpcoesPreenchimento o;
+    o.Semente = 1;
+    TPreenchimento f(e, p, TDialetoSQL::PostgreSQL, o);
+    f.Planejar(nullptr);
+    std::string script;
+    TEscritorScript escritor(TDialetoSQL::PostgreSQL, [&](std::string_view s) { script.append(s); });
+    f.Executar(escritor);
+    EXPECT_EQ(script.rfind("-- Tessarine: script SQL, dialeto PostgreSQL", 0), 0u) << script.substr(0, 80);
+    const size_t dep = script.find("INSERT INTO departamentos"), fun = script.find("INSERT INTO funcionarios"),
+                 pro = script.find("INSERT INTO projetos"), alo = script.find("INSERT INTO alocacoes"),
+                 upd = script.find("UPDATE departamentos SET gerente_id = "),
+                 seq = script.find("SELECT setval('funcionarios_id_seq', (SELECT MAX(id) FROM funcionarios));");
+    ASSERT_NE(dep, std::string::npos);
+    EXPECT_LT(dep, fun);
+    EXPECT_LT(fun, alo);
+    EXPECT_LT(pro, alo);
+    EXPECT_LT(alo, upd);
+    EXPECT_LT(upd, seq);
+    EXPECT_NE(seq, std::string::npos);
+    EXPECT_EQ(escritor.Comandos(), 12 + 3 + 1);
+}
+
+// ---- the project file --------------------------------------------------------------------
+
+TEST(Projeto, IdaEVoltaSemPerdas) {
+    const TEsquema e = EsquemaDificil();
+    TProjetoPreenchimento p = InferirProjeto(e, {}, 1000, TDialetoSQL::SQLite);
+    p.Semente = 99;
+    TTabelaProjeto* alocacoes = p.Tabela("alocacoes");
+    alocacoes->Quantidade.reset();
+    alocacoes->PorLinhaDe = "projetos";
+    alocacoes->Minimo = 1;
+    alocacoes->Maximo = 5;
+    p.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao = "Ação \"x\" \x01 \xe2\x82\xac \xf0\x9f\x98\x80";
+    p.Tabela("projetos")->Modelo.GetCampo("titulo")->PercentualNulos = 12.5;
+    const std::string bytes = p.Bytes();
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF{", 0), 0u);  // the emoji needs UTF-8
+    TProjetoPreenchimento q;
+    q.CarregarDeBytes(bytes);
+    EXPECT_EQ(q.Texto(), p.Texto());
+    EXPECT_EQ(q.Semente, 99u);
+    EXPECT_EQ(q.Tabela("alocacoes")->TextoQuantidade(), "1-5 por projetos");
+    EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao, p.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao);
+    EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->PercentualNulos, 12.5);
+    EXPECT_EQ(q.Tabela("departamentos")->Quantidade, 1000);
+
+    // Without characters outside Windows-1252, no byte-order mark; through a file too.
+    TProjetoPreenchimento s = InferirProjeto(e, {"projetos"}, std::nullopt, TDialetoSQL::SQLite);
+    EXPECT_EQ(s.Bytes().front(), '{');
+    const std::string arquivo = (std::filesystem::path(::testing::TempDir()) / "tessarine_projeto.tessproj").string();
+    s.Salvar(arquivo);
+    TProjetoPreenchimento t;
+    t.Carregar(arquivo);
+    EXPECT_EQ(t.Texto(), s.Texto());
+    EXPECT_FALSE(t.Tabela("projetos")->Quantidade.has_value());
+}
+
+TEST(Projeto, ArquivosInvalidosNaoMudamNada) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"nao e json", "JSON inválido"},
+        {"{\"Versao\":1,\"Tabelas\":[]}", "Formato"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":2,\"Tabelas\":[]}", "versão 2"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Tabelas\":[]}", "Versao"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"Tabelas\":[{\"Tabela\":\"a\",\"Quantidade\":\"5-1\",\"PorLinhaDe\":\"b\",\"Campos\":[]}]}",
+         "intervalo de linhas inválido"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"Tabelas\":[{\"Tabela\":\"a\",\"Quantidade\":\"1-5\",\"Campos\":[]}]}",
+         "PorLinhaDe"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"Tabelas\":[{\"Tabela\":\"a\",\"Quantidade\":-3,\"Campos\":[]}]}",
+         "quantidade de linhas inválida"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"Tabelas\":[{\"Tabela\":\"a\",\"Campos\":[{\"Nome\":\"x\"}]}]}",
+         "campo 1 da tabela a"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"Tabelas\":[{\"Tabela\":\"a\",\"Campos\":[]},{\"Tabela\":\"a\",\"Campos\":[]}]}",
+         "mais de uma vez"},
+    };
+    for (const auto& [texto, trecho] : casos) {
+        TProjetoPreenchimento p;
+        p.AdicionarTabela("original");
+        try {
+            p.CarregarDeBytes(texto, "x.tessproj");
+            ADD_FAILURE() << "carregou: " << texto;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Erro ao carregar o projeto x.tessproj: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(trecho), std::string::npos) << e.what();
+        }
+        ASSERT_EQ(p.Tabelas.size(), 1u);
+        EXPECT_EQ(p.Tabelas[0]->Nome, "original");
+    }
+}
+
+TEST(Projeto, DiferencasDoEsquemaNomeadas) {
+    TEsquema e = EsquemaDificil();
+    TProjetoPreenchimento p = InferirProjeto(e, {}, 10, TDialetoSQL::SQLite);
+    p.Tabela("projetos")->Modelo.GetCampo("titulo")->Listagem = "A,B";
+    // The database changed: a table and a column gone, a column new, a type changed.
+    e.Tabelas.erase(e.Tabelas.begin());  // alocacoes
+    auto& pro = e.Tabelas[2];
+    ASSERT_EQ(pro.Nome, "projetos");
+    pro.Colunas.push_back(Col("descricao", "TEXT"));
+    pro.Colunas[2].Tipo = "TEXT";  // titulo
+    auto& fun = e.Tabelas[1];
+    fun.Colunas.erase(fun.Colunas.begin() + 3);  // email
+    fun.ChavesUnicas.pop_back();
+    const auto d = AjustarProjetoAoEsquema(p, e, TDialetoSQL::SQLite);
+    std::vector<std::string> mensagens;
+    for (const auto& x : d) mensagens.push_back(x.Mensagem);
+    ASSERT_EQ(d.size(), 4u) << ::testing::PrintToString(mensagens);
+    EXPECT_EQ(d[0].Tipo, TDiferencaEsquema::TTipo::TabelaAusente);
+    EXPECT_EQ(d[0].Tabela, "alocacoes");
+    EXPECT_EQ(d[1].Tipo, TDiferencaEsquema::TTipo::ColunaAusente);
+    EXPECT_EQ(d[1].Coluna, "email");
+    EXPECT_EQ(d[2].Tipo, TDiferencaEsquema::TTipo::TipoAlterado);
+    EXPECT_EQ(d[2].Coluna, "titulo");
+    EXPECT_EQ(d[3].Tipo, TDiferencaEsquema::TTipo::ColunaNova);
+    EXPECT_NE(d[3].Mensagem.find("projetos.descricao"), std::string::npos);
+    EXPECT_NE(d[3].Mensagem.find("Outros.GerarParagrafo"), std::string::npos);
+    EXPECT_EQ(p.Tabela("alocacoes"), nullptr);
+    EXPECT_EQ(p.Tabela("projetos")->Modelo.Campos.size(), 4u);
+    EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->Listagem, "A,B");  // the project's choice stays
+    EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->TipoCampo, "TEXT");
+    EXPECT_TRUE(AjustarProjetoAoEsquema(p, e, TDialetoSQL::SQLite).empty());
+}
+
+// ---- value options of the field record -----------------------------------------------------
+
+TEST_F(Preenchimento, OpcoesDeValorNoGerador) {
+    TTabelaFake m;
+    auto campo = [&](const char* nome, const char* tipo) {
+        TCampoConfig* c = m.AdicionarCampo();
+        c->Nome = nome;
+        c->TipoCampo = tipo;
+        return c;
+    };
+    TCampoConfig* nulos = campo("nulos", "INTEGER");
+    nulos->Listagem = "7";
+    nulos->PercentualNulos = 30;
+    TCampoConfig* curto = campo("curto", "VARCHAR");
+    curto->CategoriaID = NumeroCategoria("Pessoas");
+    curto->MetodoID = NumeroMetodo(curto->CategoriaID, "GerarNomeCompleto");
+    curto->TamanhoMaximo = 5;
+    TCampoConfig* dinheiro = campo("dinheiro", "NUMERIC");
+    dinheiro->ValorPadrao = "12345,678";
+    dinheiro->Precisao = 5;
+    dinheiro->Escala = 2;
+    TCampoConfig* pequeno = campo("pequeno", "SMALLINT");
+    pequeno->ValorPadrao = "40000";
+    pequeno->ValorMinimo = -32768;
+    pequeno->ValorMaximo = 32767;
+    TCampoConfig* digitos = campo("digitos", "CHAR");
+    digitos->ValorPadrao = "123.456.789-09";
+    digitos->SomenteDigitos = true;
+    for (const auto& c : m.Campos) c->SetConfigurado(true);
+
+    SetRandomSeed(1);
+    TGeradorSQL g(m, "t", TDialetoSQL::PostgreSQL);
+    g.Preparar();
+    std::vector<TValorGerado> linha;
+    int nulas = 0;
+    for (int r = 1; r <= 4000; ++r) {
+        g.LinhaTipada(r, linha);
+        nulas += linha[0].Tipo == TTipoValor::Nulo;
+        ASSERT_LE(Utf8Length(linha[1].Texto), 5u) << linha[1].Texto;
+        ASSERT_EQ(linha[2].Texto, "345.68");
+        ASSERT_EQ(linha[3].Texto, "-25536");
+        ASSERT_EQ(linha[4].Texto, "12345678909");
+    }
+    EXPECT_GT(nulas, 1000);
+    EXPECT_LT(nulas, 1400);
+    // The same rows, the same NULLs, whatever else is asked in between.
+    std::vector<bool> primeira;
+    for (int r = 1; r <= 50; ++r) {
+        g.LinhaTipada(r, linha);
+        primeira.push_back(linha[0].Tipo == TTipoValor::Nulo);
+    }
+    for (int r = 50; r >= 1; --r) {
+        g.LinhaTipada(r, linha);
+        EXPECT_EQ(linha[0].Tipo == TTipoValor::Nulo, primeira[static_cast<size_t>(r - 1)]) << r;
+    }
+    // The script writes the same values.
+    const std::string script = g.GerarSQLFinalTexto(1, 0);
+    EXPECT_NE(script.find("345.68, -25536, '12345678909')"), std::string::npos) << script;
+}
+
+TEST_F(Preenchimento, UnicoNoGeradorContraLinhasExistentes) {
+    struct Referencias : IFonteReferencias {
+        std::vector<std::string> ValoresReferencia(const std::string&) override { return {}; }
+        std::vector<std::string> ValoresExistentes(const std::string& tabela, const std::string& coluna) override {
+            EXPECT_EQ(tabela, "t");
+            EXPECT_EQ(coluna, "letra");
+            return {"a", "B "};  // existing rows: other case, CHAR padding
+        }
+    } refs;
+    TTabelaFake m;
+    TCampoConfig* c = m.AdicionarCampo();
+    c->Nome = "letra";
+    c->Listagem = "A,B,C,D,E";
+    c->Unico = true;
+    c->SetConfigurado(true);
+    TGeradorSQL g(m, "t", TDialetoSQL::SQLite, &refs);
+    g.Preparar();
+    std::set<std::string> vistos;
+    std::vector<TValorGerado> linha;
+    for (int r = 1; r <= 3; ++r) {
+        g.LinhaTipada(r, linha);
+        vistos.insert(linha[0].Texto);
+    }
+    EXPECT_EQ(vistos, (std::set<std::string>{"C", "D", "E"}));
+    try {
+        g.LinhaTipada(4, linha);
+        FAIL() << "esperava erro";
+    } catch (const std::runtime_error& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("t.letra é única"), std::string::npos) << m;
+        EXPECT_NE(m.find("linha 4"), std::string::npos) << m;
+        EXPECT_NE(m.find("2 já na tabela"), std::string::npos) << m;
+    }
+    // Fixed beforehand: the same error before any row is asked for.
+    TGeradorSQL h(m, "t", TDialetoSQL::SQLite, &refs);
+    h.Preparar();
+    EXPECT_THROW(h.PrepararUnicos(1, 4), std::runtime_error);
+}
+
+TEST(Projeto, OpcoesNovasSoQuandoUsadas) {
+    TCampoConfig c("x");
+    c.ValorPadrao = "1";
+    c.SetConfigurado(true);
+    const std::string semOpcoes = EscreverJSONCompacto(c.ToJSONObject());
+    EXPECT_EQ(semOpcoes.find("PercentualNulos"), std::string::npos);
+    EXPECT_EQ(semOpcoes.find("Unico"), std::string::npos);
+    c.PercentualNulos = 5;
+    c.Unico = true;
+    c.TamanhoMaximo = 8;
+    c.Precisao = 5;
+    c.Escala = 2;
+    c.ValorMinimo = -3;
+    c.ValorMaximo = 9;
+    c.SomenteDigitos = true;
+    c.NaoAntesDe = "criado";
+    const auto json = c.ToJSONObject();
+    TCampoConfig d;
+    d.FromJSONObject(nlohmann::json::parse(EscreverJSONCompacto(json)));
+    EXPECT_EQ(EscreverJSONCompacto(d.ToJSONObject()), EscreverJSONCompacto(json));
+    EXPECT_NE(EscreverJSONCompacto(json).find("\"PercentualNulos\":5,\"Unico\":true,\"TamanhoMaximo\":8"), std::string::npos);
+    // Bad values of the options are refused.
+    for (const char* ruim : {"\"PercentualNulos\":101", "\"PercentualNulos\":\"5\"", "\"Unico\":1", "\"TamanhoMaximo\":-1",
+                             "\"Precisao\":2,\"Escala\":3", "\"ValorMinimo\":5,\"ValorMaximo\":1"}) {
+        nlohmann::json j = nlohmann::json::parse(semOpcoes);
+        const nlohmann::json extra = nlohmann::json::parse(std::string("{") + ruim + "}");
+        for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
+        TCampoConfig e;
+        EXPECT_THROW(e.FromJSONObject(j), std::runtime_error) << ruim;
+    }
+}
