@@ -195,6 +195,7 @@ void TCampoConfig::Limpar() {
     IsAutoIncrement = false;
     RemoverAcentos = false;
     AutoIncrementStart = 0;
+    PercentualInvalidos = 0;
     Charcase = 0;
     CategoriaID = 0;
     MetodoID = 0;
@@ -219,6 +220,7 @@ ordered_json TCampoConfig::ToJSONObject() const {
     o["MetodoID"] = MetodoID;
     o["CategoriaID"] = CategoriaID;
     o["Configurado"] = FConfigurado;
+    if (PercentualInvalidos > 0) o["PercentualInvalidos"] = PercentualInvalidos;
     return o;
 }
 
@@ -246,6 +248,14 @@ void TCampoConfig::FromJSONObject(const json& JSONObj) {
     MetodoID = LerInteiro(JSONObj, "MetodoID");
     CategoriaID = LerInteiro(JSONObj, "CategoriaID");
     SetConfigurado(LerBooleano(JSONObj, "Configurado"));
+    PercentualInvalidos = 0;
+    const auto invalidos = JSONObj.find("PercentualInvalidos");
+    if (invalidos != JSONObj.end()) {
+        int32_t p = -1;
+        if (!ComoInteiro32(*invalidos, p) || p < 0 || p > 100)
+            Falhar("Valor 'PercentualInvalidos' deve ser um número inteiro de 0 a 100");
+        PercentualInvalidos = p;
+    }
 }
 
 // ---- TTabelaFake --------------------------------------------------------------------
@@ -272,6 +282,7 @@ std::string TTabelaFake::TextoTemplate() const {
     ordered_json campos = ordered_json::array();
     for (const auto& c : Campos) campos.push_back(c->ToJSONObject());
     raiz["Campos"] = std::move(campos);
+    if (RegistrosCoerentes) raiz["RegistrosCoerentes"] = true;
     std::string texto = EscreverJSONCompacto(raiz);
     texto += "\r\n";
     return texto;
@@ -304,6 +315,9 @@ void TTabelaFake::CarregarTemplateDeBytes(std::string_view bytes) {
         Tabela = LerTexto(raiz, "Tabela");
         Operacao = LerInteiro(raiz, "Operacao");
         QtdRegistros = LerTexto(raiz, "QtdRegistros");
+        const auto coerentes = raiz.find("RegistrosCoerentes");
+        if (coerentes != raiz.end() && !coerentes->is_boolean()) Falhar("Valor 'RegistrosCoerentes' não é true nem false");
+        RegistrosCoerentes = coerentes != raiz.end() && coerentes->get<bool>();
         const json& campos = Exigir(raiz, "Campos");
         if (!campos.is_array()) Falhar("Valor 'Campos' não é uma lista");
 

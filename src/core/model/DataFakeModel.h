@@ -32,6 +32,11 @@ public:
     std::string Listagem;               // comma-separated candidate values
     int32_t MetodoID = 0;               // 1-based method number; 0 for none
     int32_t CategoriaID = 0;            // 1-based category number; 0 for none
+    // Share (0..100) of the values of a document method with check digits that are made
+    // to fail their check on purpose (AceitaPercentualInvalidos in core/catalog/Invalidos.h
+    // tells which methods take it); 0, the default, changes nothing. An optional member of
+    // the field object, written only when above 0.
+    int32_t PercentualInvalidos = 0;
 
     // Whether the record takes part in script generation. Set through SetConfigurado
     // only: asking for true gives true only when some source or option is chosen.
@@ -42,15 +47,16 @@ public:
     bool UsarMetodo() const { return CategoriaID > 0 && MetodoID > 0; }
     bool GetUsarMetodo() const { return UsarMetodo(); }
 
-    // Clears the user's choices; AutoIncrementStart becomes 0. Nome, TipoCampo and
-    // Configurado stay as they are.
+    // Clears the user's choices; AutoIncrementStart and PercentualInvalidos become 0. Nome,
+    // TipoCampo and Configurado stay as they are.
     void Limpar();
 
     // The record as a template field object, members in file order.
     nlohmann::ordered_json ToJSONObject() const;
     // Fills the record from a template field object. Throws std::runtime_error at the
     // first required member that is missing ("Value 'X' not found") or of the wrong
-    // type; the members read before it are already stored.
+    // type; the members read before it are already stored. The optional
+    // "PercentualInvalidos" must be an integer from 0 to 100 when present.
     void FromJSONObject(const nlohmann::json& JSONObj);
 
 private:
@@ -70,6 +76,11 @@ public:
     std::string Tabela;
     int32_t Operacao = 0;
     std::string QtdRegistros;
+    // Coherent rows: within one row, the address, person, company and document methods
+    // describe one real place, one person and one company (core/generators/ContextoRegistro.h).
+    // Off by default; an optional top-level member of the template ("RegistrosCoerentes":
+    // true), written only when on, so a template without it reads and generates as before.
+    bool RegistrosCoerentes = false;
 
     // Appends a record with an empty name and returns it.
     TCampoConfig* AdicionarCampo();

@@ -3,6 +3,7 @@
 // statement and the final script of N statements.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,8 @@
 #include "core/model/DataFakeModel.h"
 
 namespace tessarine {
+
+class TContextoRegistro;
 
 // Where reference values come from: the database layer implements it.
 class IFonteReferencias {
@@ -93,6 +96,7 @@ private:
         std::string Nome;  // as written in the statement
         const std::vector<std::string>* Referencia = nullptr;
         uint64_t Chave = 0;  // the column's key for per-value seeding
+        bool Invalidavel = false;  // PercentualInvalidos > 0 on a method with check digits
     };
 
     void PrepararExecucao();
@@ -107,6 +111,8 @@ private:
     std::string FComentarioSQL;
     std::vector<Coluna> FColunas;  // included records, in list order
     std::unordered_map<std::string, std::vector<std::string>> FCacheReferencias;
+    // The row's shared place, person and company when the table asks for coherent rows.
+    std::shared_ptr<TContextoRegistro> FContexto;
 };
 
 }  // namespace tessarine
