@@ -25,7 +25,8 @@ endif()
 run_cli(out_nome err rc1 metodos Pessoas)
 run_cli(out_num err rc2 metodos 11)
 count_lines("${out_nome}" n)
-if(NOT rc1 EQUAL 0 OR NOT n EQUAL 10 OR NOT out_nome STREQUAL out_num OR NOT out_nome MATCHES "8\tGerarEmail\n")
+if(NOT rc1 EQUAL 0 OR NOT n EQUAL 13 OR NOT out_nome STREQUAL out_num OR NOT out_nome MATCHES "8\tGerarEmail\n"
+   OR NOT out_nome MATCHES "11\tGerarSexo\n")
   message(SEND_ERROR "metodos: rc=${rc1}/${rc2} linhas=${n}\n${out_nome}")
 endif()
 
