@@ -33,7 +33,7 @@ constexpr TMetodoCatalogo kMetodos[] = {
          return TFakeData::Endereco()->UF();
      }},
     {"GerarCEP", [] {
-         if (auto* c = ContextoRegistroAtivo()) return c->Lugar().CEP;
+         if (auto* c = ContextoRegistroAtivo()) return c->CEP();
          return TFakeData::Endereco()->CEP(true);
      }},
     {"GerarEnderecoCompleto", [] {

@@ -47,7 +47,7 @@ constexpr TMetodoCatalogo kMetodos[] = {
      }},
     {"GerarEscolaridade", [] { return TFakeData::Pessoas()->Escolaridade(); }},
     {"GerarPerfilRedeSocial", [] {
-         if (auto* c = ContextoRegistroAtivo()) return "@" + c->Pessoa().Usuario;
+         if (auto* c = ContextoRegistroAtivo()) return "@" + c->Usuario();
          const std::string nome = TFakeData::Pessoas()->Nome(false);
          return TFakeData::Pessoas()->PerfilRedeSocial(nome, "instagram");
      }},

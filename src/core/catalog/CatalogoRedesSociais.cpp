@@ -16,7 +16,7 @@ constexpr TMetodoCatalogo kMetodos[] = {
     {"GerarStatusOnline", [] { return BoolToStr(TFakeData::RedesSociais()->StatusOnline()); }},
     {"GerarURL", [] { return TFakeData::RedesSociais()->LinkConteudo(""); }},
     {"GerarPerfilRedeSocial", [] {
-         if (auto* c = ContextoRegistroAtivo()) return "@" + c->Pessoa().Usuario;
+         if (auto* c = ContextoRegistroAtivo()) return "@" + c->Usuario();
          const std::string nome = TFakeData::Pessoas()->Nome(false);
          return TFakeData::RedesSociais()->PerfilRedeSocial(nome, "");
      }},

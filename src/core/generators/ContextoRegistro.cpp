@@ -17,6 +17,8 @@ constexpr uint64_t kParteLugar = 0x6c75676172000001ULL;
 constexpr uint64_t kParteEndereco = 0x656e646572000002ULL;
 constexpr uint64_t kPartePessoa = 0x706573736f000003ULL;
 constexpr uint64_t kParteEmpresa = 0x656d707265000004ULL;
+constexpr uint64_t kParteCEP = 0x6365700000000005ULL;
+constexpr uint64_t kParteUsuario = 0x7573756172000006ULL;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ TContextoRegistro::TContextoRegistro(uint64_t ChaveTabela) : FChave(ChaveTabela)
 void TContextoRegistro::IrParaLinha(int64_t linha) {
     if (linha == FLinha) return;
     FLinha = linha;
-    FTemLugar = FTemEndereco = FTemPessoa = FTemEmpresa = false;
+    FTemLugar = FTemEndereco = FTemPessoa = FTemEmpresa = FTemCEP = FTemUsuario = false;
 }
 
 template <class F>
@@ -45,7 +47,6 @@ const TLugarRegistro& TContextoRegistro::Lugar() {
         Sortear(kParteLugar, [this] {
             FLugar.UF = SortearUF();
             FLugar.Municipio = &SortearMunicipio(FLugar.UF);
-            FLugar.CEP = SortearCEP(FLugar.UF, true);
             FLugar.DDD = SortearDDD(FLugar.UF);
         });
         FTemLugar = true;
@@ -80,12 +81,10 @@ const TPessoaRegistro& TContextoRegistro::Pessoa() {
                 ultimo = SortearSobrenome();
                 p.NomeCompleto.append(" ").append(ultimo);
             }
-            // E-mail and handle from the first name and the last surname.
-            std::string curto = p.PrimeiroNome;
-            curto.append(" ").append(ultimo);
-            p.Email = TFakeDataPessoas::Email(curto);
-            const std::string perfil = TFakeDataPessoas::PerfilRedeSocial(curto, "instagram");
-            p.Usuario = perfil.substr(1);
+            // The e-mail (and the handle) from the first name and the last surname.
+            FNomeCurto = p.PrimeiroNome;
+            FNomeCurto.append(" ").append(ultimo);
+            p.Email = TFakeDataPessoas::Email(FNomeCurto);
             p.Nascimento = TFakeDataPessoas::DataNascimento(18, 80);
             p.CPF = CPFDaRegiao(regiao, true);
         });
@@ -112,6 +111,24 @@ const TEmpresaRegistro& TContextoRegistro::Empresa() {
     return FEmpresa;
 }
 
+const std::string& TContextoRegistro::CEP() {
+    if (!FTemCEP) {
+        const int uf = Lugar().UF;
+        Sortear(kParteCEP, [this, uf] { FCEP = SortearCEP(uf, true); });
+        FTemCEP = true;
+    }
+    return FCEP;
+}
+
+const std::string& TContextoRegistro::Usuario() {
+    if (!FTemUsuario) {
+        Pessoa();
+        Sortear(kParteUsuario, [this] { FUsuario = TFakeDataPessoas::PerfilRedeSocial(FNomeCurto, "instagram").substr(1); });
+        FTemUsuario = true;
+    }
+    return FUsuario;
+}
+
 const dados::brasil::TUF& TContextoRegistro::UF() { return UFPorIndice(Lugar().UF); }
 
 std::string TContextoRegistro::EnderecoCompleto() {
@@ -122,7 +139,7 @@ std::string TContextoRegistro::EnderecoCompleto() {
     r.append(e.Logradouro).append(", ").append(e.Numero);
     if (!e.Complemento.empty()) r.append(", ").append(e.Complemento);
     r.append(" - ").append(e.Bairro).append(", ").append(l.Municipio->Nome).append(" - ");
-    r.append(UF().Sigla).append(", CEP ").append(l.CEP);
+    r.append(UF().Sigla).append(", CEP ").append(CEP());
     return r;
 }
 

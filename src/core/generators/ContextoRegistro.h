@@ -22,7 +22,6 @@ namespace tessarine {
 struct TLugarRegistro {
     int UF = 0;  // index in dados::brasil::UFs()
     const dados::brasil::TMunicipio* Municipio = nullptr;
-    std::string CEP;  // "NNNNN-NNN"
     std::string_view DDD;
 };
 
@@ -35,7 +34,6 @@ struct TPessoaRegistro {
     std::string PrimeiroNome;
     std::string NomeCompleto;
     std::string Email;
-    std::string Usuario;  // the social-network handle, without "@"
     TDateTime Nascimento = 0;
     std::string CPF;  // formatted; its ninth digit is the fiscal region of the row's UF
 };
@@ -62,6 +60,10 @@ public:
     const TEnderecoRegistro& Endereco();
     const TPessoaRegistro& Pessoa();
     const TEmpresaRegistro& Empresa();
+    // The row's CEP ("NNNNN-NNN", in the UF's ranges) and the person's social-network handle
+    // (without "@"), each drawn only when a column asks for it.
+    const std::string& CEP();
+    const std::string& Usuario();
 
     // "street, number[, complement] - neighbourhood, city - UF, CEP NNNNN-NNN" of the row.
     std::string EnderecoCompleto();
@@ -73,7 +75,10 @@ private:
 
     uint64_t FChave;
     int64_t FLinha = -1;
-    bool FTemLugar = false, FTemEndereco = false, FTemPessoa = false, FTemEmpresa = false;
+    bool FTemLugar = false, FTemEndereco = false, FTemPessoa = false, FTemEmpresa = false, FTemCEP = false,
+         FTemUsuario = false;
+    std::string FCEP, FUsuario;
+    std::string FNomeCurto;  // first name and last surname, for the e-mail and the handle
     TLugarRegistro FLugar;
     TEnderecoRegistro FEndereco;
     TPessoaRegistro FPessoa;
