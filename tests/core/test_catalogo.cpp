@@ -27,10 +27,13 @@ TEST(Catalogo, DropDownEntries) {
     EXPECT_EQ(cats[11], "Pessoas");
 
     const auto pessoas = ItensMetodos("Pessoas");
-    ASSERT_EQ(pessoas.size(), 11u);
+    ASSERT_EQ(pessoas.size(), 14u);
     EXPECT_EQ(pessoas[0], "");
     EXPECT_EQ(pessoas[1], "GerarNome");
     EXPECT_EQ(pessoas[10], "GerarPerfilRedeSocial");
+    // The methods added later come after the specified ones.
+    EXPECT_EQ(pessoas[11], "GerarSexo");
+    EXPECT_EQ(pessoas[13], "GerarNomeCompletoFeminino");
 
     for (const char* outro : {"pessoas", "", "Pessoas ", "Xyz"}) EXPECT_EQ(ItensMetodos(outro), std::vector<std::string>{""});
 }
@@ -39,7 +42,7 @@ TEST(Catalogo, DispatchOutOfRangeGivesEmptyText) {
     struct Caso {
         int categoria, metodo;
     };
-    for (const Caso c : {Caso{0, 5}, Caso{5, 0}, Caso{16, 1}, Caso{-1, 1}, Caso{11, -3}, Caso{11, 11}, Caso{11, 1000}})
+    for (const Caso c : {Caso{0, 5}, Caso{5, 0}, Caso{16, 1}, Caso{-1, 1}, Caso{11, -3}, Caso{11, 14}, Caso{11, 1000}})
         EXPECT_EQ(GerarValorMetodo(c.categoria, c.metodo), "") << c.categoria << "." << c.metodo;
     const size_t enderecos = CategoriasCatalogo()[4].Metodos.size();
     EXPECT_EQ(GerarValorMetodo(5, static_cast<int>(enderecos) + 1), "");
@@ -66,16 +69,25 @@ TEST(Catalogo, FirstDispatchCreatesTheCategory) {
 }
 
 TEST(Catalogo, EveryCategoryHasItsMethods) {
-    const size_t esperado[] = {12, 13, 8, 15, 9, 17, 16, 16, 23, 13, 10, 18, 17, 12, 10};
+    // The specified methods keep their numbers; the ones added later are appended after them.
+    const size_t especificados[] = {12, 13, 8, 15, 9, 17, 16, 16, 23, 13, 10, 18, 17, 12, 10};
+    const std::vector<std::vector<std::string_view>> acrescentados = {
+        {}, {"GerarCNPJAlfanumerico"}, {}, {"GerarInscricaoEstadualUF"}, {"GerarCodigoMunicipioIBGE"}, {},
+        {"GerarPixCopiaECola"}, {}, {}, {}, {"GerarSexo", "GerarNomeFeminino", "GerarNomeCompletoFeminino"},
+        {}, {}, {}, {}};
     const auto cats = CategoriasCatalogo();
-    size_t total = 0;
+    size_t total = 0, totalEspecificados = 0;
     for (size_t i = 0; i < cats.size(); ++i) {
-        EXPECT_EQ(cats[i].Metodos.size(), esperado[i]) << cats[i].Nome;
+        EXPECT_EQ(cats[i].Metodos.size(), especificados[i] + acrescentados[i].size()) << cats[i].Nome;
+        for (size_t k = 0; k < acrescentados[i].size(); ++k)
+            EXPECT_EQ(cats[i].Metodos[especificados[i] + k].Nome, acrescentados[i][k]) << cats[i].Nome;
+        totalEspecificados += especificados[i];
         total += cats[i].Metodos.size();
         for (const auto& m : cats[i].Metodos) {
             EXPECT_TRUE(m.Nome.starts_with("Gerar")) << cats[i].Nome << "." << m.Nome;
             EXPECT_EQ(NumeroMetodo(static_cast<int>(i) + 1, m.Nome), &m - cats[i].Metodos.data() + 1);
         }
     }
-    EXPECT_EQ(total, 209u);
+    EXPECT_EQ(totalEspecificados, 209u);
+    EXPECT_EQ(total, 216u);
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/catalog/Catalogo.h"
+#include "core/catalog/Invalidos.h"
 #include "core/generators/FakeDataGenerator.h"
 #include "support/Formas.h"
 #include "support/LocalePtBR.h"
@@ -228,6 +229,18 @@ TEST_F(Documentos, CatalogoFormaDeCadaMetodo) {
              for (const auto& c : cartorios)
                  if (StartsWith(resto, c + " de ") && locais.count(resto.substr(c.size() + 4))) return true;
              return false;
+         }},
+        {"GerarCNPJAlfanumerico",
+         [&](const std::string& v) {
+             // "XX.XXX.XXX/XXXX-99": 12 of 0-9 and A-Z, a letter among them, numeric check digits.
+             if (v.size() != 18 || v[2] != '.' || v[6] != '.' || v[10] != '/' || v[15] != '-') return false;
+             bool letra = false;
+             for (const size_t i : {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14}) {
+                 const char c = v[i];
+                 if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+                 letra |= c >= 'A';
+             }
+             return letra && Casa(v.substr(16), "99") && DigitosVerificadoresValidos(cat, 14, v);
          }},
     };
     ASSERT_EQ(ItensMetodos("Documentos").size(), std::size(casos) + 1);

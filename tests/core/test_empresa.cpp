@@ -10,6 +10,8 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/generators/FakeDataGenerator.h"
+#include "core/generators/InscricaoEstadual.h"
+#include "core/generators/dados/DadosBrasil.h"
 #include "core/generators/dados/DadosEmpresa.h"
 #include "support/Formas.h"
 
@@ -197,6 +199,13 @@ TEST(EmpresaCatalogo, EveryMethodOverManyDraws) {
         {"GerarMatricula", [](const std::string& v) { return v.size() == 9 && SoDigitos(v); }},
         {"GerarSetor", [](const std::string& v) { return Contem(kSetores, v); }},
         {"GerarWebsite", EhWebsite},
+        // Appended after the specified methods: valid by the rule of some UF.
+        {"GerarInscricaoEstadualUF",
+         [](const std::string& v) {
+             for (const auto& uf : dados::brasil::UFs())
+                 if (InscricaoEstadualValida(uf.Sigla, v)) return true;
+             return false;
+         }},
     };
     const int categoria = NumeroCategoria("Empresa");
     ASSERT_EQ(categoria, 4);

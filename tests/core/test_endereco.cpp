@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
+#include "core/generators/Brasil.h"
 #include "core/generators/FakeDataGenerator.h"
 #include "support/Formas.h"
 
@@ -91,6 +92,9 @@ TEST(EnderecoCatalogo, EveryMethodOverManyDraws) {
         {"GerarCEP", EhCEPFormatado},
         {"GerarEnderecoCompleto", EhEnderecoCompleto},
         {"GerarPais", [](const std::string& v) { return Contem(kPaisesEndereco, v); }},
+        // Appended after the specified methods: a real municipality's code.
+        {"GerarCodigoMunicipioIBGE",
+         [](const std::string& v) { return v.size() == 7 && SoDigitos(v) && MunicipioPorCodigo(std::stoul(v)); }},
     };
     const int categoria = NumeroCategoria("Endereco");
     ASSERT_EQ(categoria, 5);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -132,6 +133,16 @@ TEST_F(Financas, CatalogoFormaDeCadaMetodo) {
              return false;
          }},
         {"GerarPercentualVariacao", percentual(-5, 5)},
+        // Appended after the specified methods: the CRC of the static payload closes it.
+        {"GerarPixCopiaECola",
+         [](const std::string& v) {
+             if (v.size() < 60 || !StartsWith(v, "000201010211") || v.find("0014br.gov.bcb.pix") == std::string::npos)
+                 return false;
+             const std::string corpo = v.substr(0, v.size() - 4);
+             char crc[5];
+             std::snprintf(crc, sizeof crc, "%04X", TFakeDataFinancas::CRC16(corpo));
+             return EndsWith(corpo, "6304") && v.substr(v.size() - 4) == crc;
+         }},
     };
     ASSERT_EQ(ItensMetodos("Financas").size(), std::size(casos) + 1);
     for (size_t m = 0; m < std::size(casos); ++m) {

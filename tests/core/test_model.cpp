@@ -384,3 +384,85 @@ TEST(CodificacaoTexto, Windows1252OuUTF8ComBOM) {
     EXPECT_EQ(DecodificarTextoArquivo("\xFE\xFF\xD8\x3D\x00" "a"sv), "\xEF\xBF\xBD" "a");
     EXPECT_EQ(DecodificarTextoArquivo("\xFF\xFE" "a"sv), "\xEF\xBF\xBD");  // dangling byte
 }
+
+// --- the optional members added later: RegistrosCoerentes and PercentualInvalidos ----------
+
+TEST(TemplateOpcional, SemOsMembrosNovosOsBytesNaoMudam) {
+    // A template that never used them is written and read exactly as before.
+    TTabelaFake t;
+    TCampoConfig* c = t.AdicionarCampo();
+    c->Nome = "cpf";
+    c->CategoriaID = 2;
+    c->MetodoID = 1;
+    c->SetConfigurado(true);
+    const std::string texto = t.TextoTemplate();
+    EXPECT_EQ(texto.find("RegistrosCoerentes"), std::string::npos);
+    EXPECT_EQ(texto.find("PercentualInvalidos"), std::string::npos);
+
+    TTabelaFake lido;
+    lido.RegistrosCoerentes = true;  // a load replaces what was there
+    ASSERT_EQ(ErroAoCarregar(lido, TemplateValido(json::array({CampoValido("a")})).dump()), "");
+    EXPECT_FALSE(lido.RegistrosCoerentes);
+    EXPECT_EQ(lido.Campos[0]->PercentualInvalidos, 0);
+}
+
+TEST(TemplateOpcional, IdaEVoltaComOsMembros) {
+    TTabelaFake t;
+    t.RegistrosCoerentes = true;
+    TCampoConfig* c = t.AdicionarCampo();
+    c->Nome = "cpf";
+    c->CategoriaID = 2;
+    c->MetodoID = 1;
+    c->PercentualInvalidos = 15;
+    c->SetConfigurado(true);
+    TCampoConfig* d = t.AdicionarCampo();
+    d->Nome = "nome";
+    d->ValorPadrao = "x";
+    d->SetConfigurado(true);
+    const std::string texto = t.TextoTemplate();
+    // Appended at the end of their objects.
+    EXPECT_NE(texto.find("\"Configurado\":true,\"PercentualInvalidos\":15}"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("],\"RegistrosCoerentes\":true}\r\n"), std::string::npos) << texto;
+
+    TTabelaFake lido;
+    ASSERT_EQ(ErroAoCarregar(lido, t.BytesTemplate()), "");
+    EXPECT_TRUE(lido.RegistrosCoerentes);
+    EXPECT_EQ(lido.Campos[0]->PercentualInvalidos, 15);
+    EXPECT_EQ(lido.Campos[1]->PercentualInvalidos, 0);
+    EXPECT_EQ(lido.BytesTemplate(), t.BytesTemplate());
+
+    lido.Campos[0]->Limpar();
+    EXPECT_EQ(lido.Campos[0]->PercentualInvalidos, 0);
+}
+
+TEST(TemplateOpcional, ValoresRecusados) {
+    const std::string prefixo = "Erro ao carregar template: ";
+    auto comPercentual = [](json valor) {
+        json c = CampoValido("a");
+        c["PercentualInvalidos"] = std::move(valor);
+        return TemplateValido(json::array({c})).dump();
+    };
+    auto comCoerentes = [](json valor) {
+        json t = TemplateValido(json::array({CampoValido("a")}));
+        t["RegistrosCoerentes"] = std::move(valor);
+        return t.dump();
+    };
+    const std::string percentual = prefixo + "Valor 'PercentualInvalidos' deve ser um número inteiro de 0 a 100";
+    const std::string coerentes = prefixo + "Valor 'RegistrosCoerentes' não é true nem false";
+    const std::pair<std::string, std::string> casos[] = {
+        {comPercentual(101), percentual},     {comPercentual(-1), percentual},
+        {comPercentual("30"), percentual},    {comPercentual(2.5), percentual},
+        {comPercentual(nullptr), percentual}, {comCoerentes(1), coerentes},
+        {comCoerentes("true"), coerentes},    {comCoerentes(nullptr), coerentes},
+    };
+    for (const auto& [bytes, erro] : casos) {
+        TTabelaFake t;
+        EXPECT_EQ(ErroAoCarregar(t, bytes), erro) << bytes;
+    }
+    // The ends of the range are accepted.
+    for (const int p : {0, 100}) {
+        TTabelaFake t;
+        EXPECT_EQ(ErroAoCarregar(t, comPercentual(p)), "");
+        EXPECT_EQ(t.Campos[0]->PercentualInvalidos, p);
+    }
+}

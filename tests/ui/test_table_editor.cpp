@@ -299,7 +299,7 @@ private slots:
         QVERIFY(!Form(*e).cbxMetodo()->isEnabled());
         Escolher(Form(*e).cbxCategoria(), "Pessoas");
         QVERIFY(Form(*e).cbxMetodo()->isEnabled() && Form(*e).lblMetodo()->isEnabled());
-        QCOMPARE(Form(*e).cbxMetodo()->count(), 11);
+        QCOMPARE(Form(*e).cbxMetodo()->count(), 14);  // the empty entry, 10 specified, 3 appended
         QCOMPARE(Form(*e).cbxMetodo()->itemText(0), QString());
         TCampoConfig* nome = e->Tabela().GetCampo("nome");
         QVERIFY(!nome->Configurado());  // choosing a category stores nothing

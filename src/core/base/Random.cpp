@@ -48,6 +48,11 @@ uint64_t Misturar(uint64_t x) {
 
 uint32_t RandomNext32() { return g_rng.next(); }
 
+void RestaurarRandom(const TEstadoRandom& estado) {
+    g_rng.state = estado.Estado;
+    g_rng.inc = estado.Incremento;
+}
+
 int Random(int n) {
     const uint32_t r = g_rng.next();
     // Signed product keeps negative ranges in [n, 0) instead of wrapping.

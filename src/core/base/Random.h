@@ -36,6 +36,10 @@ uint64_t ChaveTexto(std::string_view texto);
 // The next raw 32-bit output.
 uint32_t RandomNext32();
 
+// Puts back only the sequence of a saved state (the seed in force stays): to draw
+// something aside and come back to the same sequence.
+void RestaurarRandom(const TEstadoRandom& estado);
+
 // A random version-4 UUID written as 32 upper-case hexadecimal digits grouped
 // 8-4-4-4-12 and separated by "-", without braces. The bytes come from the operating
 // system's random source (unique across processes); with a fixed seed they come from

@@ -1,12 +1,19 @@
 #include "core/generators/FakeDataGenerator.h"
 #include "core/catalog/Metodos.h"
+#include "core/generators/ContextoRegistro.h"
 
 namespace tessarine {
 namespace {
 
 constexpr TMetodoCatalogo kMetodos[] = {
-    {"GerarCPF", [] { return TFakeData::Documentos()->CPF(true); }},
-    {"GerarCNPJ", [] { return TFakeData::Documentos()->CNPJ(true); }},
+    {"GerarCPF", [] {
+         if (auto* c = ContextoRegistroAtivo()) return c->Pessoa().CPF;
+         return TFakeData::Documentos()->CPF(true);
+     }},
+    {"GerarCNPJ", [] {
+         if (auto* c = ContextoRegistroAtivo()) return c->Empresa().CNPJ;
+         return TFakeData::Documentos()->CNPJ(true);
+     }},
     {"GerarRG", [] { return TFakeData::Documentos()->RG(true); }},
     {"GerarCNH", [] { return TFakeData::Documentos()->CNH(); }},
     {"GerarPIS", [] { return TFakeData::Documentos()->PIS(true); }},
@@ -18,6 +25,11 @@ constexpr TMetodoCatalogo kMetodos[] = {
     {"GerarLinhaDigitavelBoleto", [] { return TFakeData::Documentos()->LinhaDigitavelBoleto(""); }},
     {"GerarCodigoRastreio", [] { return TFakeData::Documentos()->CodigoRastreio(); }},
     {"GerarCertidaoNascimento", [] { return TFakeData::Documentos()->CertidaoNascimento(); }},
+    // Appended after the specified methods.
+    {"GerarCNPJAlfanumerico", [] {
+         if (auto* c = ContextoRegistroAtivo()) return c->Empresa().CNPJAlfanumerico;
+         return TFakeData::Documentos()->CNPJAlfanumerico(true);
+     }},
 };
 
 }  // namespace

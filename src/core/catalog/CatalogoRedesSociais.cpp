@@ -1,5 +1,6 @@
 #include "core/generators/FakeDataGenerator.h"
 #include "core/catalog/Metodos.h"
+#include "core/generators/ContextoRegistro.h"
 
 namespace tessarine {
 namespace {
@@ -15,6 +16,7 @@ constexpr TMetodoCatalogo kMetodos[] = {
     {"GerarStatusOnline", [] { return BoolToStr(TFakeData::RedesSociais()->StatusOnline()); }},
     {"GerarURL", [] { return TFakeData::RedesSociais()->LinkConteudo(""); }},
     {"GerarPerfilRedeSocial", [] {
+         if (auto* c = ContextoRegistroAtivo()) return "@" + c->Usuario();
          const std::string nome = TFakeData::Pessoas()->Nome(false);
          return TFakeData::RedesSociais()->PerfilRedeSocial(nome, "");
      }},

@@ -69,6 +69,24 @@ std::string TFakeDataDocumentos::DigitosCNPJ(std::string_view Digits) {
     return {ParaCaractere(d1), ParaCaractere(d2)};
 }
 
+std::string TFakeDataDocumentos::DigitosCNPJAlfanumerico(std::string_view Base) {
+    static constexpr int kPesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    static constexpr int kPesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
+    if (Base.size() != 12) throw std::invalid_argument("A base do CNPJ alfanumérico deve ter 12 caracteres");
+    int soma1 = 0, soma2 = 0;
+    for (size_t i = 0; i < 12; ++i) {
+        const char c = Base[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')))
+            throw std::invalid_argument("'" + std::string(1, c) + "' não é um caractere válido de CNPJ");
+        const int valor = c - 48;
+        soma1 += valor * kPesos1[i];
+        soma2 += valor * kPesos2[i];
+    }
+    const int d1 = Modulo11(soma1);
+    const int d2 = Modulo11(soma2 + d1 * 2);
+    return {ParaCaractere(d1), ParaCaractere(d2)};
+}
+
 char TFakeDataDocumentos::DigitoRG(std::string_view Digits) {
     static constexpr int kPesos[] = {9, 8, 7, 6, 5, 4, 3, 2};
     const int r = SomaPonderada(Digits, kPesos) % 11;
@@ -148,6 +166,25 @@ std::string TFakeDataDocumentos::CNPJ(bool Formatado) {
     r.reserve(18);
     r.append(base, 0, 2).append(".").append(base, 2, 3).append(".").append(base, 5, 3).append("/");
     r.append(base, 8, 4).append("-").append(dv);
+    return r;
+}
+
+std::string TFakeDataDocumentos::CNPJAlfanumerico(bool Formatado) {
+    static constexpr std::string_view kSimbolos = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    char base[12];
+    bool letra = false;
+    for (char& c : base) {
+        c = kSimbolos[static_cast<size_t>(Random(36))];
+        letra |= c >= 'A';
+    }
+    if (!letra) base[Random(12)] = LetraAleatoria();
+    const std::string_view b(base, 12);
+    const std::string dv = DigitosCNPJAlfanumerico(b);
+    std::string r;
+    r.reserve(18);
+    if (!Formatado) return r.append(b).append(dv);
+    r.append(b.substr(0, 2)).append(".").append(b.substr(2, 3)).append(".").append(b.substr(5, 3)).append("/");
+    r.append(b.substr(8, 4)).append("-").append(dv);
     return r;
 }
 

@@ -11,9 +11,17 @@ public:
     static std::string DigitosModulo11(std::string_view Digits, int Peso);
     static std::string DigitosCPF(std::string_view Digits);
     static std::string DigitosCNPJ(std::string_view Digits);
+    // Check digits of an alphanumeric CNPJ (the Receita Federal rule in force since July
+    // 2026): the 12 characters 0-9 or A-Z are each worth their ASCII code minus 48, then
+    // the modulo-11 weights of the numeric CNPJ; the digits are always numeric. A numeric
+    // base gives the same digits as DigitosCNPJ.
+    static std::string DigitosCNPJAlfanumerico(std::string_view Base);
 
     static std::string CPF(bool Formatado);
     static std::string CNPJ(bool Formatado);
+    // 12 characters of 0-9 and A-Z (at least one letter) and the two check digits;
+    // formatted like the CNPJ ("12.ABC.345/01DE-35").
+    static std::string CNPJAlfanumerico(bool Formatado);
     static std::string RG(bool Formatado);
     static std::string CNH();
     static std::string PIS(bool Formatado);

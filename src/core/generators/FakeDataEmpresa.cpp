@@ -227,10 +227,7 @@ std::string TFakeDataEmpresa::Matricula() {
 
 std::string TFakeDataEmpresa::Setor() { return std::string(kSetores[Random(10)]); }
 
-std::string TFakeDataEmpresa::Website() {
-    // Host name: the trade name lower-cased, accents folded, and every character outside
-    // a-z, 0-9 and "-" dropped (blanks and dots included), so the address is plain ASCII.
-    const std::string nome = NomeFantasia(RazaoSocial());
+std::string TFakeDataEmpresa::Host(std::string_view nome) {
     bool ascii = true;
     for (char c : nome)
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -242,12 +239,20 @@ std::string TFakeDataEmpresa::Website() {
     for (char c : host)
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-') host[n++] = c;
     host.resize(n);
+    return host;
+}
 
+std::string TFakeDataEmpresa::Website() {
+    // Host name: the trade name lower-cased, accents folded, and every character outside
+    // a-z, 0-9 and "-" dropped (blanks and dots included), so the address is plain ASCII.
+    const std::string host = Host(NomeFantasia(RazaoSocial()));
     const std::string_view dominio = kDominios[Random(5)];
     std::string r;
     r.reserve(4 + host.size() + dominio.size());
     r.append("www.").append(host).append(dominio);
     return r;
 }
+
+std::string_view TFakeDataEmpresa::FinalDominio() { return kDominios[Random(5)]; }
 
 }  // namespace tessarine

@@ -38,6 +38,11 @@ public:
     static std::string Setor();
     // "www." + an ASCII host name made from a fresh trade name + a domain ending.
     static std::string Website();
+    // The host name Website makes of a trade name: lower case, accents folded, only a-z,
+    // 0-9 and "-" kept.
+    static std::string Host(std::string_view NomeFantasia);
+    // One of the domain endings Website draws (".com.br", ".net", ...).
+    static std::string_view FinalDominio();
 
     inline static TStringList FSobrenomes;
 

@@ -1,8 +1,13 @@
 #include "core/generators/FakeDataFinancas.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 
+#include "core/base/Acentos.h"
+#include "core/generators/Brasil.h"
 #include "core/generators/FakeDataDocumentos.h"
+#include "core/generators/FakeDataPessoas.h"
 #include "core/generators/dados/DadosDDD.h"
 #include "core/generators/dados/DadosFinancas.h"
 
@@ -252,6 +257,93 @@ std::string TFakeDataFinancas::TipoConta() {
 
 std::string TFakeDataFinancas::CodigoBanco() {
     return std::string(kCodigosBanco[Random(10)]);
+}
+
+namespace {
+
+// An EMV field: ID, two-digit length, value.
+void CampoEMV(std::string& out, std::string_view id, std::string_view valor) {
+    out.append(id);
+    out.push_back(static_cast<char>('0' + valor.size() / 10));
+    out.push_back(static_cast<char>('0' + valor.size() % 10));
+    out.append(valor);
+}
+
+// Upper-case ASCII letters, digits and blanks, at most `maximo` characters.
+std::string TextoBRCode(std::string_view texto, size_t maximo) {
+    std::string r;
+    for (const char c : RemoveAcento(texto)) {
+        if (r.size() == maximo) break;
+        if (c >= 'a' && c <= 'z') r.push_back(static_cast<char>(c - 32));
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') r.push_back(c);
+    }
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+
+}  // namespace
+
+uint16_t TFakeDataFinancas::CRC16(std::string_view Dados) {
+    uint16_t crc = 0xFFFF;
+    for (const char c : Dados) {
+        crc ^= static_cast<uint16_t>(static_cast<unsigned char>(c) << 8);
+        for (int i = 0; i < 8; ++i) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
+    }
+    return crc;
+}
+
+std::string TFakeDataFinancas::PixCopiaECola(std::string_view Chave, std::string_view Nome, std::string_view Cidade,
+                                             std::string_view Valor) {
+    if (Chave.empty() || Chave.size() > 77) throw std::invalid_argument("Chave Pix deve ter de 1 a 77 caracteres");
+    std::string conta;
+    CampoEMV(conta, "00", "br.gov.bcb.pix");
+    CampoEMV(conta, "01", Chave);
+    std::string p;
+    p.reserve(160);
+    CampoEMV(p, "00", "01");
+    CampoEMV(p, "01", "11");
+    CampoEMV(p, "26", conta);
+    CampoEMV(p, "52", "0000");
+    CampoEMV(p, "53", "986");
+    if (!Valor.empty()) CampoEMV(p, "54", Valor);
+    CampoEMV(p, "58", "BR");
+    CampoEMV(p, "59", TextoBRCode(Nome, 25));
+    CampoEMV(p, "60", TextoBRCode(Cidade, 15));
+    CampoEMV(p, "62", "0503***");
+    p.append("6304");
+    char crc[5];
+    std::snprintf(crc, sizeof crc, "%04X", CRC16(p));
+    p.append(crc, 4);
+    return p;
+}
+
+std::string TFakeDataFinancas::ValorPixOpcional() {
+    if (Random(2) != 0) return {};
+    const int centavos = Random(99999) + 100;
+    std::string r = IntToStr(centavos / 100);
+    r.push_back('.');
+    r.push_back(static_cast<char>('0' + centavos / 10 % 10));
+    r.push_back(static_cast<char>('0' + centavos % 10));
+    return r;
+}
+
+std::string TFakeDataFinancas::PixCopiaEColaAleatorio() {
+    const int uf = SortearUF();
+    const bool feminino = Random(2) == 0;
+    std::string nome(SortearPrimeiroNome(feminino));
+    nome.append(" ").append(SortearSobrenome());
+    std::string chave;
+    switch (Random(4)) {
+        case 0: chave = CPFDaRegiao(UFPorIndice(uf).RegiaoFiscal, false); break;
+        case 1: chave = TFakeDataPessoas::Email(nome); break;
+        case 2:
+            chave = "+55";
+            chave.append(SortearDDD(uf)).push_back('9');
+            AcrescentarDigitos(chave, 8);
+            break;
+        default: chave = LowerCase(NovoUUIDv4()); break;
+    }
+    return PixCopiaECola(chave, nome, SortearMunicipio(uf).Nome, ValorPixOpcional());
 }
 
 std::string TFakeDataFinancas::PIX() {

@@ -50,10 +50,13 @@ std::string TFakeDataPessoas::NomeCompleto(bool Feminino) {
 }
 
 std::string TFakeDataPessoas::Telefone(bool Formatado) {
-    const std::string ddd(RandomItem(dados::kDDDs).Codigo);
+    return TelefoneComDDD(RandomItem(dados::kDDDs).Codigo, Formatado);
+}
+
+std::string TFakeDataPessoas::TelefoneComDDD(std::string_view ddd, bool Formatado) {
     std::string numero(1, static_cast<char>('0' + Random(4) + 2));
     AcrescentarDigitos(numero, 7);
-    if (!Formatado) return ddd + numero;
+    if (!Formatado) return std::string(ddd) + numero;
     std::string r;
     r.reserve(15);
     r.append("(").append(ddd).append(") ").append(numero, 0, 4).append("-").append(numero, 4, 4);
@@ -61,10 +64,13 @@ std::string TFakeDataPessoas::Telefone(bool Formatado) {
 }
 
 std::string TFakeDataPessoas::Celular(bool Formatado) {
-    const std::string ddd(RandomItem(dados::kDDDs).Codigo);
+    return CelularComDDD(RandomItem(dados::kDDDs).Codigo, Formatado);
+}
+
+std::string TFakeDataPessoas::CelularComDDD(std::string_view ddd, bool Formatado) {
     std::string numero = "9";
     AcrescentarDigitos(numero, 8);
-    if (!Formatado) return ddd + numero;
+    if (!Formatado) return std::string(ddd) + numero;
     std::string r;
     r.reserve(16);
     r.append("(").append(ddd).append(") ").append(numero, 0, 5).append("-").append(numero, 5, 4);

@@ -10,6 +10,9 @@ public:
     static std::string NomeCompleto(bool Feminino);
     static std::string Telefone(bool Formatado);
     static std::string Celular(bool Formatado);
+    // The same numbers with a given area code.
+    static std::string TelefoneComDDD(std::string_view DDD, bool Formatado);
+    static std::string CelularComDDD(std::string_view DDD, bool Formatado);
     static std::string Email(std::string_view Nome);
     static TDateTime DataNascimento(int IdadeMinima, int IdadeMaxima);
     static std::string PerfilRedeSocial(std::string_view Nome, std::string_view RedeSocial);

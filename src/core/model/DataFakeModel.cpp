@@ -260,6 +260,7 @@ void TCampoConfig::Limpar() {
     IsAutoIncrement = false;
     RemoverAcentos = false;
     AutoIncrementStart = 0;
+    PercentualInvalidos = 0;
     Charcase = 0;
     CategoriaID = 0;
     MetodoID = 0;
@@ -299,6 +300,7 @@ ordered_json TCampoConfig::ToJSONObject() const {
     if (ValorMaximo) o["ValorMaximo"] = *ValorMaximo;
     if (SomenteDigitos) o["SomenteDigitos"] = true;
     if (!NaoAntesDe.empty()) o["NaoAntesDe"] = NaoAntesDe;
+    if (PercentualInvalidos > 0) o["PercentualInvalidos"] = PercentualInvalidos;
     return o;
 }
 
@@ -327,6 +329,14 @@ void TCampoConfig::FromJSONObject(const json& JSONObj) {
     CategoriaID = LerInteiro(JSONObj, "CategoriaID");
     SetConfigurado(LerBooleano(JSONObj, "Configurado"));
     LerOpcoesDeValor(JSONObj, *this);
+    PercentualInvalidos = 0;
+    const auto invalidos = JSONObj.find("PercentualInvalidos");
+    if (invalidos != JSONObj.end()) {
+        int32_t p = -1;
+        if (!ComoInteiro32(*invalidos, p) || p < 0 || p > 100)
+            Falhar("Valor 'PercentualInvalidos' deve ser um número inteiro de 0 a 100");
+        PercentualInvalidos = p;
+    }
 }
 
 // ---- TTabelaFake --------------------------------------------------------------------
@@ -353,6 +363,7 @@ std::string TTabelaFake::TextoTemplate() const {
     ordered_json campos = ordered_json::array();
     for (const auto& c : Campos) campos.push_back(c->ToJSONObject());
     raiz["Campos"] = std::move(campos);
+    if (RegistrosCoerentes) raiz["RegistrosCoerentes"] = true;
     std::string texto = EscreverJSONCompacto(raiz);
     texto += "\r\n";
     return texto;
@@ -385,6 +396,9 @@ void TTabelaFake::CarregarTemplateDeBytes(std::string_view bytes) {
         Tabela = LerTexto(raiz, "Tabela");
         Operacao = LerInteiro(raiz, "Operacao");
         QtdRegistros = LerTexto(raiz, "QtdRegistros");
+        const auto coerentes = raiz.find("RegistrosCoerentes");
+        if (coerentes != raiz.end() && !coerentes->is_boolean()) Falhar("Valor 'RegistrosCoerentes' não é true nem false");
+        RegistrosCoerentes = coerentes != raiz.end() && coerentes->get<bool>();
         const json& campos = Exigir(raiz, "Campos");
         if (!campos.is_array()) Falhar("Valor 'Campos' não é uma lista");
 

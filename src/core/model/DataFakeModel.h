@@ -33,6 +33,11 @@ public:
     std::string Listagem;               // comma-separated candidate values
     int32_t MetodoID = 0;               // 1-based method number; 0 for none
     int32_t CategoriaID = 0;            // 1-based category number; 0 for none
+    // Share (0..100) of the values of a document method with check digits that are made
+    // to fail their check on purpose (AceitaPercentualInvalidos in core/catalog/Invalidos.h
+    // tells which methods take it); 0, the default, changes nothing. An optional member of
+    // the field object, written only when above 0.
+    int32_t PercentualInvalidos = 0;
 
     // Options beyond the template's members. Each is written to a file only when it
     // differs from its default, and a file without it reads as the default, so records
@@ -59,17 +64,18 @@ public:
     bool UsarMetodo() const { return CategoriaID > 0 && MetodoID > 0; }
     bool GetUsarMetodo() const { return UsarMetodo(); }
 
-    // Clears the user's choices; AutoIncrementStart becomes 0. Nome, TipoCampo and
-    // Configurado stay as they are, and so do the column's limits (Unico, TamanhoMaximo,
-    // Precisao, Escala, ValorMinimo, ValorMaximo), which describe the column itself.
+    // Clears the user's choices; AutoIncrementStart and PercentualInvalidos become 0. Nome,
+    // TipoCampo and Configurado stay as they are, and so do the column's limits (Unico,
+    // TamanhoMaximo, Precisao, Escala, ValorMinimo, ValorMaximo), which describe the column itself.
     void Limpar();
 
     // The record as a template field object, members in file order.
     nlohmann::ordered_json ToJSONObject() const;
     // Fills the record from a template field object. Throws std::runtime_error at the
     // first required member that is missing ("Value 'X' not found") or of the wrong
-    // type, or at an optional member with a wrong value; the members read before it are
-    // already stored. Optional members that are absent take their defaults.
+    // type, or at an optional member with a wrong value (PercentualInvalidos must be an
+    // integer from 0 to 100); the members read before it are already stored. Optional
+    // members that are absent take their defaults.
     void FromJSONObject(const nlohmann::json& JSONObj);
 
 private:
@@ -89,6 +95,11 @@ public:
     std::string Tabela;
     int32_t Operacao = 0;
     std::string QtdRegistros;
+    // Coherent rows: within one row, the address, person, company and document methods
+    // describe one real place, one person and one company (core/generators/ContextoRegistro.h).
+    // Off by default; an optional top-level member of the template ("RegistrosCoerentes":
+    // true), written only when on, so a template without it reads and generates as before.
+    bool RegistrosCoerentes = false;
 
     // Appends a record with an empty name and returns it.
     TCampoConfig* AdicionarCampo();

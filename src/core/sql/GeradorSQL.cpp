@@ -8,6 +8,8 @@
 #include "core/base/Acentos.h"
 #include "core/base/DateTime.h"
 #include "core/catalog/Catalogo.h"
+#include "core/catalog/Invalidos.h"
+#include "core/generators/ContextoRegistro.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/ClassificacaoSQL.h"
 #include "core/base/Conversoes.h"
@@ -171,6 +173,10 @@ TGeradorSQL::TGeradorSQL(const TTabelaFake& Tabela, std::string NomeTabela, TDia
 void TGeradorSQL::PrepararExecucao() {
     FColunas.clear();
     FCacheReferencias.clear();
+    // Coherent rows: the row's context is drawn from (seed, table, row) alone.
+    FContexto = FTabela.RegistrosCoerentes
+                    ? std::make_shared<TContextoRegistro>(ChaveTexto(FNomeOriginal + "\x1e" "registro"))
+                    : nullptr;
     // Every reference query is checked before any of them runs.
     for (const auto& p : FTabela.Campos) {
         const TCampoConfig& c = *p;
@@ -192,6 +198,8 @@ void TGeradorSQL::PrepararExecucao() {
         col.Chave = ChaveTexto(FNomeOriginal + '\x1f' + c.Nome);
         col.Tipada = c.TemOpcoesDeValor();
         col.Tipo = ClassificarTipo(c.TipoCampo);
+        col.Invalidavel = !c.IsAutoIncrement && c.UsarMetodo() && c.PercentualInvalidos > 0 &&
+                          AceitaPercentualInvalidos(c.CategoriaID, c.MetodoID);
         // Each reference query runs once per run; its rows serve every pick.
         if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.ReferenciaSQL.empty()) {
             if (FReferencias == nullptr)
@@ -232,7 +240,13 @@ std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t c
     if (c.IsAutoIncrement) {
         valor = IntToStr(c.AutoIncrementStart + linha - 1);
     } else if (c.UsarMetodo()) {
-        valor = GerarValorMetodo(c.CategoriaID, c.MetodoID);
+        {
+            const TAtivacaoContexto contexto(FContexto.get(), linha);
+            valor = GerarValorMetodo(c.CategoriaID, c.MetodoID);
+        }
+        // Invalid on purpose: that share of the values fails its check digit.
+        if (col.Invalidavel && Random(100) < c.PercentualInvalidos)
+            InvalidarDigitoVerificador(c.CategoriaID, c.MetodoID, valor);
     } else if (col.Referencia != nullptr) {
         if (!col.Referencia->empty()) valor = RandomItem(*col.Referencia);
     } else if (!c.Listagem.empty()) {

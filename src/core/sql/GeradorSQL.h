@@ -3,6 +3,7 @@
 // statement and the final script of N statements.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,8 @@
 #include "core/model/DataFakeModel.h"
 
 namespace tessarine {
+
+class TContextoRegistro;
 
 // Where reference values come from: the database layer implements it.
 class IFonteReferencias {
@@ -133,6 +136,7 @@ private:
         std::unordered_set<std::string> Vistos;      // unique: keys of this run
         std::vector<TValorGerado> Fixados;           // PrepararUnicos
         int64_t PrimeiraFixada = 0;
+        bool Invalidavel = false;  // PercentualInvalidos > 0 on a method with check digits
     };
 
     void PrepararExecucao();
@@ -158,6 +162,8 @@ private:
     std::vector<std::string> FBrutos;
     std::vector<TValorGerado> FValores;
     std::vector<uint8_t> FEstado;  // 0 to do, 1 in progress, 2 done
+    // The row's shared place, person and company when the table asks for coherent rows.
+    std::shared_ptr<TContextoRegistro> FContexto;
 };
 
 }  // namespace tessarine

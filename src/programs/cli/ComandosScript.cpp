@@ -113,7 +113,7 @@ enum class Formato { SQL, CSV, JSONL };
 int Script(const std::vector<std::string>& args) {
     std::set<std::string> opcoes{"--template", "--tabela", "-n",      "--operacao", "--saida",
                                  "--semente",  "--dialeto", "--formato", "--parte"};
-    std::set<std::string> flags{"--executar", "--via-script"};
+    std::set<std::string> flags{"--executar", "--via-script", "--coerente"};
     AcrescentarOpcoesConexao(opcoes, flags);
     Argumentos a(args, opcoes, flags);
     if (!a.posicionais().empty()) throw ErroUso("O comando script não aceita argumentos além das opções.");
@@ -151,6 +151,7 @@ int Script(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         throw ErroExecucao(e.what());
     }
+    if (a.tem("--coerente")) modelo.RegistrosCoerentes = true;
     bool usaReferencia = false, algumConfigurado = false;
     for (const auto& c : modelo.Campos) {
         usaReferencia |= c->Configurado() && !c->IsAutoIncrement && !c->UsarMetodo() && !c->ReferenciaSQL.empty();
@@ -293,7 +294,7 @@ const Registrar r1({22, "template", "template --tabela T --saida ARQ [conexão]"
                     Template});
 const Registrar r2({24, "script",
                     "script --template ARQ --tabela T [-n N] [--operacao 0|1] [--saida ARQ] [--executar [--via-script]] "
-                    "[--formato sql|csv|jsonl] [--parte I/N] [--semente N] [--dialeto D] [conexão]",
+                    "[--formato sql|csv|jsonl] [--parte I/N] [--semente N] [--coerente] [--dialeto D] [conexão]",
                     "Gera o script final de N registros a partir de um template (qualquer N a partir de 1).",
                     std::string("  --template ARQ   o template (.sqltpl)\n"
                                 "  --tabela T       a tabela dos comandos\n"
@@ -308,6 +309,9 @@ const Registrar r2({24, "script",
                                 "                   dividir uma carga entre processos ou máquinas; use com --semente\n"
                                 "  --semente N      semente fixa: a mesma saída a cada execução; cada valor depende só\n"
                                 "                   da semente, da tabela, da coluna e do número da linha\n"
+                                "  --coerente       registros coerentes: em cada linha, endereço, telefone, pessoa,\n"
+                                "                   documentos e empresa descrevem um só município real, uma só\n"
+                                "                   pessoa e uma só empresa (como \"RegistrosCoerentes\" no template)\n"
                                 "  --dialeto D      o dialeto do script: generico (padrão sem conexão), sqlite,\n"
                                 "                   postgresql, mysql, firebird, sqlserver ou odbc; com conexão, o\n"
                                 "                   padrão é o do servidor. A primeira linha do script diz o dialeto.\n") +
