@@ -1,6 +1,7 @@
 // The commands of the "Preencher Banco" tab: the project file, the script and the fill.
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -156,6 +157,7 @@ bool TFramePreenchimento::Iniciar(bool executar) {
         connect(FTrabalho, &TTrabalhoPreenchimento::Falhou, this, &TFramePreenchimento::Falhou);
         AtualizarComandos();
         emit EstadoAlterado();
+        FRelogio.start();
         FTrabalho->Iniciar();
     });
 }
@@ -212,7 +214,10 @@ void TFramePreenchimento::Terminou(const TResultadoPreenchimento& r, const QStri
     if (!r.SequenciasAvancadas.empty())
         fim += QStringLiteral(", ") + Plural(static_cast<qint64>(r.SequenciasAvancadas.size()),
                                              QStringLiteral("sequência avançada"), QStringLiteral("sequências avançadas"));
-    fim += QStringLiteral(" (semente %1).").arg(r.Semente);
+    const double segundos = static_cast<double>(FRelogio.elapsed()) / 1000.0;
+    fim += QStringLiteral(" em %1 s, %2 (semente %3).")
+               .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(segundos, 'f', 1), Velocidade(total, segundos))
+               .arg(r.Semente);
     lblSituacao->setText(fim);
     if (!FExecutar) {
         edtSQL->setText(script);

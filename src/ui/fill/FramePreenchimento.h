@@ -5,6 +5,7 @@
 // checked with it and say so. Commands: open and save the project (.tessproj), write the
 // fill as one script into the "SQL" page, or execute it on a worker thread with progress
 // per table and overall and "Cancelar" (everything rolled back).
+#include <QElapsedTimer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -120,6 +121,7 @@ private:
     TTrabalhoPreenchimento* FTrabalho = nullptr;
     QStringList FTabelasDoTrabalho;
     qint64 FLinhasEsperadas = 0;
+    QElapsedTimer FRelogio;      // since the running job started
 };
 
 // "1.234.567" in the Brazilian way.
