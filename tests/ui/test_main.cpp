@@ -131,7 +131,7 @@ private slots:
         Ribbon* r = janela->rbnPrincipal;
         QCOMPARE(r->Abas().size(), 2);
         QCOMPARE(r->Abas()[0]->Titulo(), QStringLiteral("Banco de dados"));
-        QCOMPARE(Titulos(r->Abas()[0]->Grupos()), (QStringList{"Conexão", "Objetos", "Sobre"}));
+        QCOMPARE(Titulos(r->Abas()[0]->Grupos()), (QStringList{"Conexão", "Objetos", "Preenchimento", "Sobre"}));
         QCOMPARE(r->Abas()[1]->Titulo(), QStringLiteral("Ferramentas"));
         QCOMPARE(Titulos(r->Abas()[1]->Grupos()), (QStringList{"Ações", "Dados", "SQL", "Ajuda"}));
         QCOMPARE(Textos(janela->grpConexao->Botoes()), QStringList{"Conectar"});

@@ -26,6 +26,8 @@
 #include "ui/shell/Ribbon.h"
 #include "db/DataModule.h"
 #include "ui/editor/TableEditor.h"
+#include "ui/fill/FramePreenchimento.h"
+#include "ui/editor/GradeDados.h"
 #include "db/TextoQt.h"
 
 namespace tessarine {
@@ -78,6 +80,7 @@ TfrmMain::TfrmMain(TData_Module& dm, QWidget* pai, const QString& arquivoConfigu
     grpObjetos->setVisible(false);
     rbnPrincipal->DefinirAbaVisivel(tabFerramentas, false);
     AtualizarComandosFerramentas();
+    AtualizarComandoPreencher();
 }
 
 TfrmMain::~TfrmMain() {
@@ -88,6 +91,7 @@ TfrmMain::~TfrmMain() {
     pgcWizard->blockSignals(true);
     const QList<TFormTableEditor*> editores = std::exchange(FFormList, {});
     qDeleteAll(editores);
+    delete std::exchange(FFramePreenchimento, nullptr);
 }
 
 void TfrmMain::CriarRibbon() {
@@ -97,6 +101,10 @@ void TfrmMain::CriarRibbon() {
     grpObjetos = tabBancoDeDados->AdicionarGrupo(QStringLiteral("Objetos"));
     cmbTabelas = grpObjetos->AdicionarLista(QStringLiteral("Tabelas"), 200, false);
     btnAdicionar = grpObjetos->AdicionarBotao(QStringLiteral("Adicionar"), Icone(QStringLiteral("adicionar")));
+    grpPreencher = tabBancoDeDados->AdicionarGrupo(QStringLiteral("Preenchimento"));
+    btnPreencherBanco = grpPreencher->AdicionarBotao(
+        QStringLiteral("Preencher Banco"), Icone(QStringLiteral("executar")),
+        QStringLiteral("Preencher Banco: todas as tabelas do banco de uma vez, na ordem das chaves estrangeiras"));
     grpSobre = tabBancoDeDados->AdicionarGrupo(QStringLiteral("Sobre"));
     btnSobre = grpSobre->AdicionarBotao(QStringLiteral("Sobre o Tessarine"), Icone(QStringLiteral("sobre")));
     btnAjuda = grpSobre->AdicionarBotao(QStringLiteral("Ajuda e Documentação"), Icone(QStringLiteral("ajuda")));
@@ -132,6 +140,7 @@ void TfrmMain::CriarRibbon() {
 
     connect(btnConectar, &QToolButton::clicked, this, [this] { Conectar(); });
     connect(btnAdicionar, &QToolButton::clicked, this, [this] { Adicionar(); });
+    connect(btnPreencherBanco, &QToolButton::clicked, this, [this] { PreencherBanco(); });
     connect(btnSobre, &QToolButton::clicked, this, [this] { Sobre(); });
     connect(btnAjuda, &QToolButton::clicked, this, [this] { Ajuda(); });
     connect(btnSalvarTemplate, &QToolButton::clicked, this, [this] { SalvarTemplate(); });
@@ -184,8 +193,8 @@ void TfrmMain::CriarHome() {
 // ---- editors ---------------------------------------------------------------------------------
 
 TFormTableEditor* TfrmMain::FormAtual() const {
-    const int i = pgcWizard->currentIndex() - 1;
-    return i >= 0 && i < FFormList.size() ? FFormList[i] : nullptr;
+    auto* editor = qobject_cast<TFormTableEditor*>(pgcWizard->currentWidget());
+    return FFormList.contains(editor) ? editor : nullptr;
 }
 
 template <class F>
@@ -230,12 +239,15 @@ QString TfrmMain::PerdaAoFechar(const TFormTableEditor& editor) {
 }
 
 bool TfrmMain::FecharAba(int indice) {
-    if (indice < 1 || indice > FFormList.size()) return false;
-    const QString perda = PerdaAoFechar(*FFormList[indice - 1]);
+    if (indice < 1 || indice >= pgcWizard->count()) return false;
+    if (FFramePreenchimento && pgcWizard->widget(indice) == FFramePreenchimento) return FecharPreenchimento();
+    auto* editor = qobject_cast<TFormTableEditor*>(pgcWizard->widget(indice));
+    if (!FFormList.contains(editor)) return false;
+    const QString perda = PerdaAoFechar(*editor);
     if (!perda.isEmpty() &&
         !prompt().Confirmar(this, perda + QStringLiteral(" Deseja fechar a aba e descartá-las?")))
         return false;
-    TFormTableEditor* editor = FFormList.takeAt(indice - 1);
+    FFormList.removeOne(editor);
     pgcWizard->removeTab(indice);
     delete editor;
     // Removing a tab other than the active one reports no change of tab: bring the ribbon in
@@ -244,7 +256,22 @@ bool TfrmMain::FecharAba(int indice) {
     return true;
 }
 
+bool TfrmMain::FecharPreenchimento() {
+    if (!FFramePreenchimento) return true;
+    if (FFramePreenchimento->Executando()) {
+        prompt().Aviso(this, QStringLiteral("O preenchimento do banco está em andamento. Aguarde o fim ou use "
+                                            "\"Cancelar\" antes de fechar a aba \"Preencher Banco\"."));
+        return false;
+    }
+    TFramePreenchimento* aba = std::exchange(FFramePreenchimento, nullptr);
+    pgcWizard->removeTab(pgcWizard->indexOf(aba));
+    delete aba;
+    pgcWizardChange(pgcWizard->currentIndex());
+    return true;
+}
+
 bool TfrmMain::FecharTodosOsEditores(const QString& pergunta) {
+    if (FFramePreenchimento && FFramePreenchimento->Executando()) return FecharPreenchimento();
     QStringList tabelas;
     for (const TFormTableEditor* editor : FFormList)
         if (!PerdaAoFechar(*editor).isEmpty()) tabelas << Q(editor->TabelaNome());
@@ -255,9 +282,10 @@ bool TfrmMain::FecharTodosOsEditores(const QString& pergunta) {
         return false;
     while (!FFormList.isEmpty()) {
         TFormTableEditor* editor = FFormList.takeLast();
-        pgcWizard->removeTab(static_cast<int>(FFormList.size()) + 1);
+        pgcWizard->removeTab(pgcWizard->indexOf(editor));
         delete editor;
     }
+    if (!FecharPreenchimento()) return false;
     pgcWizardChange(pgcWizard->currentIndex());
     return true;
 }
@@ -283,7 +311,7 @@ void TfrmMain::AtualizarMenu(int AIndex) {
 }
 
 void TfrmMain::AtualizarVisibilidadeFerramentas() {
-    rbnPrincipal->DefinirAbaVisivel(tabFerramentas, pgcWizard->count() > 1);
+    rbnPrincipal->DefinirAbaVisivel(tabFerramentas, !FFormList.isEmpty());
 }
 
 void TfrmMain::AtualizarComandosFerramentas() {
@@ -341,6 +369,7 @@ void TfrmMain::Conectar() {
 
 void TfrmMain::MostrarTabelas() {
     cmbTabelas->clear();
+    AtualizarComandoPreencher();
     if (!FDataModule.Conectado()) {
         grpObjetos->setVisible(false);
         return;
@@ -358,6 +387,42 @@ void TfrmMain::MostrarTabelas() {
     for (const std::string& nome : nomes) cmbTabelas->addItem(Q(nome));
     if (cmbTabelas->count() > 0) cmbTabelas->setCurrentIndex(0);
     grpObjetos->setVisible(true);
+}
+
+void TfrmMain::AtualizarComandoPreencher() {
+    const bool conectado = FDataModule.Conectado();
+    btnPreencherBanco->setEnabled(conectado);
+    const QString dica =
+        conectado ? QStringLiteral("Preencher Banco: todas as tabelas do banco de uma vez, na ordem das chaves estrangeiras")
+                  : QStringLiteral("Preencher Banco: use \"Conectar\" antes de preencher o banco");
+    btnPreencherBanco->setToolTip(dica);
+    btnPreencherBanco->setStatusTip(dica);
+}
+
+void TfrmMain::PreencherBanco() {
+    ExecutarComando(this, [this] {
+        if (!FDataModule.Conectado()) {
+            AtualizarComandoPreencher();
+            prompt().Aviso(this, QStringLiteral("Não há conexão com o banco de dados. Use \"Conectar\" antes de "
+                                                "preencher o banco."));
+            return;
+        }
+        if (!FFramePreenchimento) {
+            auto* aba = new TFramePreenchimento(FDataModule, pgcWizard);
+            FFramePreenchimento = aba;
+            pgcWizard->addTab(aba, Icone(QStringLiteral("executar")), QStringLiteral("Preencher Banco"));
+            pgcWizard->setTabToolTip(pgcWizard->indexOf(aba),
+                                     QStringLiteral("Preenchimento de várias tabelas do banco de uma vez"));
+            // The "Dados" pages of the editors of filled tables show the new rows.
+            connect(aba, &TFramePreenchimento::Preenchido, this, [this](const QStringList& tabelas) {
+                for (TFormTableEditor* editor : FFormList)
+                    if (tabelas.contains(Q(editor->TabelaNome())) && editor->Dados().Aberta())
+                        ExecutarComando(this, [editor] { editor->Dados().Atualizar(); });
+            });
+        }
+        pgcWizard->setCurrentWidget(FFramePreenchimento);
+        AtualizarBotoesFechar();
+    });
 }
 
 void TfrmMain::Adicionar() {

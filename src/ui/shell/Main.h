@@ -1,8 +1,8 @@
 #pragma once
 // TfrmMain: the main window. A ribbon on top routes every command to the table editor of
 // the active tab; below it the page control holds the "Home" tab and one tab per opened
-// table. The window owns its editors (FFormList, in tab order: the editor of tab k is
-// entry k - 1).
+// table, and the "Preencher Banco" tab when opened. The window owns its editors (FFormList,
+// in the order they were opened) and that tab.
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -21,6 +21,7 @@ class RibbonGroup;
 class RibbonTab;
 class TData_Module;
 class TFormTableEditor;
+class TFramePreenchimento;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -73,6 +74,10 @@ public:
     void Executar();
     void Sobre();
     void Ajuda();
+    // Opens (or brings to front) the "Preencher Banco" tab of the connected database.
+    void PreencherBanco();
+    // That tab; null when it is not open.
+    TFramePreenchimento* FramePreenchimento() const { return FFramePreenchimento; }
 
     // --- controls -------------------------------------------------------------------
     Ribbon* rbnPrincipal;
@@ -81,6 +86,8 @@ public:
     RibbonGroup* grpConexao;
     RibbonGroup* grpObjetos;
     RibbonGroup* grpSobre;
+    RibbonGroup* grpPreencher;
+    QToolButton* btnPreencherBanco;
     RibbonGroup* grpAcoes;
     RibbonGroup* grpDados;
     RibbonGroup* grpSQL;
@@ -129,6 +136,10 @@ private:
     TData_Module& FDataModule;
     QString FArquivoConfiguracao;
     QList<TFormTableEditor*> FFormList;
+    TFramePreenchimento* FFramePreenchimento = nullptr;
+    // Closes the "Preencher Banco" tab; false (with a warning) while its fill runs.
+    bool FecharPreenchimento();
+    void AtualizarComandoPreencher();
 };
 
 }  // namespace tessarine

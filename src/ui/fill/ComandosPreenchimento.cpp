@@ -1,0 +1,253 @@
+// The commands of the "Preencher Banco" tab: the project file, the script and the fill.
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <map>
+
+#include "core/fill/Ordem.h"
+#include "db/DataModule.h"
+#include "db/TextoQt.h"
+#include "ui/common/Comando.h"
+#include "ui/common/Prompt.h"
+#include "ui/fill/FramePreenchimento.h"
+#include "ui/fill/TrabalhoPreenchimento.h"
+
+namespace tessarine {
+
+namespace {
+
+const QString kFiltroProjeto = QStringLiteral("Projetos de preenchimento (*.tessproj);;Todos os arquivos (*)");
+const QString kExtensaoProjeto = QStringLiteral(".tessproj");
+// Above this many rows the script is confirmed first (the editor's own limit).
+constexpr int64_t kLimiteScript = 10000;
+
+QString Plural(qint64 n, const QString& um, const QString& varios) {
+    return NumeroBR(n) + QLatin1Char(' ') + (n == 1 ? um : varios);
+}
+
+QString Velocidade(qint64 linhas, double segundos) {
+    return segundos > 0 ? NumeroBR(static_cast<qint64>(static_cast<double>(linhas) / segundos)) + QStringLiteral(" linhas/s")
+                        : QStringLiteral("— linhas/s");
+}
+
+}  // namespace
+
+bool TFramePreenchimento::AbrirProjeto() {
+    if (Executando()) return false;
+    return ExecutarComando(this, [this] {
+        const QString arquivo = prompt().ArquivoParaAbrir(this, QStringLiteral("Abrir Projeto"), kFiltroProjeto);
+        if (arquivo.isEmpty()) return;
+        TProjetoPreenchimento lido;
+        lido.Carregar(S(arquivo));
+        const std::vector<TDiferencaEsquema> diferencas = AjustarProjetoAoEsquema(lido, FEsquema, FDm.Dialeto());
+        // The tables of the database the project does not name get the inferred records
+        // (shown unchecked).
+        std::vector<std::string> faltam;
+        FEscolhidas.clear();
+        for (const auto& t : FEsquema.Tabelas) {
+            if (lido.Tabela(t.Nome))
+                FEscolhidas.insert(Q(t.Nome));
+            else
+                faltam.push_back(t.Nome);
+        }
+        if (!faltam.empty()) {
+            TProjetoPreenchimento inferido = InferirProjeto(FEsquema, faltam, std::nullopt, FDm.Dialeto());
+            for (auto& t : inferido.Tabelas) lido.Tabelas.push_back(std::move(t));
+        }
+        FProjeto = std::move(lido);
+        PreencherArvore();
+        MostrarDiferencas(diferencas);
+        lblSituacao->setText(QStringLiteral("Projeto aberto: %1 (%2 do projeto; %3).")
+                                 .arg(QFileInfo(arquivo).fileName(),
+                                      Plural(FEscolhidas.size(), QStringLiteral("tabela"), QStringLiteral("tabelas")),
+                                      diferencas.empty() ? QStringLiteral("nenhuma diferença em relação ao banco")
+                                                         : Plural(static_cast<qint64>(diferencas.size()),
+                                                                  QStringLiteral("diferença"), QStringLiteral("diferenças")) +
+                                                               QStringLiteral(" em relação ao banco, listadas acima")));
+    });
+}
+
+void TFramePreenchimento::MostrarDiferencas(const std::vector<TDiferencaEsquema>& diferencas) {
+    lstDiferencas->clear();
+    for (const TDiferencaEsquema& d : diferencas) lstDiferencas->addItem(Q(d.Mensagem));
+    lblDiferencas->setVisible(!diferencas.empty());
+    lstDiferencas->setVisible(!diferencas.empty());
+}
+
+bool TFramePreenchimento::SalvarProjeto() {
+    if (Executando()) return false;
+    return ExecutarComando(this, [this] {
+        const QString arquivo = ArquivoParaSalvarComExtensao(this, QStringLiteral("Salvar Projeto"), kFiltroProjeto,
+                                                             QStringLiteral("projeto") + kExtensaoProjeto, kExtensaoProjeto);
+        if (arquivo.isEmpty()) return;
+        FProjeto.Salvar(S(arquivo));
+        lblSituacao->setText(QStringLiteral("Projeto salvo: ") + QFileInfo(arquivo).fileName());
+    });
+}
+
+TOpcoesPreenchimento TFramePreenchimento::Opcoes() const {
+    TOpcoesPreenchimento o;
+    o.LinhasPorTabela = spnLinhasPadrao->value();
+    for (const QString& t : FOrdem)
+        if (FEscolhidas.contains(t)) o.Tabelas.push_back(S(t));
+    return o;
+}
+
+int64_t TFramePreenchimento::LinhasEstimadas() const {
+    std::map<QString, int64_t> linhas;
+    int64_t total = 0;
+    for (const QString& nome : Marcadas()) {
+        const TTabelaProjeto* t = FProjeto.Tabela(S(nome));
+        int64_t n = spnLinhasPadrao->value();
+        if (t && !t->PorLinhaDe.empty()) {
+            const auto pai = linhas.find(Q(t->PorLinhaDe));
+            n = t->Maximo * (pai != linhas.end() ? pai->second : spnLinhasPadrao->value());
+        } else if (t && t->Quantidade) {
+            n = *t->Quantidade;
+        }
+        linhas[nome] = n;
+        total += n;
+    }
+    return total;
+}
+
+bool TFramePreenchimento::GerarScript() { return Iniciar(false); }
+bool TFramePreenchimento::Executar() { return Iniciar(true); }
+
+bool TFramePreenchimento::Iniciar(bool executar) {
+    if (Executando()) return false;
+    return ExecutarComando(this, [this, executar] {
+        if (FEscolhidas.isEmpty()) {
+            prompt().Aviso(this, QStringLiteral("Marque ao menos uma tabela para preencher."));
+            return;
+        }
+        if (!FDm.Conectado())
+            throw std::runtime_error("Não há conexão com o banco de dados. Use \"Conectar\" e abra \"Preencher Banco\" "
+                                     "novamente.");
+        FLinhasEsperadas = LinhasEstimadas();
+        if (!executar && FLinhasEsperadas > kLimiteScript &&
+            !prompt().Confirmar(this, QStringLiteral("O script terá cerca de %1 linhas, mais do que o limite de %2 do "
+                                                     "editor, e pode ficar grande e lento para exibir. Deseja gerá-lo "
+                                                     "mesmo assim?")
+                                          .arg(NumeroBR(FLinhasEsperadas), NumeroBR(kLimiteScript))))
+            return;
+        FExecutar = executar;
+        FTabelasDoTrabalho = Marcadas();
+        for (const QString& t : FOrdem) Item(t)->setText(ColProgresso, QString());
+        pbTabela->setRange(0, 1);
+        pbTabela->setValue(0);
+        pbTotal->setRange(0, static_cast<int>(std::min<int64_t>(std::max<int64_t>(FLinhasEsperadas, 1), INT32_MAX)));
+        pbTotal->setValue(0);
+        lblSituacao->setText(executar ? QStringLiteral("Preenchendo o banco...") : QStringLiteral("Gerando o script..."));
+        FTrabalho = new TTrabalhoPreenchimento(FDm, FEsquema, FProjeto, Opcoes(),
+                                               executar ? TTrabalhoPreenchimento::Modo::Executar
+                                                        : TTrabalhoPreenchimento::Modo::Script,
+                                               this);
+        connect(FTrabalho, &TTrabalhoPreenchimento::Andamento, this, &TFramePreenchimento::MostrarAndamento);
+        connect(FTrabalho, &TTrabalhoPreenchimento::Concluido, this, &TFramePreenchimento::Terminou);
+        connect(FTrabalho, &TTrabalhoPreenchimento::Falhou, this, &TFramePreenchimento::Falhou);
+        AtualizarComandos();
+        emit EstadoAlterado();
+        FRelogio.start();
+        FTrabalho->Iniciar();
+    });
+}
+
+void TFramePreenchimento::Cancelar() {
+    if (!FTrabalho) return;
+    FTrabalho->Cancelar();
+    lblSituacao->setText(QStringLiteral("Cancelando: desfazendo o que foi gravado..."));
+    AtualizarComandos();
+}
+
+void TFramePreenchimento::MostrarAndamento(const TAndamentoTela& a) {
+    if (!FTrabalho) return;
+    const QString etapa = a.Etapa == static_cast<int>(TEtapaPreenchimento::Carga)         ? QString()
+                          : a.Etapa == static_cast<int>(TEtapaPreenchimento::Atualizacao) ? QStringLiteral(" (chaves do ciclo)")
+                                                                                           : QStringLiteral(" (sequência)");
+    pbTabela->setRange(0, static_cast<int>(std::min<qint64>(std::max<qint64>(a.Linhas, 1), INT32_MAX)));
+    pbTabela->setValue(static_cast<int>(std::min<qint64>(a.Linhas > 0 ? a.Feitas : 1, INT32_MAX)));
+    if (a.Total > pbTotal->maximum()) pbTotal->setMaximum(static_cast<int>(std::min<qint64>(a.Total, INT32_MAX)));
+    pbTotal->setValue(static_cast<int>(std::min<qint64>(a.Total, INT32_MAX)));
+    if (QTreeWidgetItem* item = Item(a.Tabela); item && a.Etapa == static_cast<int>(TEtapaPreenchimento::Carga))
+        item->setText(ColProgresso, QStringLiteral("%1 de %2").arg(NumeroBR(a.Feitas), NumeroBR(a.Linhas)));
+    lblSituacao->setText(QStringLiteral("Tabela %1%2 (%3 de %4): %5 de %6 linhas. Total: %7 · %8")
+                             .arg(a.Tabela, etapa)
+                             .arg(a.Indice + 1)
+                             .arg(a.Tabelas)
+                             .arg(NumeroBR(a.Feitas), NumeroBR(a.Linhas),
+                                  Plural(a.Total, QStringLiteral("linha"), QStringLiteral("linhas")),
+                                  Velocidade(a.Total, a.Segundos)));
+}
+
+void TFramePreenchimento::Terminou(const TResultadoPreenchimento& r, const QString& script) {
+    if (FTrabalho) FTrabalho->deleteLater();
+    FTrabalho = nullptr;
+    qint64 total = 0;
+    QStringList tabelas;
+    for (const auto& [tabela, linhas] : r.Linhas) {
+        total += linhas;
+        tabelas << Q(tabela);
+        if (QTreeWidgetItem* item = Item(Q(tabela)))
+            item->setText(ColProgresso, FExecutar ? Plural(linhas, QStringLiteral("linha gravada"),
+                                                           QStringLiteral("linhas gravadas"))
+                                                  : Plural(linhas, QStringLiteral("linha no script"),
+                                                           QStringLiteral("linhas no script")));
+    }
+    pbTotal->setMaximum(static_cast<int>(std::min<qint64>(std::max<qint64>(total, 1), INT32_MAX)));
+    pbTotal->setValue(pbTotal->maximum());
+    QString fim = FExecutar ? QStringLiteral("Preenchimento concluído: ") : QStringLiteral("Script gerado: ");
+    fim += Plural(total, QStringLiteral("linha"), QStringLiteral("linhas")) + QStringLiteral(" em ") +
+           Plural(static_cast<qint64>(r.Linhas.size()), QStringLiteral("tabela"), QStringLiteral("tabelas"));
+    if (r.LinhasAtualizadas > 0)
+        fim += QStringLiteral(", ") + Plural(r.LinhasAtualizadas, QStringLiteral("linha completada"),
+                                             QStringLiteral("linhas completadas")) + QStringLiteral(" por UPDATE");
+    if (!r.SequenciasAvancadas.empty())
+        fim += QStringLiteral(", ") + Plural(static_cast<qint64>(r.SequenciasAvancadas.size()),
+                                             QStringLiteral("sequência avançada"), QStringLiteral("sequências avançadas"));
+    const double segundos = static_cast<double>(FRelogio.elapsed()) / 1000.0;
+    fim += QStringLiteral(" em %1 s, %2 (semente %3).")
+               .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(segundos, 'f', 1), Velocidade(total, segundos))
+               .arg(r.Semente);
+    lblSituacao->setText(fim);
+    if (!FExecutar) {
+        edtSQL->setText(script);
+        pgcPaginas->setCurrentWidget(edtSQL);
+    }
+    AtualizarComandos();
+    emit EstadoAlterado();
+    if (FExecutar) emit Preenchido(tabelas);
+}
+
+void TFramePreenchimento::Falhou(const QString& mensagem, bool cancelado) {
+    if (FTrabalho) FTrabalho->deleteLater();
+    FTrabalho = nullptr;
+    for (const QString& t : FTabelasDoTrabalho)
+        if (QTreeWidgetItem* item = Item(t); item && !item->text(ColProgresso).isEmpty())
+            item->setText(ColProgresso, FExecutar ? QStringLiteral("desfeito") : QString());
+    pbTabela->setValue(0);
+    pbTotal->setValue(0);
+    AtualizarComandos();
+    emit EstadoAlterado();
+    if (cancelado) {
+        lblSituacao->setText(FExecutar ? QStringLiteral("Preenchimento cancelado: tudo o que foi gravado foi desfeito; "
+                                                        "nenhuma linha ficou no banco.")
+                                       : QStringLiteral("Geração do script cancelada."));
+        return;
+    }
+    lblSituacao->setText((FExecutar ? QStringLiteral("O preenchimento falhou: ")
+                                    : QStringLiteral("A geração do script falhou: ")) +
+                         mensagem);
+    prompt().Erro(this, mensagem);
+}
+
+}  // namespace tessarine

@@ -1,0 +1,130 @@
+#pragma once
+// The "Preencher Banco" tab: the tables of the connected database in foreign-key order,
+// each with a check box, its row count and a summary of how its columns are filled
+// (expand a table to see each column's source); the parents a checked table needs are
+// checked with it and say so. Commands: open and save the project (.tessproj), write the
+// fill as one script into the "SQL" page, or execute it on a worker thread with progress
+// per table and overall and "Cancelar" (everything rolled back).
+#include <QElapsedTimer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+#include "core/fill/Esquema.h"
+#include "core/fill/Preenchimento.h"
+#include "core/fill/Projeto.h"
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QsciScintilla;
+
+namespace tessarine {
+
+class TData_Module;
+class TTrabalhoPreenchimento;
+struct TAndamentoTela;
+
+class TFramePreenchimento : public QWidget {
+    Q_OBJECT
+public:
+    // The tree's columns.
+    enum Coluna { ColTabela = 0, ColLinhas, ColFontes, ColObservacao, ColProgresso };
+
+    // Reads the schema of the connected database and infers the project (throws EErroBanco
+    // when it cannot be read).
+    explicit TFramePreenchimento(TData_Module& dm, QWidget* pai = nullptr);
+    ~TFramePreenchimento() override;
+
+    // --- state ------------------------------------------------------------------------------
+    const TEsquema& Esquema() const { return FEsquema; }
+    TProjetoPreenchimento& Projeto() { return FProjeto; }
+    // The tables in the order of the tree (foreign-key order).
+    QStringList Ordem() const;
+    // Checked tables: chosen by the user, and those checked because a chosen one needs them.
+    QStringList Marcadas() const;
+    bool Marcada(const QString& tabela) const;
+    // Checks or unchecks a table as a click on its check box does.
+    void Marcar(const QString& tabela, bool marcar);
+    QTreeWidgetItem* Item(const QString& tabela) const;
+    // The differences found when the project was opened, one sentence each.
+    QStringList Diferencas() const;
+    bool Executando() const { return FTrabalho != nullptr; }
+    QString Situacao() const;
+    QString TextoScript() const;
+    // Rebuilds a table's row from the project (after its records changed elsewhere).
+    void AtualizarTabela(const QString& tabela);
+
+    // --- commands (each shows its own errors) ---------------------------------------------
+    bool AbrirProjeto();
+    bool SalvarProjeto();
+    bool GerarScript();
+    bool Executar();
+    void Cancelar();
+
+    // --- controls ---------------------------------------------------------------------------
+    QPushButton* btnAbrirProjeto;
+    QPushButton* btnSalvarProjeto;
+    QPushButton* btnGerarScript;
+    QPushButton* btnExecutar;
+    QPushButton* btnCancelar;
+    QPushButton* btnMarcarTodas;
+    QPushButton* btnDesmarcarTodas;
+    QSpinBox* spnLinhasPadrao;
+    QTabWidget* pgcPaginas;
+    QTreeWidget* tvTabelas;
+    QListWidget* lstDiferencas;
+    QLabel* lblDiferencas;
+    QProgressBar* pbTabela;
+    QProgressBar* pbTotal;
+    QLabel* lblSituacao;
+    QsciScintilla* edtSQL;
+
+signals:
+    // The fill was committed: these tables got rows.
+    void Preenchido(const QStringList& tabelas);
+    // A fill or script started or ended.
+    void EstadoAlterado();
+
+private:
+    void CriarControles();
+    void PreencherArvore();
+    void PreencherItem(QTreeWidgetItem* item, const TTabelaProjeto* t);
+    void AtualizarMarcas();
+    void LinhasEditadas(QTreeWidgetItem* item);
+    void AtualizarComandos();
+    TOpcoesPreenchimento Opcoes() const;
+    // Rows the fill of the checked tables is expected to write (ranges per parent counted at
+    // their largest).
+    int64_t LinhasEstimadas() const;
+    bool Iniciar(bool executar);
+    void MostrarAndamento(const TAndamentoTela& a);
+    void Terminou(const TResultadoPreenchimento& r, const QString& script);
+    void Falhou(const QString& mensagem, bool cancelado);
+    void MostrarDiferencas(const std::vector<TDiferencaEsquema>& diferencas);
+
+    TData_Module& FDm;
+    TEsquema FEsquema;
+    TProjetoPreenchimento FProjeto;
+    QStringList FOrdem;
+    QSet<QString> FEscolhidas;   // checked by the user
+    bool FPreenchendoArvore = false;
+    bool FExecutar = false;      // the running job writes to the database (not a script)
+    TTrabalhoPreenchimento* FTrabalho = nullptr;
+    QStringList FTabelasDoTrabalho;
+    qint64 FLinhasEsperadas = 0;
+    QElapsedTimer FRelogio;      // since the running job started
+};
+
+// "1.234.567" in the Brazilian way.
+QString NumeroBR(qint64 n);
+
+}  // namespace tessarine

@@ -1,0 +1,318 @@
+// The "Preencher Banco" tab, offscreen, on a copy of the example shop (SQLite): the order
+// and the parents checked with a child, the row counts typed into the tree, the project
+// saved and opened (with the schema's differences shown), the script, the fill through the
+// tab's buttons on a worker thread, its cancel (nothing stays), and the refresh of the
+// "Dados" page of an open editor.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <Qsci/qsciscintilla.h>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "core/fill/Projeto.h"
+#include "db/DataModule.h"
+#include "support/PromptRoteiro.h"
+#include "ui/editor/GradeDados.h"
+#include "ui/editor/TableEditor.h"
+#include "ui/fill/FramePreenchimento.h"
+#include "ui/shell/Main.h"
+#include "ui/shell/Ribbon.h"
+
+using namespace tessarine;
+using Tipo = PromptRoteiro::Tipo;
+
+class TestPreencher : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pasta;
+    TData_Module dm;
+    std::unique_ptr<PromptRoteiro> roteiro;
+    std::unique_ptr<TfrmMain> janela;
+
+    QString Banco() const { return pasta.filePath("loja.db"); }
+
+    qint64 Linhas(const QString& tabela) {
+        return std::stoll(dm.ObterValorReferencia("SELECT COUNT(*) FROM " + tabela.toStdString()));
+    }
+    QMap<QString, qint64> Contagens() {
+        QMap<QString, qint64> r;
+        for (const char* t : {"clientes", "produtos", "pedidos", "itens_pedido"}) r[t] = Linhas(t);
+        return r;
+    }
+    TFramePreenchimento& Aba() {
+        janela->btnPreencherBanco->click();
+        TFramePreenchimento* aba = janela->FramePreenchimento();
+        if (!aba) throw std::runtime_error("a aba Preencher Banco não abriu");
+        return *aba;
+    }
+    static bool Esperar(TFramePreenchimento& aba) {
+        QElapsedTimer t;
+        t.start();
+        while (aba.Executando() && t.elapsed() < 60000) QTest::qWait(20);
+        return !aba.Executando();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(pasta.isValid());
+        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""}, true);
+        dm.ExecutarScript(f.readAll().toStdString());
+        dm.Desconectar();
+    }
+
+    void init() {
+        dm.Desconectar();
+        roteiro = std::make_unique<PromptRoteiro>();
+        dm.DialogoConexao = [this](TData_Module& m) {
+            m.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""});
+            return m.Conectado();
+        };
+        janela = std::make_unique<TfrmMain>(dm, nullptr, pasta.filePath("Tessarine.ini"));
+        janela->show();
+    }
+
+    void cleanup() {
+        janela.reset();
+        roteiro.reset();
+    }
+
+    // The command is usable only while connected; the tab lists the tables parents first,
+    // each with a summary of its columns' sources, and checks the parents a checked child
+    // needs, saying why. A needed parent cannot be unchecked while its child is checked.
+    void ordemEMarcas() {
+        QVERIFY(!janela->btnPreencherBanco->isEnabled());
+        janela->Conectar();
+        QVERIFY(janela->btnPreencherBanco->isEnabled());
+        QVERIFY(!janela->btnPreencherBanco->toolTip().isEmpty());
+        TFramePreenchimento& aba = Aba();
+        QCOMPARE(janela->pgcWizard->tabText(janela->pgcWizard->currentIndex()), QStringLiteral("Preencher Banco"));
+        QCOMPARE(janela->rbnPrincipal->AbaAtiva(), janela->tabBancoDeDados);
+        const QStringList ordem = aba.Ordem();
+        QCOMPARE(ordem.size(), 4);
+        for (const auto& [filha, mae] : {std::pair{"pedidos", "clientes"}, {"itens_pedido", "pedidos"}, {"itens_pedido", "produtos"}})
+            QVERIFY2(ordem.indexOf(mae) < ordem.indexOf(filha), qPrintable(ordem.join(",")));
+        QTreeWidgetItem* pedidos = aba.Item("pedidos");
+        QVERIFY(pedidos->text(TFramePreenchimento::ColFontes).contains("cliente_id: referência clientes.id"));
+        QCOMPARE(pedidos->childCount(), aba.Esquema().Tabela("pedidos")->Colunas.size() + 0);
+
+        aba.btnDesmarcarTodas->click();
+        QVERIFY(aba.Marcadas().isEmpty());
+        QVERIFY(!aba.btnExecutar->isEnabled());
+        // Checking the child through its check box checks its parents.
+        QTreeWidgetItem* itens = aba.Item("itens_pedido");
+        itens->setCheckState(TFramePreenchimento::ColTabela, Qt::Checked);
+        QCOMPARE(aba.Marcadas(), ordem);
+        QCOMPARE(aba.Item("clientes")->text(TFramePreenchimento::ColObservacao), QStringLiteral("Exigida por: itens_pedido"));
+        QVERIFY(aba.Item("produtos")->text(TFramePreenchimento::ColObservacao).contains("itens_pedido"));
+        QVERIFY(itens->text(TFramePreenchimento::ColObservacao).isEmpty());
+        // A needed parent stays checked.
+        aba.Item("clientes")->setCheckState(TFramePreenchimento::ColTabela, Qt::Unchecked);
+        QVERIFY(aba.Marcada("clientes"));
+        // Unchecking the child frees its parents.
+        itens->setCheckState(TFramePreenchimento::ColTabela, Qt::Unchecked);
+        QVERIFY(aba.Marcadas().isEmpty());
+        aba.Marcar("pedidos", true);
+        QCOMPARE(aba.Marcadas(), (QStringList{"clientes", "pedidos"}));
+        QVERIFY(aba.Item("produtos")->text(TFramePreenchimento::ColObservacao).isEmpty());
+        // Every control has a hint.
+        for (QWidget* w : aba.findChildren<QWidget*>())
+            if (qobject_cast<QPushButton*>(w) || qobject_cast<QSpinBox*>(w) || qobject_cast<QProgressBar*>(w))
+                QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName() + " " + w->metaObject()->className()));
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+    }
+
+    // Row counts typed in the tree go into the project; bad ones are refused with a
+    // Portuguese message and leave the count as it was.
+    void quantidades() {
+        janela->Conectar();
+        TFramePreenchimento& aba = Aba();
+        struct Caso { const char* tabela; const char* texto; const char* fica; bool erro; };
+        const Caso casos[] = {
+            {"clientes", "250", "250", false},
+            {"itens_pedido", "1-3", "", true},  // two parents: which one?
+            {"itens_pedido", "1-3 por pedidos", "1-3 por pedidos", false},
+            {"pedidos", "2-4", "2-4 por clientes", false},     // the only parent
+            {"pedidos", "muitas", "2-4 por clientes", true},
+            {"clientes", "5-1 por pedidos", "250", true},
+            {"clientes", "", "", false},
+        };
+        for (const Caso& c : casos) {
+            const int erros = roteiro->Quantidade(Tipo::Erro);
+            aba.Item(c.tabela)->setText(TFramePreenchimento::ColLinhas, c.texto);
+            QCOMPARE(aba.Item(c.tabela)->text(TFramePreenchimento::ColLinhas), QString(c.fica));
+            QCOMPARE(QString::fromStdString(aba.Projeto().Tabela(c.tabela)->TextoQuantidade()), QString(c.fica));
+            QCOMPARE(roteiro->Quantidade(Tipo::Erro) - erros, c.erro ? 1 : 0);
+        }
+        QVERIFY(roteiro->Ultimo(Tipo::Erro).contains("clientes"));
+    }
+
+    // The fill through the tab's buttons: every checked table gets its rows, the keys hold,
+    // and the "Dados" page of an open editor of a filled table shows them.
+    void executarPelaAba() {
+        janela->Conectar();
+        janela->cmbTabelas->setCurrentText("clientes");
+        janela->Adicionar();
+        TFormTableEditor* editor = janela->FormAtual();
+        QVERIFY(editor);
+        QVERIFY(editor->AbrirTabela());
+        const int antesGrade = editor->Dados().QuantidadeRegistros();
+        const auto antes = Contagens();
+        TFramePreenchimento& aba = Aba();
+        aba.spnLinhasPadrao->setValue(1000);
+        aba.Item("itens_pedido")->setText(TFramePreenchimento::ColLinhas, "1-3 por pedidos");
+        aba.btnExecutar->click();
+        QVERIFY(aba.Executando());
+        QVERIFY(!aba.btnExecutar->isEnabled());
+        QVERIFY(aba.btnCancelar->isEnabled());
+        QVERIFY(Esperar(aba));
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+        QVERIFY2(aba.Situacao().startsWith("Preenchimento concluído"), qPrintable(aba.Situacao()));
+        const auto depois = Contagens();
+        for (const char* t : {"clientes", "produtos", "pedidos"}) QCOMPARE(depois[t] - antes[t], 1000);
+        const qint64 itens = depois["itens_pedido"] - antes["itens_pedido"];
+        QVERIFY2(itens >= 1000 && itens <= 3000, qPrintable(QString::number(itens)));
+        QCOMPARE(aba.Item("clientes")->text(TFramePreenchimento::ColProgresso), QStringLiteral("1.000 linhas gravadas"));
+        QCOMPARE(aba.pbTotal->value(), aba.pbTotal->maximum());
+        // Keys hold: every order's customer and every item's order exist.
+        QCOMPARE(dm.ObterValorReferencia("SELECT COUNT(*) FROM pedidos p LEFT JOIN clientes c ON c.id = p.cliente_id "
+                                         "WHERE c.id IS NULL"),
+                 std::string("0"));
+        QCOMPARE(dm.ObterValorReferencia("SELECT COUNT(*) FROM itens_pedido i LEFT JOIN pedidos p ON p.id = i.pedido_id "
+                                         "WHERE p.id IS NULL"),
+                 std::string("0"));
+        QCOMPARE(editor->Dados().QuantidadeRegistros(), antesGrade + 1000);
+    }
+
+    // "Cancelar" during the fill: everything is rolled back and the tab says so.
+    void cancelar() {
+        janela->Conectar();
+        const auto antes = Contagens();
+        TFramePreenchimento& aba = Aba();
+        // At once, before a row was written.
+        aba.spnLinhasPadrao->setValue(1000);
+        aba.btnExecutar->click();
+        aba.btnCancelar->click();
+        QVERIFY(Esperar(aba));
+        QVERIFY2(aba.Situacao().contains("cancelado"), qPrintable(aba.Situacao()));
+        QCOMPARE(Contagens(), antes);
+        // Half-way through the rows.
+        aba.spnLinhasPadrao->setValue(300000);
+        aba.btnExecutar->click();
+        QTRY_VERIFY_WITH_TIMEOUT(aba.Situacao().startsWith("Tabela "), 60000);
+        aba.btnCancelar->click();
+        QVERIFY(!aba.btnCancelar->isEnabled());
+        QVERIFY(Esperar(aba));
+        QVERIFY2(aba.Situacao().contains("cancelado") && aba.Situacao().contains("desfeito"), qPrintable(aba.Situacao()));
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+        QCOMPARE(Contagens(), antes);
+        QVERIFY(aba.btnExecutar->isEnabled());
+    }
+
+    // Saving and opening a project keeps the counts and the choice of tables; a project
+    // made for another schema shows its differences in the tab.
+    void projeto() {
+        janela->Conectar();
+        TFramePreenchimento& aba = Aba();
+        aba.Item("clientes")->setText(TFramePreenchimento::ColLinhas, "77");
+        const QString arquivo = pasta.filePath("loja");
+        roteiro->arquivos.push_back(arquivo);
+        QVERIFY(aba.SalvarProjeto());
+        QVERIFY(QFile::exists(arquivo + ".tessproj"));
+        aba.Item("clientes")->setText(TFramePreenchimento::ColLinhas, "5");
+
+        roteiro->arquivos.push_back(arquivo + ".tessproj");
+        QVERIFY(aba.AbrirProjeto());
+        QCOMPARE(aba.Item("clientes")->text(TFramePreenchimento::ColLinhas), QStringLiteral("77"));
+        QVERIFY(aba.Diferencas().isEmpty());
+        QVERIFY(aba.lstDiferencas->isHidden());
+
+        // Only two tables, one with a column the database lacks.
+        TProjetoPreenchimento p;
+        p.CarregarDeBytes(aba.Projeto().Bytes());
+        std::erase_if(p.Tabelas, [](const auto& t) { return t->Nome != "clientes" && t->Nome != "produtos"; });
+        p.Tabela("clientes")->Modelo.AdicionarCampo()->Nome = "apelido";
+        p.Tabela("clientes")->Modelo.Campos.back()->TipoCampo = "VARCHAR";
+        const QString outro = pasta.filePath("outro.tessproj");
+        p.Salvar(outro.toStdString());
+        roteiro->arquivos.push_back(outro);
+        QVERIFY(aba.AbrirProjeto());
+        QVERIFY(!aba.lstDiferencas->isHidden());
+        QVERIFY2(aba.Diferencas().join("\n").contains("apelido"), qPrintable(aba.Diferencas().join("\n")));
+        QCOMPARE(aba.Marcadas(), (QStringList{"clientes", "produtos"}));
+        QCOMPARE(aba.Ordem().size(), 4);
+
+        // A file that is not a project: an error, the project unchanged.
+        const QString ruim = pasta.filePath("ruim.tessproj");
+        QFile f(ruim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("não é json");
+        f.close();
+        roteiro->arquivos.push_back(ruim);
+        QVERIFY(!aba.AbrirProjeto());
+        QVERIFY(roteiro->Ultimo(Tipo::Erro).startsWith("Erro ao carregar o projeto"));
+        QCOMPARE(aba.Marcadas(), (QStringList{"clientes", "produtos"}));
+    }
+
+    // "Gerar Script" writes one script, parents first, into the "SQL" page; a large one is
+    // confirmed first; nothing is written to the database.
+    void gerarScript() {
+        janela->Conectar();
+        const auto antes = Contagens();
+        TFramePreenchimento& aba = Aba();
+        aba.spnLinhasPadrao->setValue(20);
+        aba.btnGerarScript->click();
+        QVERIFY(Esperar(aba));
+        const QString sql = aba.TextoScript();
+        QVERIFY(aba.Situacao().startsWith("Script gerado"));
+        QVERIFY(sql.indexOf("INSERT INTO clientes") >= 0);
+        QVERIFY(sql.indexOf("INSERT INTO clientes") < sql.indexOf("INSERT INTO pedidos"));
+        QVERIFY(sql.indexOf("INSERT INTO pedidos") < sql.indexOf("INSERT INTO itens_pedido"));
+        QCOMPARE(aba.pgcPaginas->currentWidget(), static_cast<QWidget*>(aba.edtSQL));
+        QCOMPARE(Contagens(), antes);
+
+        aba.spnLinhasPadrao->setValue(5000);
+        const int confirmacoes = roteiro->Quantidade(Tipo::Confirmacao);
+        aba.btnGerarScript->click();  // answered "Não"
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), confirmacoes + 1);
+        QVERIFY(!aba.Executando());
+        QCOMPARE(aba.TextoScript(), sql);
+    }
+
+    // The tab rendered (saved under $TESSARINE_CAPTURAS when set).
+    void capturas() {
+        janela->showNormal();
+        janela->resize(1280, 800);
+        janela->Conectar();
+        TFramePreenchimento& aba = Aba();
+        aba.btnDesmarcarTodas->click();
+        aba.Marcar("pedidos", true);
+        aba.Item("pedidos")->setText(TFramePreenchimento::ColLinhas, "500");
+        aba.Item("pedidos")->setExpanded(true);
+        aba.spnLinhasPadrao->setValue(200);
+        aba.btnExecutar->click();
+        QVERIFY(Esperar(aba));
+        QApplication::processEvents();
+        const QImage imagem = janela->grab().toImage();
+        const QString destino = qEnvironmentVariable("TESSARINE_CAPTURAS");
+        if (!destino.isEmpty()) QVERIFY(imagem.save(QDir(destino).filePath("preencher_banco.png")));
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+    }
+};
+
+QTEST_MAIN(TestPreencher)
+#include "test_preencher.moc"
