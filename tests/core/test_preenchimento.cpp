@@ -487,6 +487,13 @@ TEST(Mapeamento, LimitesDaColunaNoRegistro) {
     EXPECT_GT(c.PercentualNulos, 0);
     MapearColuna(t, Col("complemento", "VARCHAR", 40, false), c);
     EXPECT_EQ(c.PercentualNulos, 0);
+    // A MySQL TIMESTAMP holds 1970 to 2038 only: no birth dates there.
+    t.Colunas = {Col("data_nascimento", "TIMESTAMP")};
+    TTabelaFake m;
+    MapearTabela(t, m, TDialetoSQL::MySQL);
+    EXPECT_EQ(DescreverFonte(*m.Campos[0]), "Metadados.GerarDataCriacao");
+    MapearTabela(t, m, TDialetoSQL::PostgreSQL);
+    EXPECT_EQ(DescreverFonte(*m.Campos[0]), "Pessoas.GerarDataNascimento");
 }
 
 TEST(Mapeamento, PapeisDasChaves) {

@@ -189,6 +189,28 @@ TEST_P(PreencherBanco, ErrosAntesDeGravarNadaGravado) {
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM pais"), 20);
 }
 
+TEST_P(PreencherBanco, CanceladoDesfazTudo) {
+    CriarEsquemaDificil();
+    const TEsquema esquema = dm.LerEsquema();
+    const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 200, dm.Dialeto());
+    std::vector<std::string> vistas;
+    TOpcoesPreenchimento o;
+    try {
+        dm.PreencherBanco(esquema, projeto, o, [&](const TAndamentoPreenchimento& a) {
+            if (vistas.empty() || vistas.back() != a.Tabela) vistas.push_back(a.Tabela);
+            EXPECT_EQ(a.Tabelas, 4u);
+            EXPECT_LE(a.Feitas, a.Linhas);
+            return vistas.size() < 3;  // the third table is never written
+        });
+        FAIL() << "esperava o cancelamento";
+    } catch (const EErroCarga& e) {
+        EXPECT_NE(std::string(e.what()).find("cancelad"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(vistas.size(), 3u);
+    for (const char* t : {"departamentos", "funcionarios", "projetos", "alocacoes"})
+        EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+}
+
 TEST_P(PreencherBanco, FalhaNoMeioDesfazTudo) {
     // The server refuses a row after a table was already loaded: everything goes back.
     CriarEsquemaDificil();
