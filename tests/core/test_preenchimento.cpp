@@ -830,6 +830,20 @@ TEST_F(Preenchimento, ScriptNaOrdemDasChaves) {
     EXPECT_LT(upd, seq);
     EXPECT_NE(seq, std::string::npos);
     EXPECT_EQ(escritor.Comandos(), 12 + 3 + 1);
+
+    // SQL Server takes explicit identity values only between IDENTITY_INSERT ON and OFF
+    // (and then moves its counter on by itself).
+    TPreenchimento g(e, p, TDialetoSQL::SQLServer, o);
+    g.Planejar(nullptr);
+    std::string sqlServer;
+    TEscritorScript escritorSQLServer(TDialetoSQL::SQLServer, [&](std::string_view s) { sqlServer.append(s); });
+    g.Executar(escritorSQLServer);
+    const size_t liga = sqlServer.find("SET IDENTITY_INSERT funcionarios ON;\r\nINSERT INTO funcionarios (");
+    const size_t desliga = sqlServer.find("SET IDENTITY_INSERT funcionarios OFF;");
+    ASSERT_NE(liga, std::string::npos) << sqlServer;
+    EXPECT_GT(desliga, sqlServer.rfind("INSERT INTO funcionarios"));
+    EXPECT_EQ(sqlServer.find("IDENTITY_INSERT departamentos"), std::string::npos);
+    EXPECT_EQ(sqlServer.find("setval"), std::string::npos);
 }
 
 // ---- the project file --------------------------------------------------------------------
