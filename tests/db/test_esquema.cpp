@@ -405,8 +405,14 @@ TEST_P(Esquema, IdentidadeSequenciasEColunasCalculadas) {
     }
 }
 
-TEST_P(Esquema, FaixasDosInteirosDoMySQL) {
-    if (!Eh(TipoBanco::MySQL)) GTEST_SKIP() << "tipos inteiros do MySQL";
+// MySQL's integer types, signed and unsigned, down to the MEDIUMINT that the type
+// names fold into INTEGER.
+TEST(EsquemaMySQL, FaixasDosInteiros) {
+    std::string motivo;
+    auto banco = BancoTeste::Criar(TipoBanco::MySQL, motivo);
+    PULAR_SEM_BANCO(banco, motivo);
+    TData_Module dm;
+    dm.AbrirConexao(banco->Parametros);
     Executar(dm, "CREATE TABLE faixas (a TINYINT, b TINYINT UNSIGNED, c SMALLINT UNSIGNED, d MEDIUMINT, "
                  "e MEDIUMINT UNSIGNED, f INT UNSIGNED, g BIGINT, h BIGINT UNSIGNED, i TINYINT(1), j YEAR)");
     const TEsquema e = dm.LerEsquema({"faixas"});
