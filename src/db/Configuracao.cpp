@@ -33,9 +33,18 @@ void ProtegerArquivo(const QString& caminho) {
 
 }  // namespace
 
+// A folder of installed system programs: writable by root, and shared by every user, so
+// never the place for one user's settings (the saved password among them).
+static bool PastaDoSistema(const QString& pasta) {
+    const QString p = QDir::cleanPath(pasta);
+    for (const char* sistema : {"/usr", "/bin", "/sbin", "/opt", "/snap"})
+        if (p == QLatin1String(sistema) || p.startsWith(QLatin1String(sistema) + QLatin1Char('/'))) return true;
+    return false;
+}
+
 std::string CaminhoConfiguracao(const std::string& pastaPrograma, const std::string& pastaConfigUsuario) {
     const QFileInfo programa(Q(pastaPrograma));
-    if (!pastaPrograma.empty() && programa.isDir() && programa.isWritable())
+    if (!pastaPrograma.empty() && programa.isDir() && programa.isWritable() && !PastaDoSistema(Q(pastaPrograma)))
         return QDir(Q(pastaPrograma)).filePath(QStringLiteral("Tessarine.ini")).toStdString();
     return QDir(Q(pastaConfigUsuario)).filePath(QStringLiteral("Tessarine/Tessarine.ini")).toStdString();
 }

@@ -609,12 +609,26 @@ std::vector<std::string> TData_Module::ObterValoresExistentes(const std::string&
 }
 
 TResultadoScript TData_Module::ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso) {
+    return RodarScript(
+        [&](QSqlDatabase& db, const TProgressoScript& p) { return ExecutarScriptSQL(db, AScript, FDialeto, p); },
+        AProgresso);
+}
+
+TResultadoScript TData_Module::ExecutarScriptEmPartes(const TProdutorScript& AProdutor, const TProgressoScript& AProgresso) {
+    return RodarScript(
+        [&](QSqlDatabase& db, const TProgressoScript& p) { return ExecutarScriptSQLEmPartes(db, AProdutor, FDialeto, p); },
+        AProgresso);
+}
+
+TResultadoScript TData_Module::RodarScript(
+    const std::function<TResultadoScript(QSqlDatabase&, const TProgressoScript&)>& ARodar,
+    const TProgressoScript& AProgresso) {
     if (!Conectado()) throw EErroScript("Não há conexão com o banco de dados: use \"Conectar\" antes de executar o script.");
     Operacao operacao(*this);
     try {
         QSqlDatabase db = Conexao();
         // Every statement that starts is activity: the time limit is per statement.
-        return ExecutarScriptSQL(db, AScript, FDialeto, [&](size_t atual, size_t total) {
+        return ARodar(db, [&](size_t atual, size_t total) {
             Operacao::Atividade(*this);
             return AProgresso ? AProgresso(atual, total) : true;
         });

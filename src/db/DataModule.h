@@ -146,6 +146,9 @@ public:
     // Runs a script through the script runner on this connection. Throws EErroScript
     // (or EConexaoPerdida when the server went away; the connection is then closed).
     TResultadoScript ExecutarScript(const std::string& AScript, const TProgressoScript& AProgresso = {});
+    // The same for a script made piece by piece while it runs (ExecutarScriptSQLEmPartes):
+    // memory stays flat however long the script.
+    TResultadoScript ExecutarScriptEmPartes(const TProdutorScript& AProdutor, const TProgressoScript& AProgresso = {});
 
     // --- direct loading -------------------------------------------------------------
     // Loads generated rows straight into a table through the server's bulk path
@@ -182,6 +185,10 @@ public:
     std::string CitarIdentificador(const std::string& ANome) const;
 
 private:
+    // Runs a script through `ARodar` on this connection, with the time limit and the
+    // lost-connection check of every script run.
+    TResultadoScript RodarScript(const std::function<TResultadoScript(QSqlDatabase&, const TProgressoScript&)>& ARodar,
+                                 const TProgressoScript& AProgresso);
     class Operacao;  // marks a call that waits for the server (the watchdog's span)
 
     // After a failed statement: when the server no longer answers, closes the

@@ -19,40 +19,16 @@
 namespace tessarine {
 namespace {
 
+using metadados::Aparado;
+using metadados::Consultar;
+using metadados::Texto;
+
 using ListaChaves = std::vector<std::vector<std::string>>;
 
-std::string Texto(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.metaType().id() == QMetaType::QByteArray) return v.toByteArray().toStdString();
-    return v.toString().toStdString();
-}
 
-// Firebird pads its catalog names with blanks.
-std::string Aparado(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
-    return s.substr(i);
-}
 
 std::string Nome(const QVariant& v) { return Aparado(Texto(v)); }
 
-QSqlQuery Consultar(QSqlDatabase& db, const char* sql, std::initializer_list<QVariant> valores = {}) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool ok;
-    if (valores.size() == 0) {
-        ok = q.exec(QString::fromLatin1(sql));
-    } else {
-        ok = q.prepare(QString::fromLatin1(sql));
-        if (ok) {
-            for (const QVariant& v : valores) q.addBindValue(v);
-            ok = q.exec();
-        }
-    }
-    if (!ok) throw EErroBanco(MensagemServidor(q.lastError()));
-    return q;
-}
 
 std::string MaiusculasAscii(std::string s) {
     for (char& c : s)

@@ -15,7 +15,6 @@
 #include "db/TextoQt.h"
 
 namespace tessarine::metadados {
-namespace {
 
 std::string Texto(const QVariant& v) {
     if (v.isNull()) return {};
@@ -24,13 +23,13 @@ std::string Texto(const QVariant& v) {
 }
 
 std::string Aparado(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
     size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
     return s.substr(i);
 }
 
-QSqlQuery Consultar(QSqlDatabase& db, const char* sql, std::initializer_list<QVariant> valores = {}) {
+QSqlQuery Consultar(QSqlDatabase& db, const char* sql, std::initializer_list<QVariant> valores) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
@@ -46,6 +45,11 @@ QSqlQuery Consultar(QSqlDatabase& db, const char* sql, std::initializer_list<QVa
     if (!ok) throw EErroBanco(MensagemServidor(q.lastError()));
     return q;
 }
+
+namespace {
+
+
+
 
 TStringList PrimeiraColuna(QSqlQuery&& q, bool aparar = false) {
     TStringList r;

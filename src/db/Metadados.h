@@ -1,10 +1,23 @@
 #pragma once
 // Catalog queries per server: tables and views, columns, primary keys.
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <initializer_list>
 
 #include "db/DataModule.h"
 
 namespace tessarine::metadados {
+
+// Helpers of the catalog queries.
+// A catalog value as UTF-8 text (byte arrays as they are; NULL as empty).
+std::string Texto(const QVariant& v);
+// The text without the blanks around it (Firebird pads its catalog names).
+std::string Aparado(std::string s);
+// Runs a catalog query, with its values bound in order; throws EErroBanco with the
+// server's message on failure.
+QSqlQuery Consultar(QSqlDatabase& db, const char* sql, std::initializer_list<QVariant> valores = {});
 
 // Tables and views without system objects, by name.
 TStringList Tabelas(QSqlDatabase& db, TDialetoSQL dialeto);

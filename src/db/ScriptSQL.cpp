@@ -30,8 +30,8 @@ std::string PrimeiraLinha(const std::string& texto) {
 }
 
 std::string Identificacao(size_t k, size_t total, const TComandoScript& cmd) {
-    return "comando " + std::to_string(k + 1) + " de " + std::to_string(total) + " (linha " + std::to_string(cmd.Linha) +
-           ": " + PrimeiraLinha(cmd.Texto) + ")";
+    return "comando " + std::to_string(k + 1) + (total ? " de " + std::to_string(total) : std::string()) + " (linha " +
+           std::to_string(cmd.Linha) + ": " + PrimeiraLinha(cmd.Texto) + ")";
 }
 
 // Whether the session now reads a backslash inside quoted text as an escape; nothing
@@ -154,102 +154,187 @@ std::string MensagemServidor(const QSqlError& erro) {
     return r;
 }
 
-TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TDialetoSQL dialeto,
-                                   const TProgressoScript& progresso) {
-    const std::optional<TDialetoSQL> doCabecalho = DialetoDoCabecalho(script);
-    if (doCabecalho && BarraEscapaNoDialeto(*doCabecalho) && dialeto != TDialetoSQL::MySQL)
-        throw EErroScript("O script foi gerado para o dialeto " + NomeDialeto(*doCabecalho) +
-                          ", em que a barra invertida dos textos é um escape, mas o servidor conectado lê a barra "
-                          "como um caractere comum: os textos seriam gravados alterados. Gere o script para o dialeto "
-                          "genérico ou para o do servidor. Nenhum comando foi executado.");
-    const TDialetoSQL doScript = doCabecalho.value_or(dialeto);
-    const TRegrasLexicas regras{dialeto, dialeto == TDialetoSQL::MySQL && BarraEscapaNoDialeto(doScript)};
+namespace {
 
-    std::vector<TComandoScript> comandos;
-    try {
-        comandos = DividirScript(script, regras);
-    } catch (const EScriptInvalido& e) {
-        throw EErroScript(e.what());
+// One run of the script runner: the session prepared and the transaction begun with the
+// first piece of the script, each piece split, checked and executed in turn, the commit
+// at the end. A whole script is one piece; a generated script may come in many, each
+// made of whole statements, so that a script of any length runs in flat memory.
+class ExecucaoScript {
+public:
+    ExecucaoScript(QSqlDatabase& db, TDialetoSQL dialeto, const TProgressoScript& progresso)
+        : db_(db), dialeto_(dialeto), progresso_(progresso) {}
+
+
+    ~ExecucaoScript() {
+        if (aberta_ && resultado_.Transacional) db_.rollback();
     }
-    const size_t total = comandos.size();
-    for (size_t k = 0; k < total; ++k) {
-        const std::string controle = ControleDeTransacao(comandos[k].Texto, regras);
-        if (!controle.empty())
-            throw EErroScript("O " + Identificacao(k, total, comandos[k]) + " controla a transação (" + controle +
-                              "). O script é executado inteiro numa única transação, tudo ou nada, e não pode "
-                              "conter BEGIN, START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE, END, "
-                              "SET TRANSACTION nem SET autocommit: retire esse comando. Nenhum comando foi executado.");
-        if (dialeto == TDialetoSQL::MySQL) {
-            const std::string implicito = CommitImplicitoMySQL(comandos[k].Texto, regras);
-            if (!implicito.empty())
-                throw EErroScript("O " + Identificacao(k, total, comandos[k]) + " é um " + implicito +
-                                  ", que o MySQL/MariaDB grava na hora, com um COMMIT implícito: com ele o script "
-                                  "não poderia ser desfeito por inteiro em caso de erro. Execute os comandos de "
-                                  "definição (CREATE, ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES...) à "
-                                  "parte e depois o script com os dados. Nenhum comando foi executado.");
+
+    // The statements of a piece, split and checked; nothing of the piece has run yet.
+    // `inteiro`: the piece is the whole script, so its statements are the total.
+    std::vector<TComandoScript> Dividir(std::string_view texto, bool inteiro = false) {
+        if (!regras_) {
+            // The script's own dialect is the one its header states, else the server's.
+            const std::optional<TDialetoSQL> doCabecalho = DialetoDoCabecalho(texto);
+            if (doCabecalho && BarraEscapaNoDialeto(*doCabecalho) && dialeto_ != TDialetoSQL::MySQL)
+                throw EErroScript("O script foi gerado para o dialeto " + NomeDialeto(*doCabecalho) +
+                                  ", em que a barra invertida dos textos é um escape, mas o servidor conectado lê a barra "
+                                  "como um caractere comum: os textos seriam gravados alterados. Gere o script para o "
+                                  "dialeto genérico ou para o do servidor." + Consequencia(0, true));
+            const TDialetoSQL doScript = doCabecalho.value_or(dialeto_);
+            regras_ = TRegrasLexicas{dialeto_, dialeto_ == TDialetoSQL::MySQL && BarraEscapaNoDialeto(doScript)};
         }
-    }
-    if (!db.isOpen()) throw EErroScript("Não há conexão aberta com o banco de dados.");
-
-    TResultadoScript resultado;
-    RegraDeBarraDaSessao regraDaSessao(db, dialeto, regras.BarraEscapa);
-    resultado.Transacional = db.driver()->hasFeature(QSqlDriver::Transactions);
-    if (resultado.Transacional && !db.transaction())
-        throw EErroScript("Não foi possível iniciar a transação do script: " + MensagemServidor(db.lastError()));
-
-    auto desfazer = [&]() {
-        if (resultado.Transacional) db.rollback();
-    };
-    auto consequencia = [&](size_t executados) -> std::string {
-        if (!resultado.Transacional)
-            return executados ? " Os comandos anteriores já foram gravados e permanecem no banco." : "";
-        return " Tudo o que o script fez foi desfeito; nada foi gravado.";
-    };
-
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        for (size_t k = 0; k < total; ++k) {
-            if (progresso && !progresso(k + 1, total)) {
-                desfazer();
-                throw EErroScript("Execução do script cancelada no comando " + std::to_string(k + 1) + " de " +
-                                  std::to_string(total) + "." + consequencia(k));
+        std::vector<TComandoScript> comandos;
+        try {
+            comandos = DividirScript(texto, *regras_);
+        } catch (const EScriptInvalido& e) {
+            Desfazer();
+            throw EErroScript(std::string(e.what()) + Consequencia(executados_, false));
+        }
+        // Lines count from the start of the whole script, not of the piece.
+        for (auto& c : comandos) c.Linha += linhasAntes_;
+        for (const char c : texto) linhasAntes_ += c == '\n';
+        if (inteiro) total_ = comandos.size();
+        const std::size_t total = total_;
+        for (size_t i = 0; i < comandos.size(); ++i) {
+            const size_t k = executados_ + i;
+            const std::string controle = ControleDeTransacao(comandos[i].Texto, *regras_);
+            if (!controle.empty()) {
+                Desfazer();
+                throw EErroScript("O " + Identificacao(k, total, comandos[i]) + " controla a transação (" + controle +
+                                  "). O script é executado inteiro numa única transação, tudo ou nada, e não pode "
+                                  "conter BEGIN, START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE, END, "
+                                  "SET TRANSACTION nem SET autocommit: retire esse comando." +
+                                  Consequencia(executados_, true));
             }
-            const TComandoScript& cmd = comandos[k];
+            // A definition alone is all or nothing by itself; beside other statements it
+            // would commit them too.
+            if (dialeto_ == TDialetoSQL::MySQL && !(inteiro && comandos.size() == 1)) {
+                const std::string implicito = CommitImplicitoMySQL(comandos[i].Texto, *regras_);
+                if (!implicito.empty()) {
+                    Desfazer();
+                    throw EErroScript("O " + Identificacao(k, total, comandos[i]) + " é um " + implicito +
+                                      ", que o MySQL/MariaDB grava na hora, com um COMMIT implícito: com ele o script "
+                                      "não poderia ser desfeito por inteiro em caso de erro. Execute os comandos de "
+                                      "definição (CREATE, ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES...) à "
+                                      "parte e depois o script com os dados." +
+                                      Consequencia(executados_, true));
+                }
+            }
+        }
+        return comandos;
+    }
+
+    void Executar(const std::vector<TComandoScript>& comandos) {
+        if (comandos.empty()) return;
+        Abrir();
+        const std::size_t total = total_;
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        for (const TComandoScript& cmd : comandos) {
+            const size_t k = executados_;
+            if (progresso_ && !progresso_(k + 1, total)) {
+                Desfazer();
+                throw EErroScript("Execução do script cancelada no comando " + std::to_string(k + 1) +
+                                  (total ? " de " + std::to_string(total) : std::string()) + "." + Consequencia(k, false));
+            }
             if (!q.exec(Q(cmd.Texto))) {
                 const std::string msg = MensagemServidor(q.lastError());
                 q.finish();
-                desfazer();
-                throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." + consequencia(k));
+                Desfazer();
+                throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." + Consequencia(k, false));
             }
-            if (PodeMudarARegraDeBarra(cmd.Texto, regras)) {
-                regraDaSessao.RestaurarNoFim();
+            ++executados_;
+            if (PodeMudarARegraDeBarra(cmd.Texto, *regras_)) {
+                regraDaSessao_->RestaurarNoFim();
                 std::optional<bool> agora;
                 std::string falha;
                 try {
-                    agora = BarraEscapaNaSessao(db, dialeto);
+                    agora = BarraEscapaNaSessao(db_, dialeto_);
                 } catch (const EErroScript& e) {
                     falha = e.what();
                 }
-                if (!falha.empty() || (agora && *agora != regras.BarraEscapa)) {
+                if (!falha.empty() || (agora && *agora != regras_->BarraEscapa)) {
                     q.finish();
-                    desfazer();
+                    Desfazer();
                     throw EErroScript("O " + Identificacao(k, total, cmd) +
                                       " mudou como o servidor lê a barra invertida nos textos (sql_mode ou "
                                       "standard_conforming_strings): o restante do script seria lido de outro modo." +
-                                      consequencia(k + 1));
+                                      Consequencia(executados_, false));
                 }
             }
         }
     }
-    if (resultado.Transacional && !db.commit()) {
-        const std::string msg = MensagemServidor(db.lastError());
-        db.rollback();
-        throw EErroScript("Erro ao gravar (COMMIT) o script: " + msg + "." + consequencia(total));
+
+    TResultadoScript Concluir() {
+        Abrir();
+        if (resultado_.Transacional && !db_.commit()) {
+            const std::string msg = MensagemServidor(db_.lastError());
+            Desfazer();
+            throw EErroScript("Erro ao gravar (COMMIT) o script: " + msg + "." + Consequencia(executados_, false));
+        }
+        aberta_ = false;
+        resultado_.Comandos = executados_;
+        if (progresso_) progresso_(executados_, executados_);
+        return resultado_;
     }
-    resultado.Comandos = total;
-    if (progresso) progresso(total, total);
-    return resultado;
+
+private:
+    void Abrir() {
+        if (aberta_ || concluida_) return;
+        if (!db_.isOpen()) throw EErroScript("Não há conexão aberta com o banco de dados.");
+        if (!regras_) regras_ = TRegrasLexicas{dialeto_, false};
+        regraDaSessao_.emplace(db_, dialeto_, regras_->BarraEscapa);
+        resultado_.Transacional = db_.driver()->hasFeature(QSqlDriver::Transactions);
+        if (resultado_.Transacional && !db_.transaction())
+            throw EErroScript("Não foi possível iniciar a transação do script: " + MensagemServidor(db_.lastError()));
+        aberta_ = true;
+    }
+
+    void Desfazer() {
+        if (aberta_ && resultado_.Transacional) db_.rollback();
+        aberta_ = false;
+        concluida_ = true;
+    }
+
+    // What became of the statements run so far, for the end of a message; `verificacao`
+    // when the script was refused by a check rather than by the server.
+    std::string Consequencia(size_t executados, bool verificacao) const {
+        if (verificacao && executados == 0) return " Nenhum comando foi executado.";
+        if (!resultado_.Transacional)
+            return executados ? " Os comandos anteriores já foram gravados e permanecem no banco." : "";
+        return " Tudo o que o script fez foi desfeito; nada foi gravado.";
+    }
+
+    QSqlDatabase& db_;
+    TDialetoSQL dialeto_;
+    const TProgressoScript& progresso_;
+    std::size_t total_ = 0;  // statements of the whole script; 0 when it comes in pieces
+    std::optional<TRegrasLexicas> regras_;
+    std::optional<RegraDeBarraDaSessao> regraDaSessao_;
+    TResultadoScript resultado_;
+    std::size_t executados_ = 0;
+    int linhasAntes_ = 0;
+    bool aberta_ = false;
+    bool concluida_ = false;
+};
+
+}  // namespace
+
+TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TDialetoSQL dialeto,
+                                   const TProgressoScript& progresso) {
+    // The whole script is split and checked before anything runs.
+    ExecucaoScript execucao(db, dialeto, progresso);
+    const std::vector<TComandoScript> comandos = execucao.Dividir(script, true);
+    execucao.Executar(comandos);
+    return execucao.Concluir();
+}
+
+TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScript& produtor, TDialetoSQL dialeto,
+                                           const TProgressoScript& progresso) {
+    ExecucaoScript execucao(db, dialeto, progresso);
+    produtor([&](std::string_view parte) { execucao.Executar(execucao.Dividir(parte)); });
+    return execucao.Concluir();
 }
 
 }  // namespace tessarine

@@ -35,8 +35,9 @@ struct TResultadoScript {
 //  - a statement that controls the transaction (BEGIN, COMMIT, ROLLBACK, SAVEPOINT,
 //    SET autocommit, ...) is refused: the script runs in one transaction of its own;
 //  - on MySQL/MariaDB, a statement after which the server commits on its own (CREATE,
-//    ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES, ...) is refused, since the
-//    script could then not be undone as a whole.
+//    ALTER, DROP, TRUNCATE, RENAME, GRANT, LOCK TABLES, ...) is refused in a script of
+//    more than one statement, since the script could then not be undone as a whole (a
+//    script of that one statement runs: it is all or nothing by itself).
 // The session reads backslashes as the script was written (MySQL/MariaDB: sql_mode's
 // NO_BACKSLASH_ESCAPES added for a script without escapes, removed for a MySQL one;
 // PostgreSQL: standard_conforming_strings on); the previous setting comes back at the
@@ -46,6 +47,16 @@ struct TResultadoScript {
 // and the server's message. Success is returned only after the commit.
 TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TDialetoSQL dialeto,
                                    const TProgressoScript& progresso = {});
+
+// The same for a script that arrives in pieces, each made of whole statements (as the
+// final script generator emits them): `produtor` hands every piece to the function it
+// is given, and each piece is checked and executed before the next one is made, so a
+// script of any length runs in flat memory, still in one transaction. A check that
+// refuses a later piece rolls back what ran before it. Progress counts statements with
+// an unknown total (0) until the end.
+using TProdutorScript = std::function<void(const std::function<void(std::string_view)>& receber)>;
+TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScript& produtor, TDialetoSQL dialeto,
+                                           const TProgressoScript& progresso = {});
 
 // The server's own message of a Qt SQL error, on one line, with its error code.
 std::string MensagemServidor(const QSqlError& erro);

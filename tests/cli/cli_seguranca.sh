@@ -147,7 +147,7 @@ LISTA
     out=$(TESSARINE_SENHA=$pw "$CLI" tabelas "${C[@]}" 2>&1 </dev/null) || falha "$driver TESSARINE_SENHA: $out"
     out=$(TESSARINE_SENHA=errada "$CLI" tabelas "${C[@]}" --password - 2>&1 <<<"$pw") \
       || falha "$driver --password - (acima da variável): $out"
-    out=$(printf '%s\nCREATE TABLE senha_stdin (id INTEGER);\nDROP TABLE senha_stdin;\n' "$pw" |
+    out=$(printf '%s\nSELECT 1;\nSELECT 2;\n' "$pw" |
       "$CLI" executar --arquivo - "${C[@]}" --password - 2>&1)
     [ "$out" = "Script executado com sucesso: 2 comandos." ] || falha "$driver senha e script na entrada: $out"
     # --password W still works, and the value is gone from the process's arguments.
@@ -190,9 +190,15 @@ if [ "$PARTE" = congelado ]; then
     read -ra C <<<"$(conexao "$driver" "$prefixo" "${!porta}")"
     export TESSARINE_SENHA
     TESSARINE_SENHA=$(senha "$prefixo")
-    printf 'DROP TABLE IF EXISTS congelada_cli;\nDROP TABLE IF EXISTS congelada_chk;\nCREATE TABLE congelada_cli (id INTEGER, nome VARCHAR(100));\nCREATE TABLE congelada_chk (id INTEGER PRIMARY KEY);\n' >prepara.sql
-    roda executar --arquivo prepara.sql "${C[@]}"
-    [ "$rc" = 0 ] || falha "$driver prepara: $err"
+    # One definition per script: MariaDB commits a definition on its own, so a script may
+    # hold one only by itself.
+    for definicao in 'DROP TABLE IF EXISTS congelada_cli' 'DROP TABLE IF EXISTS congelada_chk' \
+                     'CREATE TABLE congelada_cli (id INTEGER, nome VARCHAR(100))' \
+                     'CREATE TABLE congelada_chk (id INTEGER PRIMARY KEY)'; do
+      echo "$definicao;" >prepara.sql
+      roda executar --arquivo prepara.sql "${C[@]}"
+      [ "$rc" = 0 ] || falha "$driver prepara ($definicao): $err"
+    done
 
     # Connecting to a frozen server.
     ${!congelar}
@@ -203,8 +209,9 @@ if [ "$PARTE" = congelado ]; then
     [ "$SECONDS" -lt 30 ] || falha "$driver conectar congelado levou ${SECONDS}s"
     ${!descongelar}
 
-    # Frozen in the middle of script --executar.
-    timeout 120 "$CLI" script --template t.sqltpl --tabela congelada_cli -n 500000 --executar --tempo-limite 3 \
+    # Frozen in the middle of script --executar (through the statements, which take long
+    # enough to be frozen in the middle).
+    timeout 120 "$CLI" script --template t.sqltpl --tabela congelada_cli -n 500000 --executar --via-script --tempo-limite 3 \
       "${C[@]}" >saida_congelada.txt 2>&1 </dev/null &
     pid=$!
     sleep 4

@@ -161,20 +161,30 @@ if(NOT rc EQUAL 0 OR NOT nlinhas EQUAL 4002 OR EXISTS "${TMP}/script.sql.tmp")
 endif()
 
 run_cli(out err rc script --template "${TMP}/config.sqltpl" --tabela clientes -n 50 --executar ${DB})
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Script executado com sucesso: 50 comandos")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Carga concluída: 50 linhas gravadas em clientes")
   message(SEND_ERROR "script --executar: rc=${rc}\n${out}${err}")
 endif()
 
-# the same ids again: the whole script is rolled back and the error names the statement
-run_cli(out err rc script --template "${TMP}/config.sqltpl" --tabela clientes -n 60 --executar ${DB})
-if(NOT rc EQUAL 1 OR NOT err MATCHES "Erro no comando 1 de 60" OR NOT err MATCHES "nada foi gravado")
+# the same ids again (a part keeps the saved start of its counter): the whole load is
+# rolled back, by either path, and the error names the row or the statement
+run_cli(out err rc script --template "${TMP}/config.sqltpl" --tabela clientes -n 60 --parte 1/2 --executar ${DB})
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Erro na linha 1 de 30" OR NOT err MATCHES "nada foi gravado")
   message(SEND_ERROR "script --executar com erro: rc=${rc}\n${out}${err}")
 endif()
-# 3 example rows + 50 generated = 53: the failed run left nothing behind
-file(WRITE "${TMP}/verifica.sql" "INSERT INTO produtos (id, nome, preco) SELECT 1000, 'x', 1 WHERE (SELECT COUNT(*) FROM clientes) <> 53;\nINSERT INTO produtos (id, nome, preco) SELECT 1000, 'y', 1 WHERE (SELECT COUNT(*) FROM clientes) <> 53;")
+run_cli(out err rc script --template "${TMP}/config.sqltpl" --tabela clientes -n 60 --parte 1/2 --executar --via-script ${DB})
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Erro no comando [0-9]+ " OR NOT err MATCHES "nada foi gravado")
+  message(SEND_ERROR "script --executar --via-script com erro: rc=${rc}\n${out}${err}")
+endif()
+# a whole run moves its counter past the ids taken, and says so
+run_cli(out err rc script --template "${TMP}/config.sqltpl" --tabela clientes -n 5 --executar --via-script ${DB})
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Script executado com sucesso" OR NOT err MATCHES "começaria em 100, valor já usado em clientes; começa em 150")
+  message(SEND_ERROR "script --executar --via-script: rc=${rc}\n${out}${err}")
+endif()
+# 3 example rows + 50 + 5 generated = 58: the failed runs left nothing behind
+file(WRITE "${TMP}/verifica.sql" "INSERT INTO produtos (id, nome, preco) SELECT 1000, 'x', 1 WHERE (SELECT COUNT(*) FROM clientes) <> 58;\nINSERT INTO produtos (id, nome, preco) SELECT 1000, 'y', 1 WHERE (SELECT COUNT(*) FROM clientes) <> 58;")
 run_cli(out err rc executar --arquivo "${TMP}/verifica.sql" ${DB})
 if(NOT rc EQUAL 0)
-  message(SEND_ERROR "contagem de clientes diferente de 53 após o rollback: ${err}")
+  message(SEND_ERROR "contagem de clientes diferente de 58 após o rollback: ${err}")
 endif()
 
 # bad input: a missing template, a template that is not JSON, an unreachable database
@@ -273,7 +283,7 @@ if(MARIADB AND SQLITE3 AND NOT "$ENV{TESSARINE_TEST_MYSQL_PORT}" STREQUAL "")
   execute_process(COMMAND ${MARIADB_CMD} -e "${CRIAR}" RESULT_VARIABLE r ERROR_VARIABLE e)
   set(DBR --driver SQlite --database "${TMP}/referencia.db")
   file(WRITE "${TMP}/criar.sql" "${CRIAR}")
-  run_cli(out err rc executar --arquivo "${TMP}/criar.sql" ${DBR})
+  run_cli(out err rc executar --arquivo "${TMP}/criar.sql" ${DBR} --criar)
   run_cli(out err rc2 template --tabela ${TAB} --saida "${TMP}/caminhos.sqltpl" ${DBR})
   if(NOT r EQUAL 0 OR NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
     message(SEND_ERROR "preparo MariaDB/SQLite: ${r} ${rc} ${rc2}\n${e}${err}")

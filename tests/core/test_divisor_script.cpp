@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"traco_duplo_mysql_pede_espaco", D::MySQL, "SELECT 1--1;SELECT 2", {{1, "SELECT 1--1"}, {1, "SELECT 2"}}},
         Caso{"comentario_executavel_mysql", D::MySQL, "/*!40101 SET NAMES utf8mb4 */;SELECT 1",
              {{1, "/*!40101 SET NAMES utf8mb4 */"}, {1, "SELECT 1"}}},
+        Caso{"codigo_mysql_lido_como_codigo", D::MySQL, "SELECT 1 /*!40101 , 'x*/;' */;SELECT 2",
+             {{1, "SELECT 1 /*!40101 , 'x*/;' */"}, {1, "SELECT 2"}}},
         Caso{"cifrao_pg", D::PostgreSQL,
              "CREATE FUNCTION f() RETURNS int AS $corpo$ BEGIN RETURN 1; END; $corpo$ LANGUAGE plpgsql;\nSELECT $$a;b$$;",
              {{1, "CREATE FUNCTION f() RETURNS int AS $corpo$ BEGIN RETURN 1; END; $corpo$ LANGUAGE plpgsql"},

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
+#include "db/TextoQt.h"
 #include "support/BancosTeste.h"
 #include "db/DataModule.h"
 
@@ -188,7 +191,12 @@ TEST_P(Conexao, ServidorCongeladoTerminaNoTempoLimite) {
     TData_Module dm;
     dm.TemposLimite = {3, 3};
     dm.AbrirConexao(p);
-    dm.ExecutarScript("DROP TABLE IF EXISTS " + tabela + ";CREATE TABLE " + tabela + " (id INTEGER, nome VARCHAR(40));");
+    {
+        // Definitions directly: a script may not hold them on MariaDB (they commit on their own).
+        QSqlQuery q(dm.Conexao());
+        ASSERT_TRUE(q.exec(Q("DROP TABLE IF EXISTS " + tabela)));
+        ASSERT_TRUE(q.exec(Q("CREATE TABLE " + tabela + " (id INTEGER, nome VARCHAR(40))")));
+    }
 
     // Opening a connection to the frozen server.
     ASSERT_EQ(std::system(congelar.c_str()), 0);

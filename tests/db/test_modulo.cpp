@@ -180,6 +180,8 @@ TEST_F(Configuracao, LocalDoArquivo) {
     EXPECT_EQ(CaminhoConfiguracao((pasta / "nao-existe").string(), "/home/u/.config"),
               "/home/u/.config/Tessarine/Tessarine.ini");
     EXPECT_EQ(CaminhoConfiguracao("", "/cfg"), "/cfg/Tessarine/Tessarine.ini");
+    // An installed program's folder is never used, even when writable (root).
+    EXPECT_EQ(CaminhoConfiguracao("/usr/bin", "/cfg"), "/cfg/Tessarine/Tessarine.ini");
 }
 
 TEST_F(Configuracao, GravaSoDepoisLeIgualEProtegeASenha) {

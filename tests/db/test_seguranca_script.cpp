@@ -269,6 +269,9 @@ TEST_P(Seguranca, ControleDeTransacaoNoScriptERecusadoAntes) {
         EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM information_schema.tables WHERE table_name = 'criada'"), "0");
         // A temporary table commits nothing: allowed.
         EXPECT_NO_THROW(dm.ExecutarScript("CREATE TEMPORARY TABLE tmp (a INT);INSERT INTO tmp VALUES (1);"));
+        // A definition alone is all or nothing by itself: allowed.
+        EXPECT_NO_THROW(dm.ExecutarScript("CREATE TABLE sozinha (a INT);"));
+        EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name = 'sozinha'"), "1");
     } else {
         // Elsewhere definitions are part of the transaction and undone with it.
         EXPECT_THROW(dm.ExecutarScript("CREATE TABLE criada (a INTEGER);\nINSERT INTO t (id, v) VALUES (1, 'a');\n"

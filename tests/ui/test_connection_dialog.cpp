@@ -1,6 +1,8 @@
 // The connection dialog, offscreen: filling from the settings, connecting, failing,
-// cancelling, and what is saved.
+// cancelling, what is saved, a SQLite file that does not exist, a file that is not a
+// database, the file browser, and changing the connection while connected.
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -11,19 +13,39 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include <QToolButton>
+
+#include <memory>
+
+#include "support/PromptRoteiro.h"
 #include "ui/shell/ConnectionDialog.h"
 #include "db/Configuracao.h"
 #include "db/DataModule.h"
 
 using namespace tessarine;
+using Tipo = PromptRoteiro::Tipo;
+
+namespace {
+
+// A SQLite database with one table.
+void CriarBanco(const QString& arquivo, const char* tabela) {
+    TData_Module m;
+    m.AbrirConexao({"SQlite", "", "", arquivo.toStdString(), "", ""}, true);
+    m.ExecutarScript(std::string("CREATE TABLE ") + tabela + " (id INTEGER PRIMARY KEY);");
+}
+
+}  // namespace
 
 class TestConnectionDialog : public QObject {
     Q_OBJECT
 
     QTemporaryDir pasta;
     QStringList erros;
+    std::unique_ptr<PromptRoteiro> roteiro;
+    int contador = 0;
     std::string Ini() const { return (pasta.path() + "/Tessarine.ini").toStdString(); }
-    QString Banco() const { return pasta.path() + "/loja.db"; }
+    // A file name of its own for every test: a database that does not exist yet.
+    QString Banco() const { return pasta.path() + QStringLiteral("/loja%1.db").arg(contador); }
 
 private slots:
     void initTestCase() {
@@ -35,8 +57,13 @@ private slots:
     void init() {
         QFile::remove(QString::fromStdString(Ini()));
         erros.clear();
+        ++contador;
+        roteiro = std::make_unique<PromptRoteiro>();
         TFormConnectionDialog::MostrarErro = [this](QWidget*, const QString& m) { erros << m; };
+        TFormConnectionDialog::AntesDeTrocarConexao = nullptr;
     }
+
+    void cleanup() { roteiro.reset(); }
 
     void primeiraVezSemArquivo() {
         TData_Module dm;
@@ -59,6 +86,14 @@ private slots:
             QVERIFY2(rotulos.contains(QString::fromLatin1(r)), r);
         QCOMPARE(d.btnConectar()->text(), QStringLiteral("Conectar"));
         QCOMPARE(d.btnCancelar()->text(), QStringLiteral("Cancelar"));
+        // The file browser: for the drivers that work on a database file.
+        QVERIFY(!d.btnProcurar()->toolTip().isEmpty());
+        for (const QString& driver : drivers) {
+            d.cbxDriver()->setCurrentText(driver);
+            const bool arquivo = driver == "SQlite" || driver == "FB" || driver == "IB" || driver == "IBLite";
+            QVERIFY2(d.btnProcurar()->isEnabled() == arquivo, qPrintable(driver));
+        }
+        d.cbxDriver()->setCurrentIndex(0);
         d.show();
         QCOMPARE(d.minimumSize(), d.maximumSize());  // fixed border
     }
@@ -86,7 +121,11 @@ private slots:
         d.edtDatabase()->setText(Banco());
         d.edtPassword()->setText(QStringLiteral("segredo ç"));
         d.show();
+        roteiro->confirmacoes = {true};
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+        QCOMPARE(roteiro->Ultimo(Tipo::Confirmacao),
+                 QStringLiteral("O arquivo %1 não existe. Criar um banco novo?").arg(QDir::toNativeSeparators(Banco())));
+        QVERIFY(QFile::exists(Banco()));
         QVERIFY(erros.isEmpty());
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(dm.Conectado());
@@ -130,40 +169,148 @@ private slots:
 
         // Corrected fields: the second press connects.
         d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        CriarBanco(Banco(), "t");
         d.edtDatabase()->setText(Banco());
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), 0);  // the file exists: no question
         QCOMPARE(erros.size(), 2);
         QVERIFY(dm.Conectado());
         QVERIFY(ExisteConfigBD(Ini()));
     }
 
-    void jaConectadoConectarNaoFazNadaECancelarDevolveVerdadeiro() {
+    // A SQLite file that does not exist: created only when the user says so. "Não" connects
+    // nothing, creates nothing and saves nothing; the dialog stays open.
+    void arquivoInexistentePerguntaAntesDeCriar() {
         TData_Module dm;
-        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""});
-        bool continuavaAberto = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TFormConnectionDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            d->cbxDriver()->setCurrentText(QStringLiteral("PG"));
-            QTest::mouseClick(d->btnConectar(), Qt::LeftButton);
-            continuavaAberto = d->isVisible();
-            QTest::mouseClick(d->btnCancelar(), Qt::LeftButton);
+        TFormConnectionDialog d(dm, Ini());
+        d.Iniciar();
+        d.show();
+        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        d.edtDatabase()->setText(Banco());
+        roteiro->confirmacoes = {false};
+        QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), 1);
+        QVERIFY(!dm.Conectado());
+        QVERIFY(!QFile::exists(Banco()));
+        QVERIFY(!QFile::exists(QString::fromStdString(Ini())));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), 0);
+        QVERIFY(erros.isEmpty());
+    }
+
+    // A file that is not a database opens (SQLite reads it lazily) but its tables cannot be
+    // listed: the connection is closed again and nothing is saved; the dialog stays open.
+    void arquivoQueNaoEBancoNaoFicaConectado() {
+        QFile lixo(Banco());
+        QVERIFY(lixo.open(QIODevice::WriteOnly));
+        lixo.write(QByteArray(4096, 'x'));
+        lixo.close();
+        TData_Module dm;
+        TFormConnectionDialog d(dm, Ini());
+        d.Iniciar();
+        d.show();
+        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        d.edtDatabase()->setText(Banco());
+        QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].startsWith("Erro ao carregar tabelas: "), qPrintable(erros[0]));
+        QVERIFY(!dm.Conectado());
+        QVERIFY(d.isVisible());
+        QVERIFY(!QFile::exists(QString::fromStdString(Ini())));
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), 0);
+    }
+
+    // The file browser puts the chosen file into the database field; cancelling leaves it.
+    void procurarArquivo() {
+        TData_Module dm;
+        TFormConnectionDialog d(dm, Ini());
+        d.Iniciar();
+        d.show();
+        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        d.edtDatabase()->setText(QStringLiteral("antes.db"));
+        roteiro->arquivos = {Banco()};
+        QTest::mouseClick(d.btnProcurar(), Qt::LeftButton);
+        QCOMPARE(roteiro->Ultimo(Tipo::ArquivoAbrir), QStringLiteral("Selecionar o Banco de Dados"));
+        QCOMPARE(d.edtDatabase()->text(), QDir::toNativeSeparators(Banco()));
+        QTest::mouseClick(d.btnProcurar(), Qt::LeftButton);  // cancelled
+        QCOMPARE(d.edtDatabase()->text(), QDir::toNativeSeparators(Banco()));
+        QVERIFY(!dm.Conectado());
+    }
+
+    // While connected: the same parameters close the dialog with nothing changed; other ones
+    // replace the connection, once the main window agrees (AntesDeTrocarConexao); a new
+    // connection that fails, or a "no" from the main window, leaves the current one as it is.
+    // "Cancelar" keeps the state, and the result says whether a connection is open.
+    void trocarAConexaoConectado() {
+        const QString a = Banco();
+        const QString b = pasta.path() + QStringLiteral("/outra%1.db").arg(contador);
+        const QString lixo = pasta.path() + QStringLiteral("/lixo%1.db").arg(contador);
+        CriarBanco(a, "de_a");
+        CriarBanco(b, "de_b");
+        QFile l(lixo);
+        QVERIFY(l.open(QIODevice::WriteOnly));
+        l.write(QByteArray(4096, 'x'));
+        l.close();
+        TData_Module dm;
+        dm.AbrirConexao({"SQlite", "", "", a.toStdString(), "", ""});
+        auto tabelas = [&dm] {
+            TStringList t;
+            dm.ObterTabelas(t);
+            return t.empty() ? std::string() : t.front();
+        };
+        int perguntas = 0;
+        bool resposta = false;
+        TFormConnectionDialog::AntesDeTrocarConexao = [&](QWidget*) {
+            ++perguntas;
+            return resposta;
+        };
+
+        TFormConnectionDialog d(dm, Ini());
+        d.Iniciar();
+        d.show();
+        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        d.edtDatabase()->setText(a);
+        QTest::mouseClick(d.btnConectar(), Qt::LeftButton);  // the same: nothing to change
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(perguntas, 0);
+        QCOMPARE(tabelas(), std::string("de_a"));
+
+        d.setResult(0);
+        d.show();
+        d.edtDatabase()->setText(lixo);  // fails: the current connection stays, nobody asked
+        QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].startsWith("Erro ao carregar tabelas: "), qPrintable(erros[0]));
+        QCOMPARE(perguntas, 0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(tabelas(), std::string("de_a"));
+
+        d.edtDatabase()->setText(b);  // the main window says no
+        QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+        QCOMPARE(perguntas, 1);
+        QVERIFY(d.isVisible());
+        QCOMPARE(tabelas(), std::string("de_a"));
+        QVERIFY(!QFile::exists(QString::fromStdString(Ini())));
+
+        resposta = true;  // and now yes
+        QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+        QCOMPARE(perguntas, 2);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(tabelas(), std::string("de_b"));
+        QCOMPARE(QString::fromStdString(LerConfigBD(Ini()).Database), b);
+        QCOMPARE(erros.size(), 1);
+
+        // Through Conectar: "Cancelar" while connected gives true, after Desconectar false.
+        roteiro->dialogos.push_back([](QDialog& dd) {
+            QTest::mouseClick(static_cast<TFormConnectionDialog&>(dd).btnCancelar(), Qt::LeftButton);
         });
         const std::string ini = Ini();
         dm.DialogoConexao = [ini](TData_Module& m) { return TFormConnectionDialog::Conectar(m, ini, nullptr); };
         QVERIFY(dm.Conectar());
-        QVERIFY(continuavaAberto);
-        QCOMPARE(dm.Dialeto(), TDialetoSQL::SQLite);
-        QVERIFY(erros.isEmpty());
-
-        // Not connected: Cancelar leaves it so and the result is false.
+        QCOMPARE(roteiro->Ultimo(Tipo::Dialogo), QStringLiteral("Conectar Banco de Dados"));
         dm.Desconectar();
-        QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<TFormConnectionDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            QTest::mouseClick(d->btnCancelar(), Qt::LeftButton);
-        });
         QVERIFY(!dm.Conectar());
+        QCOMPARE(roteiro->Quantidade(Tipo::Dialogo), 2);
     }
 };
 

@@ -22,7 +22,9 @@
 
 #include <memory>
 
+#include "ui/shell/ConnectionDialog.h"
 #include "ui/shell/Main.h"
+#include "db/Configuracao.h"
 #include "support/PromptRoteiro.h"
 #include "ui/shell/QuantidadeDialog.h"
 #include "ui/shell/Ribbon.h"
@@ -277,20 +279,123 @@ private slots:
         QVERIFY(e->Dados().QuantidadeRegistros() > 0);
     }
 
-    // With "Home" in front, the commands of "Ferramentas" do nothing.
+    // With "Home" in front, the commands of "Ferramentas" are disabled (only its help works)
+    // and do nothing; with an editor in front they work, "Executar" only while the editor's
+    // "SQL" page holds a script.
     void comandosSemEditor() {
         janela->Conectar();
         janela->Adicionar();
+        const QList<QToolButton*> comandos{janela->btnSalvarTemplate, janela->btnCarregarTemplate,
+                                           janela->btnLimparDefinicoes, janela->btnGerarScript,
+                                           janela->btnAbrirTabela, janela->btnSalvarSQL};
+        TFormTableEditor* e = janela->FormAtual();
+        for (QToolButton* b : comandos) QVERIFY2(b->isEnabled(), qPrintable(b->text()));
+        QVERIFY(!janela->btnExecutar->isEnabled());
+
         janela->pgcWizard->setCurrentIndex(0);
         QCOMPARE(janela->FormAtual(), nullptr);
+        QVERIFY(janela->rbnPrincipal->AbaVisivel(janela->tabFerramentas));
+        for (QToolButton* b : comandos) QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
+        QVERIFY(!janela->btnExecutar->isEnabled());
+        QVERIFY(!janela->actCampoAtual->isEnabled() && !janela->actTodosOsCampos->isEnabled());
+        QVERIFY(janela->btnAjudaFerramentas->isEnabled());
         roteiro->dialogos.push_back(Quantidade("5"));
-        for (QToolButton* b : {janela->btnSalvarTemplate, janela->btnCarregarTemplate, janela->btnGerarScript,
-                               janela->btnAbrirTabela, janela->btnSalvarSQL, janela->btnExecutar})
-            b->click();
+        for (QToolButton* b : comandos) b->click();
+        janela->btnExecutar->click();
         janela->actCampoAtual->trigger();
         janela->actTodosOsCampos->trigger();
         QVERIFY(roteiro->chamadas.isEmpty());
         QCOMPARE(janela->Editores()[0]->PaginaAtual(), int(TFormTableEditor::PaginaConfiguracoes));
+
+        // Back to the editor: a script generated enables "Executar", its execution disables it.
+        janela->pgcWizard->setCurrentIndex(1);
+        QVERIFY(janela->btnSalvarTemplate->isEnabled());
+        QVERIFY(!janela->btnExecutar->isEnabled());
+        e->IrParaLinha(0);
+        Form(*e).chkAutoIncremento()->click();
+        e->IrParaLinha(1);
+        EscolherMetodo(*e, "Pessoas", "GerarNome");
+        roteiro->dialogos.clear();
+        roteiro->dialogos.push_back(Quantidade("2"));
+        janela->btnGerarScript->click();
+        QVERIFY(e->TemScript());
+        QVERIFY(janela->btnExecutar->isEnabled());
+        janela->btnExecutar->click();
+        QCOMPARE(e->TextoSQL(), QStringLiteral("-- Script executado com sucesso!"));
+        QVERIFY(!janela->btnExecutar->isEnabled());
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+    }
+
+    // Connecting to another database while connected: the editors of the old connection
+    // close, after a question when they hold unsaved work ("Não" keeps the connection and
+    // the editors). A database that fails changes nothing.
+    void trocarDeBancoFechaOsEditores() {
+        const QString outro = pasta.filePath("cfg/outro.db");
+        {
+            TData_Module m;
+            m.AbrirConexao({"SQlite", "", "", outro.toStdString(), "", ""}, true);
+            m.ExecutarScript("CREATE TABLE de_outro (id INTEGER PRIMARY KEY);");
+        }
+        const std::string ini = Ini().toStdString();
+        dm.DialogoConexao = [ini](TData_Module& m) { return TFormConnectionDialog::Conectar(m, ini, nullptr); };
+        // The dialog answered: the file typed, "Conectar", and "Cancelar" when it stays open.
+        auto responder = [this](const QString& arquivo) {
+            roteiro->dialogos.push_back([arquivo](QDialog& d) {
+                auto& c = static_cast<TFormConnectionDialog&>(d);
+                c.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+                c.edtDatabase()->setText(arquivo);
+                c.btnConectar()->click();
+                if (c.isVisible()) c.btnCancelar()->click();
+            });
+        };
+        auto tabelas = [this] {
+            QStringList r;
+            for (int i = 0; i < janela->cmbTabelas->count(); ++i) r << janela->cmbTabelas->itemText(i);
+            return r;
+        };
+        responder(Banco());
+        janela->Conectar();
+        const QStringList daLoja{"clientes", "itens_pedido", "pedidos", "produtos"};
+        QCOMPARE(tabelas(), daLoja);
+        janela->cmbTabelas->setCurrentText("clientes");
+        janela->Adicionar();
+        TFormTableEditor* e = janela->FormAtual();
+        e->IrParaLinha(1);
+        EscolherMetodo(*e, "Pessoas", "GerarNome");
+
+        responder(outro);
+        roteiro->confirmacoes = {false};
+        janela->Conectar();
+        QCOMPARE(roteiro->Ultimo(Tipo::Confirmacao),
+                 QStringLiteral("Há configurações ou dados não salvos nas abas: clientes. Deseja trocar a conexão e "
+                                "descartá-los?"));
+        QCOMPARE(janela->Editores().size(), 1);
+        QCOMPARE(tabelas(), daLoja);
+        QCOMPARE(QString::fromStdString(dm.Parametro("Database")), Banco());
+
+        responder(outro);
+        roteiro->confirmacoes = {true};
+        janela->Conectar();
+        QVERIFY(janela->Editores().isEmpty());
+        QCOMPARE(janela->pgcWizard->count(), 1);
+        QVERIFY(!janela->rbnPrincipal->AbaVisivel(janela->tabFerramentas));
+        QCOMPARE(tabelas(), QStringList{"de_outro"});
+        QCOMPARE(QString::fromStdString(LerConfigBD(ini).Database), outro);
+
+        // A file that is not a database: the error, and the connection stays on the other one.
+        const QString lixo = pasta.filePath("cfg/lixo.db");
+        QFile f(lixo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        const int perguntas = roteiro->Quantidade(Tipo::Confirmacao);
+        responder(lixo);
+        janela->Conectar();
+        QVERIFY(roteiro->Ultimo(Tipo::Erro).startsWith(QStringLiteral("Erro ao carregar tabelas: ")));
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), perguntas);
+        QCOMPARE(tabelas(), QStringList{"de_outro"});
+        QVERIFY(dm.Conectado());
+        QCOMPARE(QString::fromStdString(LerConfigBD(ini).Database), outro);
     }
 
     // "Salvar" writes the SQL page as UTF-8; a name without extension gets ".sql" (asking

@@ -1,6 +1,7 @@
 // Start-up (gate declined, gate accepted, an error on the way) and the optional translation
 // file "dev-ptbr.ini".
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -97,6 +98,43 @@ private slots:
         QCOMPARE(Quantas<TfrmMain>(), 0);
         QCOMPARE(Data_Module, nullptr);
         QVERIFY(p.chamadas.isEmpty());
+    }
+
+    // A gate that shows a dialog: the stay-on-top splash gets out of its way while the dialog
+    // is up (hidden, not covering it), and comes back for the wait and the fade-out.
+    void splashSaiDaFrenteDoPortao() {
+        PromptRoteiro p;
+        bool visivelAntes = false, visivelComDialogo = true, dialogoVisivel = false;
+        bool visivelDepois = false, fadeOut = false;
+        TOpcoesInicio o = Opcoes([&] {
+            TfrmSplash* splash = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<TfrmSplash*>(w)) splash = s;
+            visivelAntes = splash && splash->isVisible();
+            QDialog termos;
+            termos.setWindowTitle(QStringLiteral("Termos de Uso - Tessarine"));
+            termos.show();
+            QCoreApplication::processEvents();
+            dialogoVisivel = termos.isVisible();
+            visivelComDialogo = splash && splash->isVisible();
+            termos.close();
+            return true;
+        });
+        o.aoMostrarJanela = [&](TfrmMain& janela) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<TfrmSplash*>(w)) {
+                    visivelDepois = s->isVisible();
+                    fadeOut = s->FadeOutAtivo();
+                }
+            QTimer::singleShot(50, &janela, &QWidget::close);
+        };
+        QTimer::singleShot(20000, qApp, &QCoreApplication::quit);  // never hang the suite
+        QCOMPARE(IniciarAplicacao(*qApp, o), 0);
+        QVERIFY(visivelAntes);
+        QVERIFY(dialogoVisivel);
+        QVERIFY(!visivelComDialogo);
+        QVERIFY(visivelDepois);
+        QVERIFY(fadeOut);
     }
 
     // An error during start-up: one dialog with the prefix and the message, exit code 1,

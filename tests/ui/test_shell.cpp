@@ -6,6 +6,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +22,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
 #include <stdexcept>
+
+#include <Qsci/qsciscintilla.h>
 
 #include "ui/shell/About.h"
 #include "ui/common/Comando.h"
@@ -28,6 +35,7 @@
 #include "ui/shell/Ribbon.h"
 #include "ui/shell/SplashScreen.h"
 #include "ui/shell/Traducao.h"
+#include "ui/common/DialogoArquivo.h"
 
 using namespace tessarine;
 using Tipo = PromptRoteiro::Tipo;
@@ -67,6 +75,60 @@ private slots:
         if (!InstalarTraducaoQt()) QSKIP("qtbase_pt_BR.qm não está instalado (qt6-translations-l10n)");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Sim"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Files of type:"), QString("Arquivos do tipo:"));
+        // What the catalogs leave out: the SQL editors' menu, in the words of the text fields'.
+        for (const char* comando : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+            const QString campo = QCoreApplication::translate("QLineEdit", comando);
+            QVERIFY2(campo != QLatin1String(comando), comando);
+            QCOMPARE(QCoreApplication::translate("QsciScintilla", comando), campo);
+        }
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QString("Pasta"));
+        // The SQL editor's own menu, as the user opens it.
+        QsciScintilla editor;
+        std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+        QStringList itens;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) itens << a->text();
+        QCOMPARE(itens, (QStringList{"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir",
+                                     "Selecionar tudo"}));
+    }
+
+    // The file dialog's list in Portuguese: folders are "Pasta", files "Arquivo" and their
+    // extension, dates day first with the year in full; names and what is not shown as text
+    // pass through unchanged.
+    void listaDeArquivosEmPortugues() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Subpasta"));
+        for (const char* nome : {"clientes.sqltpl", "LEIAME"}) {
+            QFile f(QDir(dir.path()).filePath(QString::fromLatin1(nome)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(2048, 'x'));
+        }
+        QFileSystemModel arquivos;
+        QSignalSpy lido(&arquivos, &QFileSystemModel::directoryLoaded);
+        const QModelIndex raiz = arquivos.setRootPath(dir.path());
+        QVERIFY(lido.wait(5000) || arquivos.rowCount(raiz) == 3);
+        QTRY_COMPARE(arquivos.rowCount(raiz), 3);
+        TProxyArquivos proxy;
+        proxy.setSourceModel(&arquivos);
+        const QModelIndex raizProxy = proxy.mapFromSource(raiz);
+        QMap<QString, QStringList> linhas;
+        for (int r = 0; r < proxy.rowCount(raizProxy); ++r) {
+            QStringList colunas;
+            for (int c = 0; c < 4; ++c) colunas << proxy.index(r, c, raizProxy).data().toString();
+            linhas[colunas[0]] = colunas;
+            QCOMPARE(proxy.index(r, 0, raizProxy).data(Qt::DecorationRole).isNull(),
+                     arquivos.index(r, 0, raiz).data(Qt::DecorationRole).isNull());
+        }
+        QCOMPARE(linhas.keys(), (QStringList{"LEIAME", "Subpasta", "clientes.sqltpl"}));
+        QCOMPARE(linhas["Subpasta"][1], QString());
+        QCOMPARE(linhas["Subpasta"][2], QStringLiteral("Pasta"));
+        QCOMPARE(linhas["clientes.sqltpl"][1], QStringLiteral("2,00 KiB"));  // decimal comma
+        QCOMPARE(linhas["clientes.sqltpl"][2], QStringLiteral("Arquivo SQLTPL"));
+        QCOMPARE(linhas["LEIAME"][2], QStringLiteral("Arquivo"));
+        const QRegularExpression data(R"(^\d\d/\d\d/\d{4} \d\d:\d\d$)");
+        for (const QStringList& l : linhas) QVERIFY2(data.match(l[3]).hasMatch(), qPrintable(l[3]));
+        QCOMPARE(linhas["LEIAME"][3], QFileInfo(QDir(dir.path()).filePath("LEIAME")).lastModified().toString("dd/MM/yyyy HH:mm"));
     }
 
     void splash() {

@@ -184,12 +184,15 @@ private slots:
             QVERIFY(Form(*semChave).imgChave()->isHidden());
         }
 
-        // Status bar: widths, texts before and after the window is shown.
-        QCOMPARE(Parte(*e, "lblStatusTabela")->minimumWidth(), 375);
+        // Status bar: widths (as designed when there is room; the first three narrow down to
+        // their texts in a small window), texts before and after the window is shown.
+        QCOMPARE(Parte(*e, "lblStatusTabela")->sizeHint().width(), 375);
         QVERIFY(Parte(*e, "lblStatusTabela")->font().bold());
-        QCOMPARE(Parte(*e, "lblStatusContagem")->minimumWidth(), 260);
-        QCOMPARE(Parte(*e, "lblStatusModo")->minimumWidth(), 230);
-        QCOMPARE(Parte(*e, "lblStatusMensagem")->minimumWidth(), 200);
+        QCOMPARE(Parte(*e, "lblStatusContagem")->sizeHint().width(), 260);
+        QCOMPARE(Parte(*e, "lblStatusModo")->sizeHint().width(), 230);
+        QVERIFY(Parte(*e, "lblStatusMensagem")->minimumWidth() >= 200);
+        for (const char* painel : {"lblStatusTabela", "lblStatusContagem", "lblStatusModo"})
+            QVERIFY(Parte(*e, painel)->minimumSizeHint().width() < Parte(*e, painel)->sizeHint().width());
         QCOMPARE(Parte(*e, "lblStatusTabela")->text(), QStringLiteral(" .:: Tabela:  ::."));
         QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 0 de 11"));
         QCOMPARE(Parte(*e, "lblStatusModo")->text(), QStringLiteral("Modo: Configuração"));
@@ -487,7 +490,9 @@ private slots:
         QCOMPARE(int(e->Tabela().Campos.size()), 11);
         QCOMPARE(Json(*e->Tabela().GetCampo("nome")), nomeSalvo);
 
-        // A template of another table: this editor's columns stay, the records are replaced.
+        // A template of another table: the fields this table lacks are named and dropped, the
+        // rest is loaded; the columns the template lacks get unconfigured records; the
+        // records follow this table's columns.
         auto p = Editor("produtos");
         p->IrParaLinha(1);
         Digitar(Form(*p).edtValorFixo(), "Caneca");
@@ -497,21 +502,42 @@ private slots:
         QVERIFY(p->SalvarTemplate());
         roteiro->arquivos.push_back(pasta.filePath("produtos.sqltpl"));
         QVERIFY(e->CarregarTemplate());
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Aviso),
+                 QStringLiteral("O template produtos.sqltpl tem campos que a tabela clientes não tem: categoria, marca, "
+                                "preco, estoque, descricao, criado_em. Esses campos foram ignorados; o restante da "
+                                "configuração foi carregado."));
         QCOMPARE(e->Configuracoes().grdCampos()->model()->rowCount(), 11);
-        QCOMPARE(int(e->Tabela().Campos.size()), 9);
-        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 2 de 9"));
+        QStringList nomes;
+        for (const auto& c : e->Tabela().Campos) nomes << QString::fromStdString(c->Nome);
+        QCOMPARE(nomes, kColunasClientes);
+        QVERIFY(e->Tabela().GetCampo("preco") == nullptr);
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 1 de 11"));
         e->IrParaLinha(1);  // "nome" exists in both tables
         QCOMPARE(Form(*e).edtValorFixo()->text(), QStringLiteral("Caneca"));
-        e->IrParaLinha(2);  // "cpf" has no record now: empty controls, and storing writes nothing
-        QVERIFY(e->CampoAtual() == nullptr);
+        e->IrParaLinha(2);  // "cpf": not in the template, an unconfigured record that takes input
+        QVERIFY(e->CampoAtual() != nullptr);
+        QVERIFY(!e->CampoAtual()->Configurado());
         QVERIFY(Form(*e).edtValorFixo()->text().isEmpty());
         QCOMPARE(Form(*e).cbxCategoria()->currentIndex(), 0);
-        QCOMPARE(Form(*e).cbxMetodo()->currentIndex(), 0);
         Digitar(Form(*e).edtValorFixo(), "123");
-        Form(*e).chkRemoverAcentos()->click();
-        QVERIFY(e->Tabela().GetCampo("cpf") == nullptr);
-        QCOMPARE(int(e->Tabela().Campos.size()), 9);
+        QCOMPARE(e->Tabela().GetCampo("cpf")->ValorPadrao, std::string("123"));
+        QCOMPARE(Parte(*e, "lblStatusContagem")->text(), QStringLiteral("Campos configurados: 2 de 11"));
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 1);  // the broken template only
+
+        // A template without a single field of this table is refused: nothing changes.
+        auto itens = Editor("itens_pedido");
+        itens->IrParaLinha(2);
+        Digitar(Form(*itens).edtValorFixo(), "3");
+        roteiro->arquivos.push_back(pasta.filePath("itens_pedido.sqltpl"));
+        QVERIFY(itens->SalvarTemplate());
+        const std::string antes = e->Tabela().TextoTemplate();
+        roteiro->arquivos.push_back(pasta.filePath("itens_pedido.sqltpl"));
+        QVERIFY(!e->CarregarTemplate());
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Erro),
+                 QStringLiteral("Erro ao carregar template: o template itens_pedido.sqltpl não tem nenhum campo da "
+                                "tabela clientes (campos: pedido_id, produto_id, quantidade, preco_unitario, desconto); "
+                                "nada foi carregado."));
+        QCOMPARE(e->Tabela().TextoTemplate(), antes);
 
         // Clearing all clears every record, also those matching no column here.
         roteiro->dialogos.push_back([](QDialog& d) {

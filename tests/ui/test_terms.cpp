@@ -107,12 +107,28 @@ private slots:
         QVERIFY(TFormTermsOfUse::TextoTermos().contains("**2.2.**"));
     }
 
+    // The markers are shown as formatting: "# " and "## " lines as titles, the text between
+    // "**" pairs in bold; the markers themselves are gone, every line stays where it was
+    // with the same words.
     void textoCarregadoEFormatado() {
         TFormTermsOfUse d;
         QTextDocument* doc = d.reTermos->document();
         QCOMPARE(doc->blockCount(), 84);
         QCOMPARE(doc->lastBlock().text(),
                  "Data da última atualização: " + QDate::currentDate().toString("dd/MM/yyyy"));
+
+        // Line by line, the designed text without its markers.
+        const QStringList linhas = TFormTermsOfUse::TextoTermos().split('\n');
+        QTextBlock b = doc->begin();
+        for (int i = 0; i < 83; ++i, b = b.next()) {
+            QString esperada = linhas[i];
+            if (esperada.startsWith("## ")) esperada.remove(0, 3);
+            else if (esperada.startsWith("# ")) esperada.remove(0, 2);
+            esperada.remove(QStringLiteral("**"));
+            QCOMPARE(b.text(), esperada);
+        }
+        QVERIFY(!doc->toPlainText().contains("**"));
+        QVERIFY(!doc->toPlainText().contains(QRegularExpression("(^|\\n)#")));
 
         const QColor marinho(0, 0, 128);
         auto formatoEm = [&](const QTextBlock& b, int i) {
@@ -121,32 +137,43 @@ private slots:
             return c.charFormat();
         };
         const QTextBlock titulo = doc->firstBlock();
-        QCOMPARE(formatoEm(titulo, 3).fontPointSize(), 14.0);
-        QVERIFY(formatoEm(titulo, 3).font().bold());
-        QCOMPARE(formatoEm(titulo, 3).foreground().color(), marinho);
-
-        QTextBlock secao, clausula;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            if (b.text() == "## 2. Natureza dos Dados Gerados") secao = b;
-            if (b.text().startsWith("**2.2.**")) clausula = b;
+        QCOMPARE(titulo.text(), QStringLiteral("Termos de Uso do Tessarine"));
+        for (int i : {0, 5, 25}) {
+            QCOMPARE(formatoEm(titulo, i).fontPointSize(), 14.0);
+            QVERIFY(formatoEm(titulo, i).font().bold());
+            QCOMPARE(formatoEm(titulo, i).foreground().color(), marinho);
         }
-        QVERIFY(secao.isValid() && clausula.isValid());
-        QCOMPARE(formatoEm(secao, 5).fontPointSize(), 12.0);
-        QVERIFY(formatoEm(secao, 5).font().bold());
-        QCOMPARE(formatoEm(secao, 5).foreground().color(), marinho);
 
-        // "**2.2.** Documentos ... **não** ...": the text between each pair is bold, the
-        // markers and the rest are not; the markers stay in the text.
+        QTextBlock secao, clausula, comum;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text() == "2. Natureza dos Dados Gerados") secao = b;
+            if (b.text().startsWith("2.2. Documentos")) clausula = b;
+            if (b.text().startsWith("Leia com atenção")) comum = b;
+        }
+        QVERIFY(secao.isValid() && clausula.isValid() && comum.isValid());
+        for (int i : {0, 3, 10}) {
+            QCOMPARE(formatoEm(secao, i).fontPointSize(), 12.0);
+            QVERIFY(formatoEm(secao, i).font().bold());
+            QCOMPARE(formatoEm(secao, i).foreground().color(), marinho);
+        }
+        QVERIFY(!formatoEm(comum, 0).font().bold());
+        QVERIFY(formatoEm(comum, 0).foreground().color() != marinho);
+
+        // "2.2. Documentos ... não ... não ...": the clause number and each marked word bold,
+        // the rest not.
         const QString t = clausula.text();
-        QVERIFY(formatoEm(clausula, 2).font().bold());
-        QVERIFY(formatoEm(clausula, 5).font().bold());
-        QVERIFY(!formatoEm(clausula, 0).font().bold());
-        QVERIFY(!formatoEm(clausula, 6).font().bold());
+        QVERIFY(formatoEm(clausula, 0).font().bold());
+        QVERIFY(formatoEm(clausula, 3).font().bold());
+        QVERIFY(!formatoEm(clausula, 4).font().bold());
         QVERIFY(!formatoEm(clausula, static_cast<int>(t.indexOf("Documentos"))).font().bold());
-        const int nao = static_cast<int>(t.indexOf("**não**"));
-        QVERIFY(nao > 0);
-        QVERIFY(formatoEm(clausula, nao + 2).font().bold());
-        QVERIFY(!formatoEm(clausula, nao + 8).font().bold());
+        int naos = 0;
+        for (qsizetype nao = t.indexOf(" não "); nao >= 0; nao = t.indexOf(" não ", nao + 1), ++naos) {
+            QVERIFY(!formatoEm(clausula, static_cast<int>(nao)).font().bold());
+            QVERIFY(formatoEm(clausula, static_cast<int>(nao) + 1).font().bold());
+            QVERIFY(formatoEm(clausula, static_cast<int>(nao) + 3).font().bold());
+            QVERIFY(!formatoEm(clausula, static_cast<int>(nao) + 4).font().bold());
+        }
+        QCOMPARE(naos, 2);
 
         QCOMPARE(d.reTermos->textCursor().position(), 0);
         QCOMPARE(d.reTermos->verticalScrollBar()->value(), 0);

@@ -192,7 +192,8 @@ void TGeradorSQL::PrepararExecucao() {
         col.Nome = FDialeto == TDialetoSQL::Generico ? c.Nome : QuotarIdentificador(c.Nome, FDialeto);
         col.Chave = ChaveTexto(FNomeOriginal + '\x1f' + c.Nome);
         col.Tipada = c.TemOpcoesDeValor();
-        col.Texto = isTextType(c.TipoCampo);
+        col.Tipo = ClassificarTipo(c.TipoCampo);
+        col.Texto = col.Tipo.Familia == TClasseTipo::Texto;
         // Each reference query runs once per run; its rows serve every pick.
         if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.ReferenciaSQL.empty()) {
             if (FReferencias == nullptr)
@@ -246,7 +247,7 @@ std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t c
 
 TValorGerado TGeradorSQL::TipadoDeBruto(const Coluna& col, const std::string& bruto) const {
     const TCampoConfig& c = *col.Campo;
-    TValorGerado v = ValorGerado(bruto, c.TipoCampo);
+    TValorGerado v = ValorGerado(bruto, col.Tipo);
     if (v.Tipo == TTipoValor::Texto) {
         if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
         if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);
@@ -388,7 +389,7 @@ std::string TGeradorSQL::Literal(size_t i) const {
     const Coluna& col = FColunas[i];
     const TCampoConfig& c = *col.Campo;
     if (col.Tipada) return LiteralDoValor(FValores[i], c.TipoCampo, FDialeto);
-    std::string literal = FormatarValorSQL(FBrutos[i], c.TipoCampo, FDialeto);
+    std::string literal = FormatarValorSQL(FBrutos[i], col.Tipo, FDialeto);
     if (c.RemoverAcentos) literal = RemoveAcento(literal);
     if (c.Charcase == 1) literal = UpperCase(literal);
     else if (c.Charcase > 1) literal = LowerCase(literal);

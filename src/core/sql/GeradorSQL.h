@@ -11,6 +11,7 @@
 
 #include "core/sql/Dialeto.h"
 #include "core/sql/LinhasGeradas.h"
+#include "core/sql/Literais.h"
 #include "core/model/DataFakeModel.h"
 
 namespace tessarine {
@@ -124,6 +125,7 @@ private:
         std::string Nome;  // as written in the statement
         const std::vector<std::string>* Referencia = nullptr;
         uint64_t Chave = 0;  // the column's key for per-value seeding
+        TClasseTipo Tipo;    // the type's family, worked out once
         bool Tipada = false;  // has value options: the typed path
         bool Texto = false;   // a text type: the value is the text itself
         int NaoAntesDe = -1;  // index of the column it never comes before

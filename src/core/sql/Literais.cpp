@@ -384,16 +384,38 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     std::string out;
     out.reserve(Valor.size() + 2);
     out.push_back('\'');
-    for (const char c : Valor) {
-        if (c == '\'') out.push_back('\'');
-        else if (c == '\\' && barras) out.push_back('\\');
-        out.push_back(c);
+    // Whole runs between the characters to double, not one character at a time.
+    const char* inicio = Valor.data();
+    const char* const fim = Valor.data() + Valor.size();
+    for (const char* p = inicio; p != fim; ++p) {
+        if (*p == '\'' || (barras && *p == '\\')) {
+            out.append(inicio, static_cast<size_t>(p + 1 - inicio));
+            out.push_back(*p);
+            inicio = p + 1;
+        }
     }
+    out.append(inicio, static_cast<size_t>(fim - inicio));
     out.push_back('\'');
     return out;
 }
 
-TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
+TClasseTipo ClassificarTipo(std::string_view TipoCampo) {
+    TClasseTipo t;
+    if (isTextType(TipoCampo)) t.Familia = TClasseTipo::Texto;
+    else if (IsIntegerType(TipoCampo)) t.Familia = TClasseTipo::Inteiro;
+    else if (IsNumericType(TipoCampo)) t.Familia = TClasseTipo::Decimal;
+    else if (IsDateTimeType(TipoCampo)) {
+        const bool data = !IgualMaiusculo(TipoCampo, "TIME");
+        const bool hora = !IgualMaiusculo(TipoCampo, "DATE");
+        t.Familia = data && hora ? TClasseTipo::DataHora : data ? TClasseTipo::Data : TClasseTipo::Hora;
+    } else if (IsBooleanType(TipoCampo)) {
+        t.Familia = TClasseTipo::Booleano;
+        t.Bit = IgualMaiusculo(TipoCampo, "BIT");
+    }
+    return t;
+}
+
+TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo) {
     TValorGerado v;
     if (Valor.empty()) return v;
     auto texto = [&] {
@@ -401,9 +423,9 @@ TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
         v.Texto.assign(Valor);
         return v;
     };
-    if (isTextType(TipoCampo)) return texto();
+    if (Tipo.Familia == TClasseTipo::Texto || Tipo.Familia == TClasseTipo::Outro) return texto();
 
-    if (IsIntegerType(TipoCampo)) {
+    if (Tipo.Familia == TClasseTipo::Inteiro) {
         int64_t i = 0;
         if (TryStrToInt(Valor, i)) {
             v.Tipo = TTipoValor::Inteiro;
@@ -413,7 +435,7 @@ TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
     }
 
     const TFormatSettings& fs = FormatSettings();
-    if (IsNumericType(TipoCampo)) {  // the decimal types: the integer ones returned above
+    if (Tipo.Familia == TClasseTipo::Decimal) {
         double d = 0;
         std::string out(SemBrancos(Valor));
         if (!TryStrToFloat(out, d)) {
@@ -439,11 +461,11 @@ TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
         return v;
     }
 
-    if (IsDateTimeType(TipoCampo)) {
+    if (Tipo.Familia == TClasseTipo::Data || Tipo.Familia == TClasseTipo::Hora || Tipo.Familia == TClasseTipo::DataHora) {
         TMomento m;
         if (!LerDataHora(Valor, fs, m)) return texto();
-        const bool data = !IgualMaiusculo(TipoCampo, "TIME");
-        const bool hora = !IgualMaiusculo(TipoCampo, "DATE");
+        const bool data = Tipo.Familia != TClasseTipo::Hora;
+        const bool hora = Tipo.Familia != TClasseTipo::Data;
         std::string out;
         if (data) {
             Acrescentar2(out, m.ano / 100);
@@ -466,7 +488,7 @@ TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
         return v;
     }
 
-    if (IsBooleanType(TipoCampo)) {
+    if (Tipo.Familia == TClasseTipo::Booleano) {
         const int b = LerBooleano(Valor);
         if (b < 0) return texto();
         v.Tipo = TTipoValor::Booleano;
@@ -477,9 +499,15 @@ TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
     return texto();
 }
 
-std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
-                             TDialetoSQL Dialeto) {
-    const TValorGerado v = ValorGerado(Valor, TipoCampo);
+TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
+    return ValorGerado(Valor, ClassificarTipo(TipoCampo));
+}
+
+std::string FormatarValorSQL(std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto) {
+    // Texts, the most common case, go straight to their literal.
+    if (Tipo.Familia == TClasseTipo::Texto || Tipo.Familia == TClasseTipo::Outro)
+        return Valor.empty() ? std::string("NULL") : QuotarTexto(Valor, Dialeto);
+    const TValorGerado v = ValorGerado(Valor, Tipo);
     switch (v.Tipo) {
         case TTipoValor::Nulo: return "NULL";
         case TTipoValor::Texto: return QuotarTexto(v.Texto, Dialeto);
@@ -490,7 +518,7 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
         case TTipoValor::DataHora: return "'" + v.Texto + "'";
         case TTipoValor::Booleano: {
             const bool b = v.Texto == "1";
-            const bool bit = IgualMaiusculo(TipoCampo, "BIT");
+            const bool bit = Tipo.Bit;
             if (Dialeto == TDialetoSQL::PostgreSQL)
                 return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
             if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
@@ -498,6 +526,10 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
         }
     }
     return "NULL";
+}
+
+std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo, TDialetoSQL Dialeto) {
+    return FormatarValorSQL(Valor, ClassificarTipo(TipoCampo), Dialeto);
 }
 
 std::string LiteralDoValor(const TValorGerado& v, std::string_view TipoCampo, TDialetoSQL Dialeto) {

@@ -30,6 +30,15 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto = TDialetoSQ
 // and its text (see TTipoValor). FormatarValorSQL writes exactly this value.
 TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo);
 
+// A column type's family, worked out once for a column rather than for every value.
+struct TClasseTipo {
+    enum FamiliaTipo { Outro, Texto, Inteiro, Decimal, Data, Hora, DataHora, Booleano } Familia = Outro;
+    bool Bit = false;  // the Boolean family's BIT
+};
+TClasseTipo ClassificarTipo(std::string_view TipoCampo);
+TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo);
+std::string FormatarValorSQL(std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto);
+
 std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
                              TDialetoSQL Dialeto = TDialetoSQL::Generico);
 

@@ -1,5 +1,6 @@
 // template, script: a table's template from its metadata, and the final script from a
 // template, at any volume, to stdout, a file or straight into the database.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -10,7 +11,10 @@
 #include "db/ReferenciasBanco.h"
 #include "core/base/ArquivoSeguro.h"
 #include "core/sql/CabecalhoScript.h"
+#include "core/sql/FonteLinhasGerador.h"
 #include "core/sql/GeradorSQL.h"
+#include "core/sql/SaidaLinhas.h"
+#include "db/Contadores.h"
 #include "core/base/Random.h"
 #include "core/model/DataFakeModel.h"
 
@@ -89,9 +93,27 @@ int Template(const std::vector<std::string>& args) {
     return 0;
 }
 
+// "I/N" of --parte: part I (1..N) of N.
+std::pair<int64_t, int64_t> LerParte(const std::string& texto) {
+    const size_t barra = texto.find('/');
+    int64_t i = 0, n = 0;
+    auto numero = [](const std::string& s, int64_t& v) {
+        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        v = std::stoll(s);
+        return true;
+    };
+    if (barra == std::string::npos || !numero(texto.substr(0, barra), i) || !numero(texto.substr(barra + 1), n) || n < 1 ||
+        i < 1 || i > n)
+        throw ErroUso("Parte inválida: \"" + texto + "\". Use --parte I/N, com 1 <= I <= N (por exemplo --parte 2/4).");
+    return {i, n};
+}
+
+enum class Formato { SQL, CSV, JSONL };
+
 int Script(const std::vector<std::string>& args) {
-    std::set<std::string> opcoes{"--template", "--tabela", "-n", "--operacao", "--saida", "--semente", "--dialeto"};
-    std::set<std::string> flags{"--executar"};
+    std::set<std::string> opcoes{"--template", "--tabela", "-n",      "--operacao", "--saida",
+                                 "--semente",  "--dialeto", "--formato", "--parte"};
+    std::set<std::string> flags{"--executar", "--via-script"};
     AcrescentarOpcoesConexao(opcoes, flags);
     Argumentos a(args, opcoes, flags);
     if (!a.posicionais().empty()) throw ErroUso("O comando script não aceita argumentos além das opções.");
@@ -101,6 +123,20 @@ int Script(const std::vector<std::string>& args) {
     const long long n = a.inteiro("-n", 1, 1, 1000000000000LL);
     const int operacao = static_cast<int>(a.inteiro("--operacao", 0, 0, 1));
     const bool executar = a.tem("--executar");
+    const bool viaScript = a.tem("--via-script");
+    if (viaScript && !executar) throw ErroUso("--via-script só vale com --executar.");
+    Formato formato = Formato::SQL;
+    if (a.tem("--formato")) {
+        const std::string f = a.valor("--formato");
+        if (f == "csv") formato = Formato::CSV;
+        else if (f == "jsonl") formato = Formato::JSONL;
+        else if (f != "sql") throw ErroUso("Formato desconhecido: \"" + f + "\". Formatos: sql, csv, jsonl.");
+    }
+    if (formato != Formato::SQL && (executar || operacao != 0))
+        throw ErroUso("--formato csv e jsonl gravam as linhas num arquivo: não combinam com --executar nem com --operacao 1.");
+    const auto [parte, partes] = a.tem("--parte") ? LerParte(a.valor("--parte")) : std::pair<int64_t, int64_t>{1, 1};
+    const TIntervaloLinhas linhas = ParteDoTotal(n, parte, partes);
+    const int64_t quantidade = linhas.Ultima - linhas.Primeira + 1;
     if (a.tem("--semente")) SetRandomSeed(static_cast<uint64_t>(a.inteiro("--semente", 0, 0, INT64_MAX)));
     std::optional<TDialetoSQL> dialetoPedido;
     if (a.tem("--dialeto")) {
@@ -115,60 +151,138 @@ int Script(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         throw ErroExecucao(e.what());
     }
-    bool usaReferencia = false;
-    for (const auto& c : modelo.Campos)
+    bool usaReferencia = false, algumConfigurado = false;
+    for (const auto& c : modelo.Campos) {
         usaReferencia |= c->Configurado() && !c->IsAutoIncrement && !c->UsarMetodo() && !c->ReferenciaSQL.empty();
+        algumConfigurado |= c->Configurado();
+    }
+    if (executar && !algumConfigurado)
+        throw ErroExecucao(std::string(TextoNenhumCampoConfigurado) + " Nada foi executado.");
 
-    // A connection is opened when the script is executed, when the options name one, or
-    // when a column takes its values from another table; the script is then written for
+    // A connection is opened when the rows go into the database, when the options name one,
+    // or when a column takes its values from another table; the script is then written for
     // that server unless --dialeto names another dialect (without a connection the
     // generic one). Its first line states the dialect.
     std::unique_ptr<TData_Module> dm;
     if (executar || usaReferencia || TemOpcaoDeConexao(a)) dm = Conectar(a);
     std::unique_ptr<TReferenciasBanco> referencias;
     if (dm) referencias = std::make_unique<TReferenciasBanco>(*dm);
+    // A counter whose saved start is taken already starts at the next free value. Parts of
+    // a run keep the saved start: they must agree on every row whatever ran before them.
+    if (dm && partes == 1) {
+        try {
+            for (const std::string& aviso : AjustarContadores(*dm, modelo, tabela))
+                std::fprintf(stderr, "%s\n", aviso.c_str());
+        } catch (const EErroBanco& e) {
+            throw ErroExecucao(e.what());
+        }
+    }
     const TDialetoSQL dialeto = dialetoPedido.value_or(dm ? dm->Dialeto() : TDialetoSQL::Generico);
     TGeradorSQL gerador(modelo, tabela, dialeto, referencias.get());
+    BarraProgresso barra;
+    auto erroGeracao = [](const std::exception& e) { return ErroExecucao(e.what()); };
+
+    // Straight into the database through the server's bulk path: rows are made while the
+    // server takes them, so memory does not grow with N.
+    if (executar && !viaScript && operacao == 0) {
+        try {
+            TFonteLinhasGerador fonte(gerador, linhas);
+            const auto inicio = std::chrono::steady_clock::now();
+            const TResultadoCarga r = dm->CarregarLinhas(gerador.Destino(), fonte, [&](int64_t feitas, int64_t total) {
+                if (total > 0) barra(static_cast<size_t>(feitas), static_cast<size_t>(total));
+                return true;
+            });
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            char taxa[64];
+            std::snprintf(taxa, sizeof taxa, "%.1f s (%.0f linhas/s)", s, s > 0 ? static_cast<double>(r.Linhas) / s : 0.0);
+            EscreverLinha("Carga concluída: " + std::to_string(r.Linhas) + (r.Linhas == 1 ? " linha" : " linhas") +
+                          " gravadas em " + tabela + " em " + taxa + ", por " + r.Metodo + ".");
+        } catch (const EErroBanco& e) {
+            barra.Encerrar();
+            throw ErroExecucao(e.what());
+        } catch (const ErroExecucao&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw erroGeracao(e);
+        }
+        return 0;
+    }
 
     std::unique_ptr<ArquivoSaida> arquivo;
     if (!saida.empty()) arquivo = std::make_unique<ArquivoSaida>(saida);
-    std::string emMemoria;  // the script to execute
-    BarraProgresso barra;
+    auto escrever = [&](std::string_view parte) {
+        if (arquivo) arquivo->Escrever(parte);
+        else Escrever(std::string(parte));
+    };
+
+    // Rows as CSV or JSON Lines: the header line of CSV belongs to the first part only, so
+    // that the parts put together are the file of one run.
+    if (formato != Formato::SQL) {
+        try {
+            TFonteLinhasGerador fonte(gerador, linhas);
+            const TDestinoCarga destino = gerador.Destino();
+            std::string bloco;
+            if (formato == Formato::CSV && parte == 1) AcrescentarCabecalhoCSV(bloco, destino.Colunas);
+            std::vector<TValorGerado> linha;
+            int64_t feitas = 0;
+            while (fonte.Proxima(linha)) {
+                if (formato == Formato::CSV) AcrescentarLinhaCSV(bloco, linha);
+                else AcrescentarLinhaJSON(bloco, destino.Colunas, linha);
+                if (++feitas % 4096 == 0) barra(static_cast<size_t>(feitas), static_cast<size_t>(quantidade));
+                if (bloco.size() >= (1u << 16)) {
+                    escrever(bloco);
+                    bloco.clear();
+                }
+            }
+            escrever(bloco);
+            barra(static_cast<size_t>(feitas), static_cast<size_t>(quantidade));
+        } catch (const ErroExecucao&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw erroGeracao(e);
+        }
+        if (arquivo) arquivo->Concluir();
+        return 0;
+    }
+
     TAcompanhamento acompanhamento;
     acompanhamento.Cabecalho = true;
-    acompanhamento.Saida = [&](std::string_view parte) {
-        if (arquivo) arquivo->Escrever(parte);
-        else if (!executar) Escrever(std::string(parte));
-        if (executar) emMemoria.append(parte);
-    };
     acompanhamento.Status = [](const std::string& texto) { std::fprintf(stderr, "%s\n", texto.c_str()); };
     if (barra.Ativa())
         acompanhamento.Progresso = [&barra](int64_t atual, int64_t total) {
             barra(static_cast<size_t>(atual), static_cast<size_t>(total));
         };
-    try {
-        gerador.GerarSQLFinal(n, operacao, acompanhamento);
-    } catch (const ErroExecucao&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ErroExecucao(e.what());
-    }
-    if (arquivo) arquivo->Concluir();
 
+    // Through the statements (UPDATE always goes this way), executed as they are made: one transaction, memory flat.
     if (executar) {
-        if (emMemoria.rfind(TextoNenhumCampoConfigurado, 0) == 0)
-            throw ErroExecucao(std::string(TextoNenhumCampoConfigurado) + " Nada foi executado.");
-        BarraProgresso barraExecucao;
         try {
-            const TResultadoScript r =
-                dm->ExecutarScript(emMemoria, [&](size_t i, size_t total) { return barraExecucao(i, total); });
+            const TResultadoScript r = dm->ExecutarScriptEmPartes(
+                [&](const std::function<void(std::string_view)>& receber) {
+                    acompanhamento.Saida = receber;
+                    gerador.GerarSQLFinal(quantidade, operacao, acompanhamento, linhas.Primeira);
+                });
             EscreverLinha("Script executado com sucesso: " + std::to_string(r.Comandos) +
                           (r.Comandos == 1 ? " comando." : " comandos."));
         } catch (const EErroBanco& e) {
-            barraExecucao.Encerrar();
+            barra.Encerrar();
             throw ErroExecucao(e.what());
+        } catch (const ErroExecucao&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw erroGeracao(e);
         }
+        return 0;
     }
+
+    acompanhamento.Saida = escrever;
+    try {
+        gerador.GerarSQLFinal(quantidade, operacao, acompanhamento, linhas.Primeira);
+    } catch (const ErroExecucao&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw erroGeracao(e);
+    }
+    if (arquivo) arquivo->Concluir();
     return 0;
 }
 
@@ -178,16 +292,22 @@ const Registrar r1({22, "template", "template --tabela T --saida ARQ [conexão]"
                         AjudaConexao(),
                     Template});
 const Registrar r2({24, "script",
-                    "script --template ARQ --tabela T [-n N] [--operacao 0|1] [--saida ARQ] [--executar] "
-                    "[--semente N] [--dialeto D] [conexão]",
+                    "script --template ARQ --tabela T [-n N] [--operacao 0|1] [--saida ARQ] [--executar [--via-script]] "
+                    "[--formato sql|csv|jsonl] [--parte I/N] [--semente N] [--dialeto D] [conexão]",
                     "Gera o script final de N registros a partir de um template (qualquer N a partir de 1).",
                     std::string("  --template ARQ   o template (.sqltpl)\n"
                                 "  --tabela T       a tabela dos comandos\n"
                                 "  -n N             quantidade de registros (padrão 1)\n"
                                 "  --operacao 0|1   0 INSERT (padrão), 1 UPDATE\n"
                                 "  --saida ARQ      grava o script no arquivo em vez da saída padrão\n"
-                                "  --executar       executa o script no banco numa transação (tudo ou nada)\n"
-                                "  --semente N      semente fixa: a mesma saída a cada execução\n"
+                                "  --executar       grava as linhas no banco numa transação (tudo ou nada), pelo\n"
+                                "                   caminho de carga do próprio servidor (COPY, LOAD DATA...)\n"
+                                "  --via-script     com --executar: executa os comandos INSERT/UPDATE em vez da carga\n"
+                                "  --formato F      sql (padrão), csv (RFC 4180, com cabeçalho) ou jsonl (JSON Lines)\n"
+                                "  --parte I/N      só a parte I de N da execução (as linhas (I-1)*n/N+1 a I*n/N), para\n"
+                                "                   dividir uma carga entre processos ou máquinas; use com --semente\n"
+                                "  --semente N      semente fixa: a mesma saída a cada execução; cada valor depende só\n"
+                                "                   da semente, da tabela, da coluna e do número da linha\n"
                                 "  --dialeto D      o dialeto do script: generico (padrão sem conexão), sqlite,\n"
                                 "                   postgresql, mysql, firebird, sqlserver ou odbc; com conexão, o\n"
                                 "                   padrão é o do servidor. A primeira linha do script diz o dialeto.\n") +

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "Versao.h"
 #include "programs/cli/Comandos.h"
 #include "programs/cli/EntradaPadrao.h"
 #include "db/Localidade.h"
@@ -25,13 +26,8 @@ bool PediuAjuda(const std::vector<std::string>& args, const std::string& nomeCom
     if (std::find(args.begin(), args.end(), "--ajuda") == args.end() &&
         std::find(args.begin(), args.end(), "-h") == args.end())
         return false;
-    for (const auto& c : RegistroComandos()) {
-        if (c.nome != nomeComando) continue;
-        std::string texto = "Uso: tessarine-cli " + c.uso + "\n\n" + c.descricao + "\n";
-        if (!c.ajuda.empty()) texto += "\nOpções:\n" + c.ajuda;
-        if (texto.back() != '\n') texto.push_back('\n');
-        Escrever(texto);
-    }
+    for (const auto& c : RegistroComandos())
+        if (c.nome == nomeComando) Escrever(TextoAjudaComando(c));
     return true;
 }
 
@@ -43,18 +39,7 @@ void EscreverLinha(const std::string& texto) {
 
 namespace {
 
-void AjudaGeral(std::FILE* destino) {
-    std::string texto =
-        "Tessarine — gerador de dados fictícios para bancos de dados (linha de comando)\n\n"
-        "Uso: tessarine-cli COMANDO [argumentos] [opções]\n\nComandos:\n";
-    for (const auto& c : RegistroComandos()) {
-        std::string linha = "  " + c.nome;
-        if (linha.size() < 14) linha.append(14 - linha.size(), ' ');
-        texto += linha + " " + c.descricao + "\n";
-    }
-    texto += "\nUse \"tessarine-cli COMANDO --ajuda\" para ver as opções de cada comando.\n";
-    std::fputs(texto.c_str(), destino);
-}
+void AjudaGeral(std::FILE* destino) { std::fputs(TextoAjudaGeral().c_str(), destino); }
 
 // Qt's own diagnostics ("QPSQLDriver::rollbackTransaction: Database not open" after a
 // lost connection) are not for the user: every failure reaches them as one Portuguese
@@ -99,6 +84,19 @@ int main(int argc, char** argv) {
     if (nome == "--ajuda" || nome == "-h" || nome == "ajuda") {
         AjudaGeral(stdout);
         return 0;
+    }
+    if (nome == "--versao") {
+        EscreverLinha(std::string("tessarine-cli ") + tessarine::kVersao);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    // Hidden options for the build and the shell: the manual page, completion candidates.
+    if (nome == "--manual") {
+        Escrever(PaginaManual());
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (nome == "--completar") {
+        for (const auto& c : CandidatosCompletar(std::vector<std::string>(argv + 2, argv + argc))) EscreverLinha(c);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     const auto it = std::find_if(registro.begin(), registro.end(), [&](const Comando& c) { return c.nome == nome; });
     if (it == registro.end()) {

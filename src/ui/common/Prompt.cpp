@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "ui/common/DialogoArquivo.h"
+
 namespace tessarine {
 
 namespace {
@@ -48,12 +50,26 @@ bool PromptPadrao::Confirmar(QWidget* pai, const QString& texto) {
 
 QString PromptPadrao::ArquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& filtro,
                                        const QString& pasta) {
-    return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+    QFileDialog dialogo(pai, titulo, pasta, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    PrepararDialogoArquivo(dialogo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 QString PromptPadrao::ArquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& filtro,
                                         const QString& nomeSugerido) {
-    return QFileDialog::getSaveFileName(pai, titulo, nomeSugerido, filtro);
+    // A suggested name with a folder opens that folder with the name selected.
+    const QFileInfo sugestao(nomeSugerido);
+    const bool comPasta = nomeSugerido.contains(QLatin1Char('/')) || nomeSugerido.contains(QLatin1Char('\\'));
+    QFileDialog dialogo(pai, titulo, comPasta ? sugestao.absolutePath() : QString(), filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    if (!nomeSugerido.isEmpty()) dialogo.selectFile(comPasta ? sugestao.fileName() : nomeSugerido);
+    PrepararDialogoArquivo(dialogo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 int PromptPadrao::ExecutarDialogo(QDialog& dialogo) {

@@ -8,7 +8,13 @@
 
 namespace tessarine {
 
-QsciScintilla* CriarEditorSQL(QWidget* pai, bool numerosLinha) {
+namespace {
+bool SintaxeMySQL(TDialetoSQL dialeto) {
+    return dialeto == TDialetoSQL::MySQL || dialeto == TDialetoSQL::Generico;
+}
+}  // namespace
+
+QsciScintilla* CriarEditorSQL(QWidget* pai, bool numerosLinha, TDialetoSQL dialeto) {
     auto* editor = new QsciScintilla(pai);
     editor->setUtf8(true);
     editor->setEolMode(QsciScintilla::EolWindows);
@@ -27,8 +33,8 @@ QsciScintilla* CriarEditorSQL(QWidget* pai, bool numerosLinha) {
     fonte.setPointSize(10);
 
     auto* lexer = new QsciLexerSQL(editor);
-    lexer->setBackslashEscapes(true);  // MySQL string escapes
-    lexer->setHashComments(true);      // MySQL "#" comments
+    lexer->setBackslashEscapes(SintaxeMySQL(dialeto));  // MySQL string escapes
+    lexer->setHashComments(SintaxeMySQL(dialeto));      // MySQL "#" comments
     lexer->setFoldComments(false);
     lexer->setDefaultFont(fonte);
     lexer->setFont(fonte, -1);  // every style
@@ -60,6 +66,14 @@ QsciScintilla* CriarEditorSQL(QWidget* pai, bool numerosLinha) {
     editor->setFolding(QsciScintilla::NoFoldStyle);
     editor->setCaretLineVisible(false);
     return editor;
+}
+
+void DefinirDialetoEditorSQL(QsciScintilla* editor, TDialetoSQL dialeto) {
+    auto* lexer = qobject_cast<QsciLexerSQL*>(editor->lexer());
+    if (!lexer) return;
+    // Each change is passed on to the editor, which lexes its text again.
+    lexer->setBackslashEscapes(SintaxeMySQL(dialeto));
+    lexer->setHashComments(SintaxeMySQL(dialeto));
 }
 
 }  // namespace tessarine

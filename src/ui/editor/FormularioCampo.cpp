@@ -82,6 +82,12 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FNomeCampo->setToolTip(QStringLiteral("Nome"));
     FTipoCampo->setToolTip(QStringLiteral("Tipo"));
     FTamanho->setToolTip(QStringLiteral("Tamanho"));
+    // Long names and types must not widen the form (the groups beside would move): the
+    // texts take the width they are given, and their tool tips show them whole.
+    for (QLabel* l : {FNomeCampo, FTipoCampo}) {
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        l->setMinimumWidth(120);
+    }
     FPosicao->setFixedWidth(40);
     FPosicao->setAlignment(Qt::AlignCenter);
     FTamanho->setFixedWidth(60);
@@ -93,6 +99,9 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FChave->setPixmap(Icone(QStringLiteral("chave")).pixmap(24, 24));
     FChave->setFixedSize(26, 26);
     FChave->setToolTip(QStringLiteral("Chave primária"));
+    QSizePolicy politicaChave = FChave->sizePolicy();
+    politicaChave.setRetainSizeWhenHidden(true);  // hidden or not, the same room
+    FChave->setSizePolicy(politicaChave);
     FChave->hide();
     layoutCampo->addWidget(FPosicao, 0, 0);
     layoutCampo->addWidget(FNomeCampo, 0, 1);
@@ -148,6 +157,12 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FExemplo->setMinimumHeight(36);
     FExemplo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Drop-downs as wide as the form gives them, whatever their entries: refilling them must
+    // not move the groups beside.
+    for (QComboBox* c : {FCategoria, FMetodo}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(14);
+    }
     layoutMetodos->addWidget(lblCategoria, 0, 0, 1, 3);
     layoutMetodos->addWidget(FCategoria, 1, 0, 1, 3);
     layoutMetodos->addWidget(FLblMetodo, 2, 0, 1, 3);
@@ -169,6 +184,10 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FCampos = Nomeado(new QComboBox(grpReferencia), "cbxCampos");
     FCampos->setEditable(false);
     DefinirDica(FCampos, QStringLiteral("Selecione um campo para referência"));
+    for (QComboBox* c : {FTabelas, FCampos}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(14);
+    }
     lblTabelas->setBuddy(FTabelas);
     lblCampoReferencia->setBuddy(FCampos);
     for (QWidget* w : {static_cast<QWidget*>(lblTabelas), static_cast<QWidget*>(FTabelas),
@@ -190,6 +209,10 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     layoutFormato->addWidget(FRemoverAcentos);
     layoutFormato->addWidget(lblCharCase);
     layoutFormato->addWidget(FCharCase);
+    // Its room is kept while it is hidden: the groups beside stay where they are.
+    QSizePolicy politicaFormato = FGrpFormato->sizePolicy();
+    politicaFormato.setRetainSizeWhenHidden(true);
+    FGrpFormato->setSizePolicy(politicaFormato);
     FGrpFormato->hide();
     direita->addWidget(FGrpFormato);
     direita->addStretch(1);
@@ -285,6 +308,8 @@ void TFormularioCampo::MostrarColuna(const TColunaTabela* c) {
     FPosicao->setText(c ? opcional(c->COLUMN_POSITION) : QString());
     FNomeCampo->setText(c ? Q(c->COLUMN_NAME) : QString());
     FTipoCampo->setText(c ? Q(c->TYPE_NAME) : QString());
+    FNomeCampo->setToolTip(QStringLiteral("Nome: ") + FNomeCampo->text());
+    FTipoCampo->setToolTip(QStringLiteral("Tipo: ") + FTipoCampo->text());
     FTamanho->setText(c ? opcional(c->DATA_LENGTH) : QString());
     FChave->setVisible(c && c->PRIMARY_KEY);
 }

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSqlError>
@@ -106,10 +108,36 @@ void TGradeDados::Abrir(const QSqlDatabase& db, const QString& tabela) {
     connect(FModelo, &QAbstractItemModel::rowsInserted, this, [this] { AtualizarEstado(); });
     connect(FModelo, &QAbstractItemModel::rowsRemoved, this, [this] { AtualizarEstado(); });
     FGrade->resizeColumnsToContents();
-    for (int c = 0; c < FModelo->columnCount(); ++c)
-        if (FGrade->columnWidth(c) > 320) FGrade->setColumnWidth(c, 320);
+    AjustarLarguras();
     IrPara(FModelo->rowCount() > 0 ? 0 : -1);
     AtualizarEstado();
+}
+
+void TGradeDados::AjustarLarguras() {
+    if (!FModelo) return;
+    // The header sizes a column from the rows around the top only; the widest value may be
+    // further down (the 5-digit ids after 9999 rows): every row is measured here, by its
+    // text as the grid shows it.
+    constexpr int kMaxima = 320;
+    constexpr int kCaracteres = 60;  // more never fits in kMaxima
+    const QFontMetrics medida(FGrade->font());
+    const auto* delegado = qobject_cast<const QStyledItemDelegate*>(FGrade->itemDelegate());
+    const QLocale local = FGrade->locale();
+    const int margem = 2 * FGrade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FGrade) + 12;
+    const int linhas = FModelo->rowCount();
+    for (int c = 0; c < FModelo->columnCount(); ++c) {
+        int largura = FGrade->columnWidth(c);
+        qsizetype maisLonga = 0;
+        for (int r = 0; r < linhas; ++r) {
+            const QVariant valor = FModelo->data(FModelo->index(r, c));
+            QString texto = delegado ? delegado->displayText(valor, local) : valor.toString();
+            if (texto.size() + 2 < maisLonga) continue;  // cannot be wider than the longest
+            maisLonga = std::max(maisLonga, texto.size());
+            texto.truncate(kCaracteres);
+            largura = std::max(largura, medida.horizontalAdvance(texto) + margem);
+        }
+        FGrade->setColumnWidth(c, std::min(largura, kMaxima));
+    }
 }
 
 void TGradeDados::Fechar() {
@@ -222,6 +250,7 @@ void TGradeDados::Atualizar() {
     if (!FModelo->select())
         throw EErroBanco("Não foi possível atualizar os dados: " + MensagemServidor(FModelo->lastError()));
     BuscarTudo();
+    AjustarLarguras();
     IrPara(std::min(std::max(linha, 0), FModelo->rowCount() - 1));
 }
 

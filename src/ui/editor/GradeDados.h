@@ -71,6 +71,8 @@ private:
     QToolButton* NovoBotao(const QString& icone, const QString& dica);
     void IrPara(int linha);
     void BuscarTudo();
+    // Widens every column to the widest value of all its rows (at most 320 pixels).
+    void AjustarLarguras();
     void AtualizarEstado();
 
     QSqlTableModel* FModelo = nullptr;

@@ -31,6 +31,7 @@
 #include "ui/common/Dica.h"
 #include "ui/common/IconesTipo.h"
 #include "ui/common/Prompt.h"
+#include "ui/editor/Conferencias.h"
 #include "ui/editor/EditorSQL.h"
 #include "ui/editor/FormularioCampo.h"
 
@@ -91,7 +92,7 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJane
     barraPreview->addWidget(FBtnAtualizar);
     barraPreview->addStretch(1);
     layoutPreview->addLayout(barraPreview);
-    FPreview = CriarEditorSQL(grpPreview, false);
+    FPreview = CriarEditorSQL(grpPreview, false, FContexto.DataModule.Dialeto());
     FPreview->setObjectName(QStringLiteral("edtPreview"));
     DefinirDica(FPreview, QStringLiteral("SQL de exemplo"));
     layoutPreview->addWidget(FPreview, 1);
@@ -225,6 +226,9 @@ void TPaginaConfiguracoes::Atualizar() {
     FFormulario->Armazenar(*campo, *ColunaAtual());
     campo->SetConfigurado(true);
     AposArmazenar();
+    // A value the column cannot take would be written as NULL: say so now, not at execution.
+    const std::string aviso = ValorNaoConvertido(*campo);
+    if (!aviso.empty()) emit Resultado(Q(aviso));
 }
 
 void TPaginaConfiguracoes::AposArmazenar() {
@@ -239,11 +243,24 @@ void TPaginaConfiguracoes::AposCarregarTemplate() {
     if (FAtivo->isChecked()) AtualizarPreview();
 }
 
+void TPaginaConfiguracoes::AposAjustarContadores() {
+    CarregarCampo();
+    if (FAtivo->isChecked()) AtualizarPreview();
+}
+
 void TPaginaConfiguracoes::AtualizarPreview() {
     TReferenciasBanco referencias(FContexto.DataModule);
     TGeradorSQL gerador(*FContexto.Tabela, FContexto.TabelaNome, FContexto.DataModule.Dialeto(), &referencias);
-    const std::string sql = gerador.GerarSQL(1, 0);
+    std::string sql = gerador.GerarSQL(1, 0);
     FComentarioSQL = gerador.ComentarioSQL();
+    // Values that would become NULL are named in the comment, below the columns' lines.
+    std::string avisos;
+    for (const std::string& aviso : ValoresNaoConvertidos(*FContexto.Tabela))
+        avisos.append("-- Atenção: ").append(aviso).append("\r\n");
+    if (!avisos.empty() && sql.compare(0, FComentarioSQL.size(), FComentarioSQL) == 0) {
+        sql.insert(FComentarioSQL.size(), avisos);
+        FComentarioSQL += avisos;
+    }
     FPreview->setText(Q(sql));
 }
 

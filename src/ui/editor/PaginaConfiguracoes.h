@@ -54,6 +54,8 @@ public:
     // After a template replaced the records: the first column shown, the count and preview
     // refreshed.
     void AposCarregarTemplate();
+    // After counters of the records were moved: the current column and the preview again.
+    void AposAjustarContadores();
 
     // --- clearing ----------------------------------------------------------------------------------
     void LimparCampoAtual();
@@ -78,6 +80,8 @@ public:
 signals:
     // A text for the editor's message panel.
     void Mensagem(const QString& texto);
+    // A text the user must get to read (kept a while against hints).
+    void Resultado(const QString& texto);
     // How many records are configured, of how many.
     void Contagem(int configurados, int total);
 

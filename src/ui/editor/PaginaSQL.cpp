@@ -15,16 +15,33 @@
 
 namespace tessarine {
 
-TPaginaSQL::TPaginaSQL(QWidget* pai) : QWidget(pai) {
+TPaginaSQL::TPaginaSQL(TDialetoSQL dialeto, QWidget* pai) : QWidget(pai) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    FSQL = CriarEditorSQL(this, true);
+    FSQL = CriarEditorSQL(this, true, dialeto);
     FSQL->setObjectName(QStringLiteral("edtSQL"));
     DefinirDica(FSQL, QStringLiteral("SQL final"));
     layout->addWidget(FSQL);
+    connect(FSQL, &QsciScintilla::textChanged, this, &TPaginaSQL::TextoAlterado);
 }
 
 QString TPaginaSQL::Texto() const { return FSQL->text(); }
+
+bool TPaginaSQL::TemScript() const { return TemScript(FSQL->text()); }
+
+bool TPaginaSQL::TemScript(const QString& texto) {
+    const QString nada = QString::fromUtf8(TextoNenhumCampoConfigurado);
+    // Usually decided by the first lines: a generated script starts with its statements.
+    for (qsizetype inicio = 0; inicio <= texto.size();) {
+        qsizetype fim = texto.indexOf(QLatin1Char('\n'), inicio);
+        if (fim < 0) fim = texto.size();
+        const QString linha = texto.mid(inicio, fim - inicio).trimmed();
+        inicio = fim + 1;
+        if (linha.isEmpty() || linha.startsWith(QLatin1String("--")) || linha == nada) continue;
+        return true;
+    }
+    return false;
+}
 
 bool TPaginaSQL::Gerar(const TContextoEditor& contexto, int64_t QtdRegistros, int AOperacao,
                        TProgresso& progresso) {

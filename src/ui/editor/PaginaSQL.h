@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/sql/Dialeto.h"
 #include "db/ScriptSQL.h"
 #include "ui/editor/ContextoEditor.h"
 
@@ -18,9 +19,14 @@ class TProgresso;
 class TPaginaSQL : public QWidget {
     Q_OBJECT
 public:
-    explicit TPaginaSQL(QWidget* pai = nullptr);
+    // dialeto: the connected server's, for the highlighting.
+    explicit TPaginaSQL(TDialetoSQL dialeto = TDialetoSQL::Generico, QWidget* pai = nullptr);
 
     QString Texto() const;
+    // Whether the page holds something to run: a line other than blank lines, comment lines
+    // and the message of a generation with nothing configured.
+    bool TemScript() const;
+    static bool TemScript(const QString& texto);
 
     // Writes QtdRegistros statements of the context's model (AOperacao 0 INSERT, else
     // UPDATE) into the page. False when no column is configured: the page then holds the
@@ -33,6 +39,10 @@ public:
     TResultadoScript Executar(const TContextoEditor& contexto, TProgresso& progresso);
 
     QsciScintilla* edtSQL() const { return FSQL; }
+
+signals:
+    // The page's text changed (generated, executed or edited).
+    void TextoAlterado();
 
 private:
     QsciScintilla* FSQL;

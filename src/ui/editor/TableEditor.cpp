@@ -13,10 +13,13 @@
 
 #include <algorithm>
 
+#include "core/sql/GeradorSQL.h"
 #include "db/Configuracao.h"
+#include "db/Contadores.h"
 #include "db/TextoQt.h"
 #include "ui/common/Prompt.h"
 #include "ui/common/Recursos.h"
+#include "ui/editor/Conferencias.h"
 #include "ui/editor/FormularioCampo.h"
 #include "ui/editor/GradeDados.h"
 #include "ui/editor/ListaMRU.h"
@@ -29,6 +32,8 @@ namespace {
 
 const QString kFiltroTemplate = QStringLiteral("SQL Template (*.sqltpl);;Todos os Arquivos (*.*)");
 const QString kExtensaoTemplate = QStringLiteral(".sqltpl");
+// Between the parts of one result in the message panel.
+const QString kSeparador = QStringLiteral(" — ");
 
 }  // namespace
 
@@ -52,7 +57,7 @@ TFormTableEditor::TFormTableEditor(TData_Module& dm, QWidget* pai, const QString
     FPaginas->addTab(FConfiguracoes, Icone(QStringLiteral("pagina_configuracoes")), QStringLiteral("Configurações"));
     FDados = new TGradeDados;
     FPaginas->addTab(FDados, Icone(QStringLiteral("pagina_dados")), QStringLiteral("Dados"));
-    FSQL = new TPaginaSQL;
+    FSQL = new TPaginaSQL(FContexto.DataModule.Dialeto());
     FPaginas->addTab(FSQL, Icone(QStringLiteral("pagina_sql")), QStringLiteral("SQL"));
     layout->addWidget(FPaginas, 1);
 
@@ -64,6 +69,8 @@ TFormTableEditor::TFormTableEditor(TData_Module& dm, QWidget* pai, const QString
     formulario.CarregarCategorias();
     ExecutarComando(this, [&formulario] { formulario.CarregarListaMRU(); });
     connect(FConfiguracoes, &TPaginaConfiguracoes::Mensagem, this, &TFormTableEditor::DefinirMensagem);
+    connect(FConfiguracoes, &TPaginaConfiguracoes::Resultado, this, &TFormTableEditor::MostrarResultado);
+    connect(FSQL, &TPaginaSQL::TextoAlterado, this, &TFormTableEditor::ScriptAlterado);
     connect(FConfiguracoes, &TPaginaConfiguracoes::Contagem, this, [this](int configurados, int total) {
         FStatusContagem->setText(QStringLiteral("Campos configurados: %1 de %2").arg(configurados).arg(total));
     });
@@ -75,27 +82,47 @@ TFormTableEditor::TFormTableEditor(TData_Module& dm, QWidget* pai, const QString
 
 TFormTableEditor::~TFormTableEditor() = default;
 
+namespace {
+
+// A panel of the status bar: as wide as designed when the window has room, narrower down to
+// its text when it has not, so the message panel keeps room for its text in a small window.
+class PainelStatus : public QLabel {
+public:
+    PainelStatus(int largura, QWidget* pai) : QLabel(pai), FLargura(largura) {}
+    QSize sizeHint() const override {
+        QSize s = QLabel::sizeHint();
+        s.setWidth(std::max(FLargura, s.width()));
+        return s;
+    }
+    QSize minimumSizeHint() const override { return QLabel::sizeHint(); }
+
+private:
+    int FLargura;
+};
+
+}  // namespace
+
 void TFormTableEditor::CriarStatusBar() {
     FStatus = new QStatusBar(this);
     FStatus->setSizeGripEnabled(false);
     auto painel = [this](const char* nome, int largura, const QString& texto) {
-        auto* l = new QLabel(texto, FStatus);
+        QLabel* l = largura > 0 ? new PainelStatus(largura, FStatus) : new QLabel(FStatus);
+        l->setText(texto);
         l->setObjectName(QString::fromLatin1(nome));
-        l->setMinimumWidth(largura);
         l->setFrameShape(QFrame::NoFrame);
         l->setContentsMargins(4, 0, 4, 0);
         return l;
     };
     FStatusTabela = painel("lblStatusTabela", 375, QStringLiteral(" .:: Tabela:  ::."));
-    FStatusTabela->setMaximumWidth(375);
     QFont negrito = FStatusTabela->font();
     negrito.setBold(true);
     FStatusTabela->setFont(negrito);
     FStatusContagem = painel("lblStatusContagem", 260, QStringLiteral("Campos configurados: 0"));
-    FStatusContagem->setMaximumWidth(260);
     FStatusModo = painel("lblStatusModo", 230, QStringLiteral("Modo: Configuração"));
-    FStatusModo->setMaximumWidth(230);
-    FStatusMensagem = painel("lblStatusMensagem", 200, QStringLiteral("Pronto"));
+    FStatusMensagem = painel("lblStatusMensagem", 0, QStringLiteral("Pronto"));
+    // Room for the usual results ("Template carregado: ...") also in the smallest window; a
+    // longer text shows whole in its tool tip.
+    FStatusMensagem->setMinimumWidth(320);
     FStatus->addWidget(FStatusTabela);
     FStatus->addWidget(FStatusContagem);
     FStatus->addWidget(FStatusModo);
@@ -121,7 +148,7 @@ bool TFormTableEditor::ComandoPublico(const std::function<void()>& f) {
 
 bool TFormTableEditor::Ocupado() {
     if (!FGerando && !FExecutando) return false;
-    DefinirMensagem(QStringLiteral("Aguarde o fim da operação em andamento."));
+    MostrarResultado(QStringLiteral("Aguarde o fim da operação em andamento."));
     return true;
 }
 
@@ -153,8 +180,7 @@ bool TFormTableEditor::event(QEvent* e) {
     switch (e->type()) {
         case QEvent::StatusTip: {
             // Every hint shown is also written to the message panel.
-            const QString dica = static_cast<QStatusTipEvent*>(e)->tip();
-            if (!dica.isEmpty()) DefinirMensagem(dica);
+            MostrarDica(static_cast<QStatusTipEvent*>(e)->tip());
             return true;
         }
         case QEvent::WindowActivate:
@@ -266,9 +292,25 @@ const std::string& TFormTableEditor::ComentarioSQL() const { return FConfiguraco
 
 QString TFormTableEditor::TextoSQL() const { return FSQL->Texto(); }
 
+bool TFormTableEditor::TemScript() const { return FSQL->TemScript(); }
+
 QString TFormTableEditor::TextoPreview() const { return FConfiguracoes->TextoPreview(); }
 
-void TFormTableEditor::DefinirMensagem(const QString& texto) { FStatusMensagem->setText(texto); }
+void TFormTableEditor::DefinirMensagem(const QString& texto) {
+    FResultado.invalidate();
+    FStatusMensagem->setText(texto);
+    FStatusMensagem->setToolTip(texto);
+}
+
+void TFormTableEditor::MostrarResultado(const QString& texto) {
+    DefinirMensagem(texto);
+    FResultado.start();
+}
+
+void TFormTableEditor::MostrarDica(const QString& texto) {
+    if (texto.isEmpty() || (FResultado.isValid() && FResultado.elapsed() < kResultadoMs)) return;
+    DefinirMensagem(texto);
+}
 
 QString TFormTableEditor::Mensagem() const { return FStatusMensagem->text(); }
 
@@ -295,7 +337,7 @@ void TFormTableEditor::SalvarTemplateInterno() {
     if (arquivo.isEmpty()) return;
     FContexto.Tabela->SalvarTemplate(S(arquivo));
     FTemplateSalvo = FContexto.Tabela->TextoTemplate();
-    DefinirMensagem(QStringLiteral("Template salvo: ") + QFileInfo(arquivo).fileName());
+    MostrarResultado(QStringLiteral("Template salvo: ") + QFileInfo(arquivo).fileName());
 }
 
 bool TFormTableEditor::CarregarTemplate() {
@@ -308,9 +350,14 @@ void TFormTableEditor::CarregarTemplateInterno() {
     if (arquivo.isEmpty()) return;
     DefinirMensagem(QStringLiteral("Carregando template..."));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // Read into a fresh model: a template that fails half-way leaves this one intact.
+    // Read into a fresh model and fitted to this table's columns there: a template that
+    // fails half-way, or that is refused, leaves this one intact.
     auto lido = std::make_unique<TTabelaFake>();
     lido->CarregarTemplate(S(arquivo));
+    const QString nome = QFileInfo(arquivo).fileName();
+    const std::vector<std::string> ausentes =
+        AjustarAsColunas(*lido, FContexto.Colunas, S(nome), FContexto.TabelaNome);
+    const QStringList contadores = lido->Operacao == 0 ? AjustarContadoresDoModelo(*lido) : QStringList();
     TTabelaFake& tabela = *FContexto.Tabela;
     if (lido->Campos.empty()) {
         // A template without fields only carries its header values.
@@ -322,7 +369,21 @@ void TFormTableEditor::CarregarTemplateInterno() {
     }
     FTemplateSalvo = FContexto.Tabela->TextoTemplate();
     FConfiguracoes->AposCarregarTemplate();
-    DefinirMensagem(QStringLiteral("Template carregado: ") + QFileInfo(arquivo).fileName());
+    MostrarResultado((QStringList{QStringLiteral("Template carregado: ") + nome} + contadores).join(kSeparador));
+    if (!ausentes.empty()) {
+        QStringList nomes;
+        for (const std::string& a : ausentes) nomes << Q(a);
+        prompt().Aviso(this, QStringLiteral("O template %1 tem campos que a tabela %2 não tem: %3. Esses campos foram "
+                                            "ignorados; o restante da configuração foi carregado.")
+                                 .arg(nome, Q(FContexto.TabelaNome), nomes.join(QStringLiteral(", "))));
+    }
+}
+
+QStringList TFormTableEditor::AjustarContadoresDoModelo(TTabelaFake& tabela) {
+    QStringList frases;
+    for (const std::string& frase : AjustarContadores(FContexto.DataModule, tabela, FContexto.TabelaNome))
+        frases << Q(frase);
+    return frases;
 }
 
 // ---- clearing ----------------------------------------------------------------------------------------
@@ -339,18 +400,41 @@ bool TFormTableEditor::LimparTodosOsCampos() {
 
 bool TFormTableEditor::GerarSQLFinal(int64_t QtdRegistros, int AOperacao) {
     return OperacaoLonga(FGerando, [&](TProgresso& progresso) {
+        // A counter whose start the table's rows have taken since it was set starts after
+        // them: the inserted rows must not collide with those (updates aim at them).
+        const QStringList contadores =
+            AOperacao == 0 ? AjustarContadoresDoModelo(*FContexto.Tabela) : QStringList();
+        if (!contadores.isEmpty()) FConfiguracoes->AposAjustarContadores();
         progresso.NaBarra(FProgresso, [this](const QString& texto) { DefinirMensagem(texto); });
-        if (!FSQL->Gerar(FContexto, QtdRegistros, AOperacao, progresso)) return;
+        if (!FSQL->Gerar(FContexto, QtdRegistros, AOperacao, progresso)) {
+            // Nothing configured: the page holds the message only; say it where the user is.
+            progresso.Encerrar();
+            const QString nada = QString::fromUtf8(TextoNenhumCampoConfigurado);
+            MostrarResultado(nada);
+            prompt().Informacao(this, nada + QStringLiteral(" Configure ao menos um campo na página "
+                                                            "\"Configurações\"."));
+            return;
+        }
         progresso.Encerrar();
         MostrarPagina(PaginaSQL);
+        QStringList resultado{Q(TextoGeracaoConcluida(QtdRegistros))};
+        resultado << contadores;
+        for (const std::string& aviso : ValoresNaoConvertidos(*FContexto.Tabela)) resultado << Q(aviso);
+        MostrarResultado(resultado.join(kSeparador));
         emit ScriptGerado();
     });
 }
 
 bool TFormTableEditor::ExecutarScript() {
     return OperacaoLonga(FExecutando, [&](TProgresso& progresso) {
+        if (!FSQL->TemScript()) {
+            const QString nada = QStringLiteral("Não há script SQL para executar: gere o script antes.");
+            MostrarResultado(nada);
+            prompt().Informacao(this, nada);
+            return;
+        }
         const TResultadoScript resultado = FSQL->Executar(FContexto, progresso);
-        DefinirMensagem(QStringLiteral("Script executado com sucesso: %1 comando(s).").arg(resultado.Comandos));
+        MostrarResultado(QStringLiteral("Script executado com sucesso: %1 comando(s).").arg(resultado.Comandos));
         if (FDados->Aberta()) FDados->Atualizar();
         emit ScriptExecutado();
     });

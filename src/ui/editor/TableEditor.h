@@ -19,6 +19,7 @@
 // Every public command runs through the command helper: an error is shown in the
 // standard error dialog, the window stays usable, and the command returns false. No
 // exception leaves this class.
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -109,11 +110,18 @@ public:
     void MostrarPagina(int pagina);
     const std::string& ComentarioSQL() const;
     QString TextoSQL() const;
+    // Whether the "SQL" page holds something to run (see TPaginaSQL::TemScript).
+    bool TemScript() const;
     QString TextoPreview() const;
     bool Gerando() const { return FGerando; }
-    // The message panel (hints, progress, results). The main window may route its own
-    // hints here too.
+    // The message panel: progress and states replace what it shows; a result of a command
+    // ("Template salvo: ...") stays there kResultadoMs at least, and hints (of the controls
+    // under the mouse, also those the main window routes here) do not replace it meanwhile:
+    // they still show as tool tips.
+    static constexpr int kResultadoMs = 5000;
     void DefinirMensagem(const QString& texto);
+    void MostrarResultado(const QString& texto);
+    void MostrarDica(const QString& texto);
     QString Mensagem() const;
     QString ArquivoConfiguracao() const { return FArquivoConfiguracao; }
     // True when some column is configured and the configuration differs from the template
@@ -135,6 +143,8 @@ signals:
     void ScriptGerado();
     // A script ran and was committed.
     void ScriptExecutado();
+    // The "SQL" page's text changed: TemScript() may have changed.
+    void ScriptAlterado();
 
 protected:
     bool event(QEvent* e) override;
@@ -151,6 +161,9 @@ private:
     void MostrarTabelaNoStatus();
     void SalvarTemplateInterno();
     void CarregarTemplateInterno();
+    // Counters whose saved start is taken already start after the table's largest value;
+    // returns what was moved, as sentences, and shows the current column again.
+    QStringList AjustarContadoresDoModelo(TTabelaFake& tabela);
 
     TContextoEditor FContexto;
     TAcoesJanela FAcoes{this};
@@ -160,6 +173,7 @@ private:
     bool FGerando = false;
     bool FExecutando = false;
     bool FMostrado = false;
+    QElapsedTimer FResultado;  // since the last result shown
 
     QTabWidget* FPaginas;
     TPaginaConfiguracoes* FConfiguracoes;

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "Versao.h"
 #include "ui/common/Prompt.h"
 #include "ui/common/Recursos.h"
 
@@ -52,7 +53,7 @@ TfrmAbout::TfrmAbout(QWidget* pai)
 
     lblVersao = new QLabel(this);
     lblVersao->setAlignment(Qt::AlignCenter);
-    lblVersao->setText(QStringLiteral("Versão 1.0"));
+    lblVersao->setText(QStringLiteral("Versão %1").arg(QLatin1String(kVersao)));
 
     lblDireitos = new QLabel(QStringLiteral("© %1 %2").arg(QDate::currentDate().year()).arg(QLatin1String(kAutor)), this);
     lblDireitos->setAlignment(Qt::AlignCenter);

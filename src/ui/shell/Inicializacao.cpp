@@ -1,6 +1,7 @@
 #include "ui/shell/Inicializacao.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -33,6 +34,41 @@ void Esperar(int ms) {
     laco.exec();
 }
 
+// While it lives, a dialog that shows up (the terms of use, an error) hides the splash: the
+// splash stays on top of every window, and the dialog must be whole and usable. The splash
+// is shown again when it ends, for the wait and the fade-out.
+class SplashForaDosDialogos : public QObject {
+public:
+    explicit SplashForaDosDialogos(TfrmSplash* splash) : FSplash(splash) { qApp->installEventFilter(this); }
+    ~SplashForaDosDialogos() override {
+        qApp->removeEventFilter(this);
+        if (FOcultou && FSplash) {
+            FSplash->show();
+            FSplash->raise();
+            FSplash->repaint();
+            QCoreApplication::processEvents();
+        }
+    }
+    SplashForaDosDialogos(const SplashForaDosDialogos&) = delete;
+    SplashForaDosDialogos& operator=(const SplashForaDosDialogos&) = delete;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && FSplash && FSplash->isVisible()) {
+            auto* dialogo = qobject_cast<QDialog*>(objeto);
+            if (dialogo && dialogo->isWindow()) {
+                FSplash->hide();
+                FOcultou = true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QPointer<TfrmSplash> FSplash;
+    bool FOcultou = false;
+};
+
 }  // namespace
 
 void CriarDataModule(const QString& arquivoConfiguracao, const QString& pastaTraducao) {
@@ -63,7 +99,11 @@ int IniciarAplicacao(QApplication& app, const TOpcoesInicio& opcoes) {
         splash->repaint();
         QCoreApplication::processEvents();
 
-        const bool aceito = opcoes.portao ? opcoes.portao() : TFormTermsOfUse::Execute(splash);
+        bool aceito = false;
+        {
+            SplashForaDosDialogos foraDoCaminho(splash);
+            aceito = opcoes.portao ? opcoes.portao() : TFormTermsOfUse::Execute();
+        }
         if (aceito) {
             CriarDataModule(opcoes.arquivoConfiguracao, opcoes.pastaTraducao);
             principal = std::make_unique<TfrmMain>(*Data_Module, nullptr, opcoes.arquivoConfiguracao);

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ui/shell/About.h"
+#include "ui/shell/ConnectionDialog.h"
 #include "ui/common/Comando.h"
 #include "ui/common/Prompt.h"
 #include "ui/shell/QuantidadeDialog.h"
@@ -67,15 +68,21 @@ TfrmMain::TfrmMain(TData_Module& dm, QWidget* pai, const QString& arquivoConfigu
     connect(pgcWizard, &QTabWidget::currentChanged, this, &TfrmMain::pgcWizardChange);
     connect(pgcWizard, &QTabWidget::tabCloseRequested, this, &TfrmMain::FecharAba);
     FDataModule.OnAtualizarMenu = [this](int pagina) { AtualizarMenu(pagina); };
+    // Another connection replaces this one only once the editors of this one are closed.
+    TFormConnectionDialog::AntesDeTrocarConexao = [this](QWidget*) {
+        return FecharTodosOsEditores(QStringLiteral("Deseja trocar a conexão e descartá-los?"));
+    };
 
     // The window as created: "Banco de dados" active, no tables yet, no editor.
     rbnPrincipal->DefinirAbaAtiva(tabBancoDeDados);
     grpObjetos->setVisible(false);
     rbnPrincipal->DefinirAbaVisivel(tabFerramentas, false);
+    AtualizarComandosFerramentas();
 }
 
 TfrmMain::~TfrmMain() {
     FDataModule.OnAtualizarMenu = nullptr;
+    TFormConnectionDialog::AntesDeTrocarConexao = nullptr;
     // The editors go first, while the page control that shows them still exists; no tab
     // change is reported meanwhile.
     pgcWizard->blockSignals(true);
@@ -201,6 +208,9 @@ void TfrmMain::AbrirFormTableEditor(const QString& nome) {
 
     pgcWizard->addTab(editor, Icone(QStringLiteral("tabela")), nome);
     FFormList.append(editor);
+    connect(editor, &TFormTableEditor::ScriptAlterado, this, [this, editor] {
+        if (FormAtual() == editor) AtualizarComandosFerramentas();
+    });
     AtualizarMenu(0);
     pgcWizard->setCurrentWidget(editor);
     AtualizarBotoesFechar();
@@ -234,14 +244,26 @@ bool TfrmMain::FecharAba(int indice) {
     return true;
 }
 
-void TfrmMain::closeEvent(QCloseEvent* e) {
+bool TfrmMain::FecharTodosOsEditores(const QString& pergunta) {
     QStringList tabelas;
     for (const TFormTableEditor* editor : FFormList)
         if (!PerdaAoFechar(*editor).isEmpty()) tabelas << Q(editor->TabelaNome());
     if (!tabelas.isEmpty() &&
-        !prompt().Confirmar(this, QStringLiteral("Há configurações ou dados não salvos nas abas: %1. "
-                                                 "Deseja sair e descartá-los?")
-                                      .arg(tabelas.join(QStringLiteral(", "))))) {
+        !prompt().Confirmar(this, QStringLiteral("Há configurações ou dados não salvos nas abas: %1. ")
+                                          .arg(tabelas.join(QStringLiteral(", "))) +
+                                      pergunta))
+        return false;
+    while (!FFormList.isEmpty()) {
+        TFormTableEditor* editor = FFormList.takeLast();
+        pgcWizard->removeTab(static_cast<int>(FFormList.size()) + 1);
+        delete editor;
+    }
+    pgcWizardChange(pgcWizard->currentIndex());
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    if (!FecharTodosOsEditores(QStringLiteral("Deseja sair e descartá-los?"))) {
         e->ignore();
         return;
     }
@@ -264,6 +286,19 @@ void TfrmMain::AtualizarVisibilidadeFerramentas() {
     rbnPrincipal->DefinirAbaVisivel(tabFerramentas, pgcWizard->count() > 1);
 }
 
+void TfrmMain::AtualizarComandosFerramentas() {
+    const TFormTableEditor* editor = FormAtual();
+    for (RibbonGroup* grupo : {grpAcoes, grpDados, grpSQL}) grupo->setEnabled(editor != nullptr);
+    for (QAction* item : {actCampoAtual, actTodosOsCampos}) item->setEnabled(editor != nullptr);
+    // "Executar" runs the SQL page: only when it holds a script.
+    const bool script = editor && editor->TemScript();
+    btnExecutar->setEnabled(script);
+    const QString dica = script ? QStringLiteral("Executar")
+                                : QStringLiteral("Executar: não há script SQL para executar; gere o script antes");
+    btnExecutar->setToolTip(dica);
+    btnExecutar->setStatusTip(dica);
+}
+
 void TfrmMain::AtualizarBotoesFechar() {
     // Only the active editor tab shows its close button.
     QTabBar* barra = pgcWizard->tabBar();
@@ -274,6 +309,7 @@ void TfrmMain::AtualizarBotoesFechar() {
 void TfrmMain::pgcWizardChange(int indice) {
     AtualizarVisibilidadeFerramentas();
     AtualizarBotoesFechar();
+    AtualizarComandosFerramentas();
     TFormTableEditor* editor = FormAtual();
     if (indice <= 0 || !editor) {
         rbnPrincipal->DefinirAbaAtiva(tabBancoDeDados);
@@ -288,7 +324,7 @@ bool TfrmMain::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip) {
         const QString dica = static_cast<QStatusTipEvent*>(e)->tip();
         if (!dica.isEmpty())
-            if (TFormTableEditor* editor = FormAtual()) editor->DefinirMensagem(dica);
+            if (TFormTableEditor* editor = FormAtual()) editor->MostrarDica(dica);
         return true;
     }
     return QMainWindow::event(e);
@@ -298,15 +334,30 @@ bool TfrmMain::event(QEvent* e) {
 
 void TfrmMain::Conectar() {
     ExecutarComando(this, [this] {
-        if (!FDataModule.Conectar()) return;
-        TStringList nomes;
-        FDataModule.ObterTabelas(nomes);
-        // The list shows the tables of the database connected now, each once.
-        cmbTabelas->clear();
-        for (const std::string& nome : nomes) cmbTabelas->addItem(Q(nome));
-        if (cmbTabelas->count() > 0) cmbTabelas->setCurrentIndex(0);
-        grpObjetos->setVisible(true);
+        FDataModule.Conectar();
+        MostrarTabelas();
     });
+}
+
+void TfrmMain::MostrarTabelas() {
+    cmbTabelas->clear();
+    if (!FDataModule.Conectado()) {
+        grpObjetos->setVisible(false);
+        return;
+    }
+    TStringList nomes;
+    try {
+        FDataModule.ObterTabelas(nomes);
+    } catch (...) {
+        // A connection whose tables cannot be listed is of no use.
+        FDataModule.Desconectar();
+        grpObjetos->setVisible(false);
+        throw;
+    }
+    // The list shows the tables of the database connected now, each once.
+    for (const std::string& nome : nomes) cmbTabelas->addItem(Q(nome));
+    if (cmbTabelas->count() > 0) cmbTabelas->setCurrentIndex(0);
+    grpObjetos->setVisible(true);
 }
 
 void TfrmMain::Adicionar() {
@@ -367,7 +418,7 @@ void TfrmMain::SalvarSQL() {
                 throw std::runtime_error(QStringLiteral("Não foi possível salvar o arquivo %1: %2")
                                              .arg(QFileInfo(arquivo).fileName(), saida.errorString())
                                              .toStdString());
-            e.DefinirMensagem(QStringLiteral("Script salvo: ") + QFileInfo(arquivo).fileName());
+            e.MostrarResultado(QStringLiteral("Script salvo: ") + QFileInfo(arquivo).fileName());
         });
     });
 }

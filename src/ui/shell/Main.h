@@ -54,6 +54,10 @@ public:
     bool FecharAba(int indice);
     // What closing this editor would lose, as a sentence; empty when nothing.
     static QString PerdaAoFechar(const TFormTableEditor& editor);
+    // Closes every editor tab, after asking when some of them hold work that closing would
+    // lose (`pergunta` completes the question: "Deseja sair e descartá-los?"). False when
+    // the user says no: every tab stays.
+    bool FecharTodosOsEditores(const QString& pergunta);
 
     // Commands (the ribbon's buttons call these; each shows its own errors).
     void Conectar();
@@ -113,6 +117,11 @@ private:
     void pgcWizardChange(int indice);
     void AtualizarBotoesFechar();
     void AtualizarVisibilidadeFerramentas();
+    // The commands of "Ferramentas" work on the editor in front: usable only while there is one.
+    void AtualizarComandosFerramentas();
+    // The tables of the connected database in the "Tabelas" list ("Objetos" shown); without a
+    // connection the list is emptied and "Objetos" hidden.
+    void MostrarTabelas();
     // Runs f with the current editor; does nothing on the "Home" tab.
     template <class F>
     void NoEditorAtual(F f);

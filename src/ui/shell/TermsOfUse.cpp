@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -291,25 +294,42 @@ void TFormTermsOfUse::FormatRichEdit() {
     for (QTextBlock bloco = doc->begin(); bloco.isValid(); bloco = bloco.next()) {
         const QString linha = bloco.text();
         QTextCursor cursor(bloco);
-        if (linha.startsWith(QLatin1String("# ")) || linha.startsWith(QLatin1String("## "))) {
-            QTextCharFormat titulo;
-            titulo.setFontPointSize(linha.startsWith(QLatin1String("# ")) ? 14 : 12);
-            titulo.setFontWeight(QFont::Bold);
-            titulo.setForeground(marinho);
+        const int titulo = linha.startsWith(QLatin1String("# ")) ? 1 : linha.startsWith(QLatin1String("## ")) ? 2 : 0;
+        if (titulo > 0) {
+            QTextCharFormat formato;
+            formato.setFontPointSize(titulo == 1 ? 14 : 12);
+            formato.setFontWeight(QFont::Bold);
+            formato.setForeground(marinho);
             cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(titulo);
+            cursor.mergeCharFormat(formato);
+            // The marker and its blank are not shown.
+            cursor.setPosition(bloco.position());
+            cursor.setPosition(bloco.position() + titulo + 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
             continue;
         }
-        QTextCharFormat negrito;
-        negrito.setFontWeight(QFont::Bold);
+        // The pairs from the left; then bold set and the markers removed from the right, so
+        // the positions of the pairs still to do do not move.
+        QList<QPair<int, int>> pares;
         qsizetype de = linha.indexOf(kMarcador);
         while (de >= 0) {
             const qsizetype ate = linha.indexOf(kMarcador, de + 2);
             if (ate < 0) break;
-            cursor.setPosition(bloco.position() + static_cast<int>(de + 2));
-            cursor.setPosition(bloco.position() + static_cast<int>(ate), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(negrito);
+            pares.append({static_cast<int>(de), static_cast<int>(ate)});
             de = linha.indexOf(kMarcador, ate + 2);
+        }
+        QTextCharFormat negrito;
+        negrito.setFontWeight(QFont::Bold);
+        const int inicio = bloco.position();
+        for (auto par = pares.crbegin(); par != pares.crend(); ++par) {
+            cursor.setPosition(inicio + par->first + 2);
+            cursor.setPosition(inicio + par->second, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(negrito);
+            for (const int marcador : {par->second, par->first}) {
+                cursor.setPosition(inicio + marcador);
+                cursor.setPosition(inicio + marcador + 2, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+            }
         }
     }
     QTextCursor inicio(doc);
@@ -331,6 +351,13 @@ void TFormTermsOfUse::CheckScrollPosition() {
 bool TFormTermsOfUse::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == reTermos->viewport() && evento->type() == QEvent::Wheel) CheckScrollPosition();
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TFormTermsOfUse::showEvent(QShowEvent* evento) {
+    if (!evento->spontaneous())
+        if (QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
+            move(tela->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(evento);
 }
 
 void TFormTermsOfUse::keyPressEvent(QKeyEvent* evento) {

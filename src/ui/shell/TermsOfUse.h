@@ -40,7 +40,8 @@ public:
 
     // Adds the line with today's date and formats the text.
     void LoadTermsOfUse();
-    // "# " lines 14 pt bold navy, "## " lines 12 pt bold navy, text between "**" pairs bold.
+    // "# " lines 14 pt bold navy, "## " lines 12 pt bold navy, text between "**" pairs bold;
+    // the markers themselves are not shown (the lines stay where they are).
     void FormatRichEdit();
     // Enables the check box once the reader has come within two lines of the end.
     void CheckScrollPosition();
@@ -56,6 +57,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    // Centred on the screen.
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void chkAceitoClick();
