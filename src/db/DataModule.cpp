@@ -747,6 +747,20 @@ TResultadoPreenchimento TData_Module::PreencherBanco(const TEsquema& esquema, co
     });
 }
 
+TResultadoPreenchimento TData_Module::PlanejarPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                                            const TOpcoesPreenchimento& opcoes) {
+    const TDialetoSQL dialeto = FDialeto;
+    return NumaTransacaoPropria("planejar o preenchimento", false, [&](QSqlDatabase& db) {
+        TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
+        TLeitorBanco leitor(db, dialeto);
+        preenchimento.Planejar(&leitor);
+        TResultadoPreenchimento r;
+        r.Semente = preenchimento.Semente();
+        r.Linhas = preenchimento.Plano();
+        return r;
+    });
+}
+
 TResultadoPreenchimento TData_Module::ScriptPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
                                                           const TOpcoesPreenchimento& opcoes,
                                                           const std::function<void(std::string_view)>& saida,

@@ -172,6 +172,12 @@ public:
     TResultadoPreenchimento PreencherBanco(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
                                            const TOpcoesPreenchimento& opcoes,
                                            const TProgressoPreenchimento& progresso = {});
+    // Plans the fill as PreencherBanco would, on a connection of its own in a transaction
+    // that is rolled back, and writes nothing: the tables in writing order with their
+    // row counts (Linhas) and the seed, or the EErroCarga the fill would end with before
+    // writing (a NOT NULL cycle, a too small unique space, ...).
+    TResultadoPreenchimento PlanejarPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                                  const TOpcoesPreenchimento& opcoes);
     // The same fill written as one SQL script for the connected server (through `saida`,
     // in chunks) instead of executed; the rows already there are read on a connection
     // of its own, in a transaction that is rolled back. Nothing is written to the

@@ -116,8 +116,13 @@ std::vector<std::string> TLeitorBanco::ValoresReferencia(const std::string& sql)
 void TEscritorBanco::CarregarTabela(const TCargaPreenchimento& carga, IFonteLinhas& fonte, const TProgressoLinhas& progresso) {
     TOpcoesCarga opcoes;
     opcoes.TransacaoDoChamador = true;
-    // COPY writes explicit values into an identity column whatever its kind.
+    // COPY writes explicit values into an identity column whatever its kind; SQL Server
+    // takes them only between SET IDENTITY_INSERT ON and OFF.
+    const bool identidadeInsert = carga.IdentidadeExplicita && FDialeto == TDialetoSQL::SQLServer;
+    const std::string tabela = Nome(carga.Destino.Tabela, FDialeto);
+    if (identidadeInsert) Consultar(FDb, "SET IDENTITY_INSERT " + tabela + " ON");
     CarregarLinhas(FDb, FDialeto, carga.Destino, fonte, progresso, opcoes);
+    if (identidadeInsert) Consultar(FDb, "SET IDENTITY_INSERT " + tabela + " OFF");
 }
 
 void TEscritorBanco::AtualizarLinhas(const TAtualizacaoPreenchimento& a, IFonteLinhas& fonte, const TProgressoLinhas& progresso) {

@@ -466,3 +466,44 @@ TEST(TemplateOpcional, ValoresRecusados) {
         EXPECT_EQ(t.Campos[0]->PercentualInvalidos, p);
     }
 }
+
+TEST(TCampoConfig, OpcoesDeValorOpcionaisNoArquivo) {
+    TCampoConfig c("x");
+    c.ValorPadrao = "1";
+    c.SetConfigurado(true);
+    const std::string semOpcoes = EscreverJSONCompacto(c.ToJSONObject());
+    EXPECT_EQ(semOpcoes.find("PercentualNulos"), std::string::npos);
+    EXPECT_EQ(semOpcoes.find("Unico"), std::string::npos);
+    c.PercentualNulos = 5;
+    c.Unico = true;
+    c.TamanhoMaximo = 8;
+    c.Precisao = 5;
+    c.Escala = 2;
+    c.ValorMinimo = -3;
+    c.ValorMaximo = 9;
+    c.SomenteDigitos = true;
+    c.NaoAntesDe = "criado";
+    const auto json = c.ToJSONObject();
+    TCampoConfig d;
+    d.FromJSONObject(nlohmann::json::parse(EscreverJSONCompacto(json)));
+    EXPECT_EQ(EscreverJSONCompacto(d.ToJSONObject()), EscreverJSONCompacto(json));
+    EXPECT_NE(EscreverJSONCompacto(json).find("\"PercentualNulos\":5,\"Unico\":true,\"TamanhoMaximo\":8"), std::string::npos);
+    // Through a template file: the same bytes back.
+    TTabelaFake t;
+    t.Tabela = "t";
+    t.Campos.push_back(std::make_unique<TCampoConfig>(c));
+    TTabelaFake u;
+    u.CarregarTemplateDeBytes(t.BytesTemplate());
+    EXPECT_EQ(u.BytesTemplate(), t.BytesTemplate());
+    EXPECT_EQ(u.Campos[0]->NaoAntesDe, "criado");
+    EXPECT_EQ(u.Campos[0]->ValorMinimo, -3);
+    // Bad values of the options are refused.
+    for (const char* ruim : {"\"PercentualNulos\":101", "\"PercentualNulos\":\"5\"", "\"Unico\":1", "\"TamanhoMaximo\":-1",
+                             "\"Precisao\":2,\"Escala\":3", "\"ValorMinimo\":5,\"ValorMaximo\":1"}) {
+        nlohmann::json j = nlohmann::json::parse(semOpcoes);
+        const nlohmann::json extra = nlohmann::json::parse(std::string("{") + ruim + "}");
+        for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
+        TCampoConfig e;
+        EXPECT_THROW(e.FromJSONObject(j), std::runtime_error) << ruim;
+    }
+}

@@ -487,6 +487,13 @@ TEST(Mapeamento, LimitesDaColunaNoRegistro) {
     EXPECT_GT(c.PercentualNulos, 0);
     MapearColuna(t, Col("complemento", "VARCHAR", 40, false), c);
     EXPECT_EQ(c.PercentualNulos, 0);
+    // A MySQL TIMESTAMP holds 1970 to 2038 only: no birth dates there.
+    t.Colunas = {Col("data_nascimento", "TIMESTAMP")};
+    TTabelaFake m;
+    MapearTabela(t, m, TDialetoSQL::MySQL);
+    EXPECT_EQ(DescreverFonte(*m.Campos[0]), "Metadados.GerarDataCriacao");
+    MapearTabela(t, m, TDialetoSQL::PostgreSQL);
+    EXPECT_EQ(DescreverFonte(*m.Campos[0]), "Pessoas.GerarDataNascimento");
 }
 
 TEST(Mapeamento, PapeisDasChaves) {
@@ -823,6 +830,20 @@ TEST_F(Preenchimento, ScriptNaOrdemDasChaves) {
     EXPECT_LT(upd, seq);
     EXPECT_NE(seq, std::string::npos);
     EXPECT_EQ(escritor.Comandos(), 12 + 3 + 1);
+
+    // SQL Server takes explicit identity values only between IDENTITY_INSERT ON and OFF
+    // (and then moves its counter on by itself).
+    TPreenchimento g(e, p, TDialetoSQL::SQLServer, o);
+    g.Planejar(nullptr);
+    std::string sqlServer;
+    TEscritorScript escritorSQLServer(TDialetoSQL::SQLServer, [&](std::string_view s) { sqlServer.append(s); });
+    g.Executar(escritorSQLServer);
+    const size_t liga = sqlServer.find("SET IDENTITY_INSERT funcionarios ON;\r\nINSERT INTO funcionarios (");
+    const size_t desliga = sqlServer.find("SET IDENTITY_INSERT funcionarios OFF;");
+    ASSERT_NE(liga, std::string::npos) << sqlServer;
+    EXPECT_GT(desliga, sqlServer.rfind("INSERT INTO funcionarios"));
+    EXPECT_EQ(sqlServer.find("IDENTITY_INSERT departamentos"), std::string::npos);
+    EXPECT_EQ(sqlServer.find("setval"), std::string::npos);
 }
 
 // ---- the project file --------------------------------------------------------------------
@@ -1022,36 +1043,4 @@ TEST_F(Preenchimento, UnicoNoGeradorContraLinhasExistentes) {
     TGeradorSQL h(m, "t", TDialetoSQL::SQLite, &refs);
     h.Preparar();
     EXPECT_THROW(h.PrepararUnicos(1, 4), std::runtime_error);
-}
-
-TEST(Projeto, OpcoesNovasSoQuandoUsadas) {
-    TCampoConfig c("x");
-    c.ValorPadrao = "1";
-    c.SetConfigurado(true);
-    const std::string semOpcoes = EscreverJSONCompacto(c.ToJSONObject());
-    EXPECT_EQ(semOpcoes.find("PercentualNulos"), std::string::npos);
-    EXPECT_EQ(semOpcoes.find("Unico"), std::string::npos);
-    c.PercentualNulos = 5;
-    c.Unico = true;
-    c.TamanhoMaximo = 8;
-    c.Precisao = 5;
-    c.Escala = 2;
-    c.ValorMinimo = -3;
-    c.ValorMaximo = 9;
-    c.SomenteDigitos = true;
-    c.NaoAntesDe = "criado";
-    const auto json = c.ToJSONObject();
-    TCampoConfig d;
-    d.FromJSONObject(nlohmann::json::parse(EscreverJSONCompacto(json)));
-    EXPECT_EQ(EscreverJSONCompacto(d.ToJSONObject()), EscreverJSONCompacto(json));
-    EXPECT_NE(EscreverJSONCompacto(json).find("\"PercentualNulos\":5,\"Unico\":true,\"TamanhoMaximo\":8"), std::string::npos);
-    // Bad values of the options are refused.
-    for (const char* ruim : {"\"PercentualNulos\":101", "\"PercentualNulos\":\"5\"", "\"Unico\":1", "\"TamanhoMaximo\":-1",
-                             "\"Precisao\":2,\"Escala\":3", "\"ValorMinimo\":5,\"ValorMaximo\":1"}) {
-        nlohmann::json j = nlohmann::json::parse(semOpcoes);
-        const nlohmann::json extra = nlohmann::json::parse(std::string("{") + ruim + "}");
-        for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
-        TCampoConfig e;
-        EXPECT_THROW(e.FromJSONObject(j), std::runtime_error) << ruim;
-    }
 }

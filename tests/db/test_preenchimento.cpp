@@ -123,8 +123,26 @@ TEST_P(PreencherEsquemaDificil, DuasVezesSemColisoes) {
     ASSERT_EQ(esquema.Tabelas.size(), 4u);
     const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 1000, dm.Dialeto());
 
+    // The plan alone writes nothing and tells the order and the counts.
+    TOpcoesPreenchimento o;
+    o.Semente = 20261212;
+    const TResultadoPreenchimento plano = dm.PlanejarPreenchimento(esquema, projeto, o);
+    ASSERT_EQ(plano.Linhas.size(), 4u);
+    auto posicao = [&](const char* t) {
+        for (size_t i = 0; i < plano.Linhas.size(); ++i)
+            if (plano.Linhas[i].first == banco->Nome(t)) return i;
+        return plano.Linhas.size();
+    };
+    EXPECT_LT(posicao("departamentos"), posicao("funcionarios"));
+    EXPECT_LT(posicao("projetos"), posicao("alocacoes"));
+    EXPECT_EQ(posicao("alocacoes"), 3u);
+    for (const auto& [tabela, linhas] : plano.Linhas) EXPECT_EQ(linhas, 1000) << tabela;
+    EXPECT_EQ(plano.Semente, 20261212u);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM departamentos"), 0);
+
     TResultadoPreenchimento r;
     ASSERT_NO_THROW(r = Preencher(esquema, projeto, 20261212));
+    EXPECT_EQ(r.Linhas, plano.Linhas);
     EXPECT_EQ(r.Linhas.size(), 4u);
     EXPECT_EQ(r.LinhasAtualizadas, 1000);
     ConferirBanco(1000);
@@ -180,6 +198,8 @@ TEST_P(PreencherBanco, ErrosAntesDeGravarNadaGravado) {
         EXPECT_NE(m.find("pequeno demais"), std::string::npos) << m;
         EXPECT_NE(m.find("Nada foi gravado"), std::string::npos) << m;
     }
+    // Planning alone reports the same.
+    EXPECT_THROW(dm.PlanejarPreenchimento(esquema, projeto, o), EErroCarga);
     for (const char* t : {"pais", "ovos", "galinhas", "filiais"})
         EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
     // With 20 rows the same fill goes through.
@@ -187,6 +207,28 @@ TEST_P(PreencherBanco, ErrosAntesDeGravarNadaGravado) {
     ASSERT_NO_THROW(dm.PreencherBanco(esquema, menor, o));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM filiais"), 20);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM pais"), 20);
+}
+
+TEST_P(PreencherBanco, CanceladoDesfazTudo) {
+    CriarEsquemaDificil();
+    const TEsquema esquema = dm.LerEsquema();
+    const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 200, dm.Dialeto());
+    std::vector<std::string> vistas;
+    TOpcoesPreenchimento o;
+    try {
+        dm.PreencherBanco(esquema, projeto, o, [&](const TAndamentoPreenchimento& a) {
+            if (vistas.empty() || vistas.back() != a.Tabela) vistas.push_back(a.Tabela);
+            EXPECT_EQ(a.Tabelas, 4u);
+            EXPECT_LE(a.Feitas, a.Linhas);
+            return vistas.size() < 3;  // the third table is never written
+        });
+        FAIL() << "esperava o cancelamento";
+    } catch (const EErroCarga& e) {
+        EXPECT_NE(std::string(e.what()).find("cancelad"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(vistas.size(), 3u);
+    for (const char* t : {"departamentos", "funcionarios", "projetos", "alocacoes"})
+        EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
 }
 
 TEST_P(PreencherBanco, FalhaNoMeioDesfazTudo) {

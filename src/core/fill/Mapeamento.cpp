@@ -580,6 +580,21 @@ void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL
         }
     }
 
+    // MySQL/MariaDB keep a TIMESTAMP between 1970 and 2038: birth dates go elsewhere.
+    if (dialeto == TDialetoSQL::MySQL)
+        for (const auto& c : modelo.Campos) {
+            const TColunaEsquema* col = tabela.Coluna(c->Nome);
+            if (col && IgualMaiusculo(col->Tipo, "TIMESTAMP") && c->UsarMetodo() && c->Metodo == "GerarDataNascimento") {
+                TCampoConfig novo(c->Nome);
+                novo.TipoCampo = c->TipoCampo;
+                Metodo(novo, "Metadados", "GerarDataCriacao");
+                novo.PercentualNulos = c->PercentualNulos;
+                AplicarLimitesDaColuna(*col, novo);
+                novo.SetConfigurado(true);
+                *c = novo;
+            }
+        }
+
     // An update never before the creation.
     const TCampoConfig* criacao = nullptr;
     for (const auto& c : modelo.Campos)

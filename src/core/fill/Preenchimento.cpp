@@ -517,9 +517,13 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor) {
                     throw EErroPreenchimento("A coluna " + te.Nome + "." + col.Nome +
                                              " é sempre gerada pelo servidor, mas outras linhas precisam dos seus valores "
                                              "antes de existirem. Nada foi gravado.");
+                t.Carga.IdentidadeExplicita = true;
                 if (col.IdentidadeSempre) t.Carga.SobreporIdentidade = true;
-                for (const auto& [coluna, sequencia] : te.Sequencias)
-                    if (coluna == col.Nome) t.Sequencias.emplace_back(coluna, sequencia);
+                // PostgreSQL and Firebird sequences stay where they were; MySQL/MariaDB,
+                // SQLite and SQL Server move their counters past explicit values.
+                if (d.Dialeto == TDialetoSQL::PostgreSQL || d.Dialeto == TDialetoSQL::Firebird)
+                    for (const auto& [coluna, sequencia] : te.Sequencias)
+                        if (coluna == col.Nome) t.Sequencias.emplace_back(coluna, sequencia);
             }
             if (c->IsAutoIncrement && (c->Unico || col.Identidade || Contem(te.ChavePrimaria, col.Nome) || necessaria)) {
                 const TFamiliaColuna familia = FamiliaDaColuna(col);
@@ -878,6 +882,8 @@ void TEscritorScript::CarregarTabela(const TCargaPreenchimento& carga, IFonteLin
     if (carga.SobreporIdentidade && FDialeto == TDialetoSQL::PostgreSQL) prefixo += " OVERRIDING SYSTEM VALUE";
     prefixo += " VALUES (";
     std::string bloco;
+    const bool identidadeInsert = carga.IdentidadeExplicita && FDialeto == TDialetoSQL::SQLServer;
+    if (identidadeInsert) bloco += "SET IDENTITY_INSERT " + Nome(d.Tabela) + " ON;\r\n";
     std::vector<TValorGerado> linha;
     int64_t feitas = 0;
     const int64_t total = fonte.Total();
@@ -896,6 +902,7 @@ void TEscritorScript::CarregarTabela(const TCargaPreenchimento& carga, IFonteLin
             bloco.clear();
         }
     }
+    if (identidadeInsert) bloco += "SET IDENTITY_INSERT " + Nome(d.Tabela) + " OFF;\r\n";
     if (!bloco.empty()) FSaida(bloco);
     if (progresso) progresso(feitas, total);
 }

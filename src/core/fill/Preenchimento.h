@@ -44,8 +44,11 @@ public:
 // One table's rows to write.
 struct TCargaPreenchimento {
     TDestinoCarga Destino;
-    // Explicit values go into an identity the server generates ALWAYS (PostgreSQL:
-    // INSERT ... OVERRIDING SYSTEM VALUE; COPY writes them as they are).
+    // Explicit values go into an identity column (SQL Server: SET IDENTITY_INSERT ON
+    // around the rows).
+    bool IdentidadeExplicita = false;
+    // ... into an identity the server generates ALWAYS (PostgreSQL: INSERT ...
+    // OVERRIDING SYSTEM VALUE; COPY writes them as they are).
     bool SobreporIdentidade = false;
 };
 

@@ -12,6 +12,7 @@
 #include "core/generators/ContextoRegistro.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/ClassificacaoSQL.h"
+#include "core/sql/FamiliasTipo.h"
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
 #include "core/base/Texto.h"
@@ -200,6 +201,7 @@ void TGeradorSQL::PrepararExecucao() {
         col.Tipo = ClassificarTipo(c.TipoCampo);
         col.Invalidavel = !c.IsAutoIncrement && c.UsarMetodo() && c.PercentualInvalidos > 0 &&
                           AceitaPercentualInvalidos(c.CategoriaID, c.MetodoID);
+        col.Texto = col.Tipo.Familia == TClasseTipo::Texto;
         // Each reference query runs once per run; its rows serve every pick.
         if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.ReferenciaSQL.empty()) {
             if (FReferencias == nullptr)
@@ -271,7 +273,17 @@ TValorGerado TGeradorSQL::TipadoDeBruto(const Coluna& col, const std::string& br
 TValorGerado TGeradorSQL::Ajustar(const Coluna& col, std::string bruto, int64_t linha) {
     const TCampoConfig& c = *col.Campo;
     if (c.SomenteDigitos) bruto = SoDigitos(bruto);
-    TValorGerado v = TipadoDeBruto(col, bruto);
+    TValorGerado v;
+    if (col.Texto && !bruto.empty()) {
+        // What ValorGerado gives for a text type, without copying the text.
+        v.Tipo = TTipoValor::Texto;
+        v.Texto = std::move(bruto);
+        if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
+        if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);
+        else if (c.Charcase > 1) v.Texto = LowerCase(v.Texto);
+    } else {
+        v = TipadoDeBruto(col, bruto);
+    }
     switch (v.Tipo) {
         case TTipoValor::Texto:
             if (c.TamanhoMaximo > 0 && Utf8Length(v.Texto) > static_cast<size_t>(c.TamanhoMaximo)) {

@@ -130,6 +130,7 @@ private:
         uint64_t Chave = 0;  // the column's key for per-value seeding
         TClasseTipo Tipo;    // the type's family, worked out once
         bool Tipada = false;  // has value options: the typed path
+        bool Texto = false;   // a text type: the value is the text itself
         int NaoAntesDe = -1;  // index of the column it never comes before
         bool Referenciada = false;  // another column's NaoAntesDe: its typed value is needed
         std::unordered_set<std::string> Existentes;  // unique: keys of the table's rows

@@ -204,7 +204,7 @@ int Preencher(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Registrar r1({25, "projeto", "projeto --saida ARQ [-n N] [--tabelas t1,t2] [conexão]",
+const Registrar r1({25, "projeto", "projeto [conexão] --saida ARQ [-n N] [--tabelas t1,t2]",
                     "Grava o projeto de preenchimento (.tessproj) que o banco sugere: cada tabela com uma fonte por "
                     "coluna, escolhida pelas chaves, pelo nome e pelo tipo, para editar e usar em \"preencher\".",
                     std::string("  --saida ARQ      o arquivo do projeto a gravar (JSON)\n"
@@ -215,8 +215,8 @@ const Registrar r1({25, "projeto", "projeto --saida ARQ [-n N] [--tabelas t1,t2]
                         AjudaConexao(),
                     Projeto});
 const Registrar r2({26, "preencher",
-                    "preencher [--projeto ARQ] [-n N] [--tabelas t1,t2] [--semente S] (--executar | --saida ARQ) "
-                    "[conexão]",
+                    "preencher [conexão] [--projeto ARQ] [-n N] [--tabelas t1,t2] [--semente S] "
+                    "(--executar | --saida ARQ)",
                     "Preenche o banco inteiro na ordem das chaves estrangeiras: com --executar numa única transação "
                     "(tudo ou nada), pela carga direta do servidor; com --saida, grava um script SQL no dialeto do "
                     "servidor.",
