@@ -163,6 +163,7 @@ void CopiarProjeto(const TProjetoPreenchimento& de, TProjetoPreenchimento& para)
         n->Maximo = t->Maximo;
         n->Modelo.Operacao = t->Modelo.Operacao;
         n->Modelo.QtdRegistros = t->Modelo.QtdRegistros;
+        n->Modelo.RegistrosCoerentes = t->Modelo.RegistrosCoerentes;
         for (const auto& c : t->Modelo.Campos) n->Modelo.Campos.push_back(std::make_unique<TCampoConfig>(*c));
     }
 }
@@ -400,6 +401,7 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor) {
         t->Esquema = esquema.Tabela(nome);
         t->Projeto = d.Projeto.Tabela(nome);
         t->Modelo.Tabela = nome;
+        t->Modelo.RegistrosCoerentes = t->Projeto->Modelo.RegistrosCoerentes;
         for (const TColunaEsquema& col : t->Esquema->Colunas) {
             const TCampoConfig* doProjeto = t->Projeto->Modelo.GetCampo(col.Nome);
             TCampoConfig* c = t->Modelo.AdicionarCampo();

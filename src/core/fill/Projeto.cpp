@@ -89,6 +89,8 @@ std::string TProjetoPreenchimento::Texto() const {
         } else if (t.Quantidade) {
             cabeca["Quantidade"] = *t.Quantidade;
         }
+        // Coherent rows (place, person, company agreeing within a row): written when on.
+        if (t.Modelo.RegistrosCoerentes) cabeca["RegistrosCoerentes"] = true;
         std::string linha = EscreverJSONCompacto(cabeca);
         linha.pop_back();  // the closing brace: the records follow
         s += "    " + linha + ",\"Campos\":[";
@@ -170,6 +172,11 @@ void TProjetoPreenchimento::CarregarDeBytes(std::string_view bytes, const std::s
             if (t->PorLinhaDe.empty() && t->Maximo > 0)
                 Falhar("a tabela " + t->Nome + " tem um intervalo de linhas, mas não diz por linha de qual tabela (\"PorLinhaDe\")");
             if (!t->PorLinhaDe.empty()) t->Quantidade.reset();
+            t->Modelo.RegistrosCoerentes = false;
+            if (const auto coerentes = jt.find("RegistrosCoerentes"); coerentes != jt.end()) {
+                if (!coerentes->is_boolean()) Falhar("\"RegistrosCoerentes\" da tabela " + t->Nome + " não é true nem false");
+                t->Modelo.RegistrosCoerentes = coerentes->get<bool>();
+            }
             const auto campos = jt.find("Campos");
             if (campos == jt.end() || !campos->is_array()) Falhar("a tabela " + t->Nome + " não tem a lista \"Campos\"");
             size_t k = 0;
