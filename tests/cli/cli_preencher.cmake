@@ -94,6 +94,17 @@ consultar(orfaos "${BANCO}" "PRAGMA foreign_key_check")
 if(NOT n EQUAL 33 OR NOT porPedido MATCHES "^1-3-30$" OR NOT orfaos STREQUAL "")
   message(SEND_ERROR "depois de preencher: clientes=${n} itens por pedido=${porPedido} órfãos=${orfaos}")
 endif()
+# Coherent rows by default: each generated client's CPF carries the fiscal region digit of
+# its UF (the ninth digit: 8 for SP, 0 for RS, 7 for RJ and ES, ...).
+consultar(incoerentes "${BANCO}" "SELECT COUNT(*) FROM clientes WHERE id > 3 AND substr(cpf, 11, 1) <> CASE uf
+  WHEN 'DF' THEN '1' WHEN 'GO' THEN '1' WHEN 'MS' THEN '1' WHEN 'MT' THEN '1' WHEN 'TO' THEN '1'
+  WHEN 'AC' THEN '2' WHEN 'AM' THEN '2' WHEN 'AP' THEN '2' WHEN 'PA' THEN '2' WHEN 'RO' THEN '2' WHEN 'RR' THEN '2'
+  WHEN 'CE' THEN '3' WHEN 'MA' THEN '3' WHEN 'PI' THEN '3' WHEN 'AL' THEN '4' WHEN 'PB' THEN '4' WHEN 'PE' THEN '4'
+  WHEN 'RN' THEN '4' WHEN 'BA' THEN '5' WHEN 'SE' THEN '5' WHEN 'MG' THEN '6' WHEN 'ES' THEN '7' WHEN 'RJ' THEN '7'
+  WHEN 'SP' THEN '8' WHEN 'PR' THEN '9' WHEN 'SC' THEN '9' WHEN 'RS' THEN '0' ELSE 'x' END")
+if(NOT incoerentes EQUAL 0)
+  message(SEND_ERROR "preencher sem registros coerentes: ${incoerentes} clientes com CPF de outra região")
+endif()
 
 # The same project and seed again: the rows are new (counters after the largest id,
 # unique CPF and e-mail redrawn).

@@ -869,13 +869,14 @@ TEST(Projeto, IdaEVoltaSemPerdas) {
     EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao, p.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao);
     EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->PercentualNulos, 12.5);
     EXPECT_EQ(q.Tabela("departamentos")->Quantidade, 1000);
-    // Coherent rows: written only when on, and read back.
+    // Coherent rows are the fill's default: written only when turned off, and read back.
     EXPECT_EQ(bytes.find("RegistrosCoerentes"), std::string::npos);
-    p.Tabela("projetos")->Modelo.RegistrosCoerentes = true;
+    EXPECT_TRUE(q.Tabela("projetos")->Modelo.RegistrosCoerentes);
+    p.Tabela("projetos")->Modelo.RegistrosCoerentes = false;
     TProjetoPreenchimento r;
     r.CarregarDeBytes(p.Bytes());
-    EXPECT_TRUE(r.Tabela("projetos")->Modelo.RegistrosCoerentes);
-    EXPECT_FALSE(r.Tabela("alocacoes")->Modelo.RegistrosCoerentes);
+    EXPECT_FALSE(r.Tabela("projetos")->Modelo.RegistrosCoerentes);
+    EXPECT_TRUE(r.Tabela("alocacoes")->Modelo.RegistrosCoerentes);
 
     // Without characters outside Windows-1252, no byte-order mark; through a file too.
     TProjetoPreenchimento s = InferirProjeto(e, {"projetos"}, std::nullopt, TDialetoSQL::SQLite);

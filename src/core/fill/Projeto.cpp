@@ -89,8 +89,8 @@ std::string TProjetoPreenchimento::Texto() const {
         } else if (t.Quantidade) {
             cabeca["Quantidade"] = *t.Quantidade;
         }
-        // Coherent rows (place, person, company agreeing within a row): written when on.
-        if (t.Modelo.RegistrosCoerentes) cabeca["RegistrosCoerentes"] = true;
+        // Coherent rows are the fill's default: only turning them off is written.
+        if (!t.Modelo.RegistrosCoerentes) cabeca["RegistrosCoerentes"] = false;
         std::string linha = EscreverJSONCompacto(cabeca);
         linha.pop_back();  // the closing brace: the records follow
         s += "    " + linha + ",\"Campos\":[";
@@ -172,7 +172,7 @@ void TProjetoPreenchimento::CarregarDeBytes(std::string_view bytes, const std::s
             if (t->PorLinhaDe.empty() && t->Maximo > 0)
                 Falhar("a tabela " + t->Nome + " tem um intervalo de linhas, mas não diz por linha de qual tabela (\"PorLinhaDe\")");
             if (!t->PorLinhaDe.empty()) t->Quantidade.reset();
-            t->Modelo.RegistrosCoerentes = false;
+            t->Modelo.RegistrosCoerentes = true;
             if (const auto coerentes = jt.find("RegistrosCoerentes"); coerentes != jt.end()) {
                 if (!coerentes->is_boolean()) Falhar("\"RegistrosCoerentes\" da tabela " + t->Nome + " não é true nem false");
                 t->Modelo.RegistrosCoerentes = coerentes->get<bool>();
@@ -211,6 +211,9 @@ TProjetoPreenchimento InferirProjeto(const TEsquema& esquema, const std::vector<
         TTabelaProjeto* tp = p.AdicionarTabela(nome);
         tp->Quantidade = linhas;
         MapearTabela(*t, tp->Modelo, dialeto);
+        // A whole-database fill writes rows that agree with themselves (place, person,
+        // company) unless the project turns it off.
+        tp->Modelo.RegistrosCoerentes = true;
     }
     return p;
 }

@@ -243,7 +243,9 @@ std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t c
         valor = IntToStr(c.AutoIncrementStart + linha - 1);
     } else if (c.UsarMetodo()) {
         {
-            const TAtivacaoContexto contexto(FContexto.get(), linha);
+            // A redraw for a unique column (another key) leaves the row's shared context:
+            // the row's own person or place would only give the same value again.
+            const TAtivacaoContexto contexto(chave == col.Chave ? FContexto.get() : nullptr, linha);
             valor = GerarValorMetodo(c.CategoriaID, c.MetodoID);
         }
         // Invalid on purpose: that share of the values fails its check digit.
