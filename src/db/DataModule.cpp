@@ -642,30 +642,30 @@ TResultadoScript TData_Module::RodarScript(
     }
 }
 
-TResultadoCarga TData_Module::CarregarLinhas(const TDestinoCarga& ADestino, IFonteLinhas& AFonte,
-                                             const TProgressoCarga& AProgresso) {
-    // Only thread-safe questions here: the caller may be a worker thread.
-    const TDialetoSQL dialeto = FDialeto;
-    if (dialeto == TDialetoSQL::Generico || !QSqlDatabase::contains(FNomeConexao))
-        throw EErroCarga("Não há conexão com o banco de dados: use \"Conectar\" antes de carregar as linhas.");
-    const std::string& banco = FParametros.Database;
+namespace {
+
+// Runs `f` on a connection of its own, a clone of the module's (so that the caller may be
+// a worker thread), closed and removed afterwards. An in-memory SQLite database exists
+// only on the module's own connection: `f` runs on that one.
+template <class F>
+auto NumaConexaoPropria(const QString& nomeConexao, TDialetoSQL dialeto, const std::string& banco,
+                        const QString& sufixo, const std::string& erroAbrir, F&& f) {
     if (dialeto == TDialetoSQL::SQLite &&
         (banco.empty() || banco == ":memory:" || banco.rfind("file::memory:", 0) == 0 || banco.find("mode=memory") != std::string::npos)) {
-        QSqlDatabase db = Conexao();
-        return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, AProgresso);
+        QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
+        return f(db);
     }
-
     static std::atomic<int> contador{0};
-    const QString nome = FNomeConexao + QStringLiteral("_carga_%1").arg(++contador);
+    const QString nome = nomeConexao + sufixo + QString::number(++contador);
     struct TRemover {
         QString Nome;
         ~TRemover() { QSqlDatabase::removeDatabase(Nome); }
     } remover{nome};
-    QSqlDatabase db = QSqlDatabase::cloneDatabase(FNomeConexao, nome);
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(nomeConexao, nome);
     if (!db.open()) {
         const std::string msg = MensagemServidor(db.lastError());
         db = QSqlDatabase();
-        throw EErroCarga("Não foi possível abrir a conexão da carga em " + ADestino.Tabela + ": " + msg + ". Nada foi gravado.");
+        throw EErroCarga(erroAbrir + msg + ". Nada foi gravado.");
     }
     struct TFechar {
         QSqlDatabase& Db;
@@ -674,7 +674,22 @@ TResultadoCarga TData_Module::CarregarLinhas(const TDestinoCarga& ADestino, IFon
             Db = QSqlDatabase();
         }
     } fechar{db};
-    return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, AProgresso);
+    return f(db);
+}
+
+}  // namespace
+
+TResultadoCarga TData_Module::CarregarLinhas(const TDestinoCarga& ADestino, IFonteLinhas& AFonte,
+                                             const TProgressoCarga& AProgresso) {
+    // Only thread-safe questions here: the caller may be a worker thread.
+    const TDialetoSQL dialeto = FDialeto;
+    if (dialeto == TDialetoSQL::Generico || !QSqlDatabase::contains(FNomeConexao))
+        throw EErroCarga("Não há conexão com o banco de dados: use \"Conectar\" antes de carregar as linhas.");
+    return NumaConexaoPropria(FNomeConexao, dialeto, FParametros.Database, QStringLiteral("_carga_"),
+                              "Não foi possível abrir a conexão da carga em " + ADestino.Tabela + ": ",
+                              [&](QSqlDatabase& db) {
+                                  return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, AProgresso);
+                              });
 }
 
 TResultadoPreenchimento TData_Module::NumaTransacaoPropria(const std::string& oQue, bool gravar,
@@ -706,32 +721,8 @@ TResultadoPreenchimento TData_Module::NumaTransacaoPropria(const std::string& oQ
         }
         return r;
     };
-    const std::string& banco = FParametros.Database;
-    if (dialeto == TDialetoSQL::SQLite &&
-        (banco.empty() || banco == ":memory:" || banco.rfind("file::memory:", 0) == 0 || banco.find("mode=memory") != std::string::npos)) {
-        QSqlDatabase db = Conexao();
-        return executar(db);
-    }
-    static std::atomic<int> contador{0};
-    const QString nome = FNomeConexao + QStringLiteral("_preencher_%1").arg(++contador);
-    struct TRemover {
-        QString Nome;
-        ~TRemover() { QSqlDatabase::removeDatabase(Nome); }
-    } remover{nome};
-    QSqlDatabase db = QSqlDatabase::cloneDatabase(FNomeConexao, nome);
-    if (!db.open()) {
-        const std::string msg = MensagemServidor(db.lastError());
-        db = QSqlDatabase();
-        throw EErroCarga("Não foi possível abrir a conexão do preenchimento: " + msg + "." + nada);
-    }
-    struct TFechar {
-        QSqlDatabase& Db;
-        ~TFechar() {
-            Db.close();
-            Db = QSqlDatabase();
-        }
-    } fechar{db};
-    return executar(db);
+    return NumaConexaoPropria(FNomeConexao, dialeto, FParametros.Database, QStringLiteral("_preencher_"),
+                              "Não foi possível abrir a conexão do preenchimento: ", executar);
 }
 
 TResultadoPreenchimento TData_Module::PreencherBanco(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
