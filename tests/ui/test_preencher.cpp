@@ -4,7 +4,9 @@
 // tab's buttons on a worker thread, its cancel (nothing stays), and the refresh of the
 // "Dados" page of an open editor.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <Qsci/qsciscintilla.h>
 #include <QDir>
@@ -28,6 +30,9 @@
 #include "ui/editor/GradeDados.h"
 #include "ui/editor/TableEditor.h"
 #include "ui/fill/FramePreenchimento.h"
+#include "ui/editor/FormularioCampo.h"
+#include "ui/editor/PaginaConfiguracoes.h"
+#include "ui/shell/EdicaoProjeto.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/Ribbon.h"
 
@@ -291,6 +296,110 @@ private slots:
         QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), confirmacoes + 1);
         QVERIFY(!aba.Executando());
         QCOMPARE(aba.TextoScript(), sql);
+    }
+
+    // "Editar tabela": the table's editor opens with the project's configuration; what is
+    // changed there is in the project at once (tree and saved file); asking again brings the
+    // same editor to front; closing it asks nothing, the project keeps the change; another
+    // project opened reaches the open editor.
+    void editarTabela() {
+        janela->Conectar();
+        TFramePreenchimento& aba = Aba();
+        QVERIFY(!aba.btnEditarTabela->isEnabled());  // nothing selected
+        aba.tvTabelas->setCurrentItem(aba.Item("clientes")->child(2));  // a column selects its table
+        QCOMPARE(aba.TabelaSelecionada(), QStringLiteral("clientes"));
+        QVERIFY(aba.btnEditarTabela->isEnabled());
+        const TTabelaFake& projeto = aba.Projeto().Tabela("clientes")->Modelo;
+        aba.btnEditarTabela->click();
+        TFormTableEditor* editor = janela->FormAtual();
+        QVERIFY(editor);
+        QCOMPARE(janela->pgcWizard->tabText(janela->pgcWizard->currentIndex()), QStringLiteral("clientes (projeto)"));
+        QCOMPARE(editor->Tabela().TextoTemplate(), projeto.TextoTemplate());
+        QVERIFY(editor->Configuracoes().chkRegistrosCoerentes()->isChecked());  // on in the fill
+
+        // cpf: 20% NULL, typed in the editor.
+        const int linha = static_cast<int>(std::find_if(editor->Colunas().begin(), editor->Colunas().end(),
+                                                        [](const auto& c) { return c.COLUMN_NAME == "cpf"; }) -
+                                           editor->Colunas().begin());
+        editor->IrParaLinha(linha);
+        editor->Configuracoes().Formulario().spnPercentualNulos()->setValue(20);
+        QCOMPARE(aba.Projeto().Tabela("clientes")->Modelo.GetCampo("cpf")->PercentualNulos, 20.0);
+        QTreeWidgetItem* cpf = nullptr;
+        for (int i = 0; i < aba.Item("clientes")->childCount(); ++i)
+            if (aba.Item("clientes")->child(i)->text(TFramePreenchimento::ColTabela) == "cpf") cpf = aba.Item("clientes")->child(i);
+        QVERIFY(cpf);
+        QVERIFY2(cpf->text(TFramePreenchimento::ColObservacao).contains("20% nulos"),
+                 qPrintable(cpf->text(TFramePreenchimento::ColObservacao)));
+        editor->Configuracoes().chkRegistrosCoerentes()->click();
+        QVERIFY(!aba.Projeto().Tabela("clientes")->Modelo.RegistrosCoerentes);
+        QVERIFY(aba.ProjetoNaoSalvo());
+
+        // Asked again: the same editor, no second tab.
+        const int abas = janela->pgcWizard->count();
+        janela->pgcWizard->setCurrentWidget(&aba);
+        aba.btnEditarTabela->click();
+        QCOMPARE(janela->pgcWizard->count(), abas);
+        QCOMPARE(janela->FormAtual(), editor);
+
+        // Saved with the change; closing the editor asks nothing and leaves the project as it is.
+        const QString arquivo = pasta.filePath("editado.tessproj");
+        roteiro->arquivos.push_back(arquivo);
+        QVERIFY(aba.SalvarProjeto());
+        QVERIFY(!aba.ProjetoNaoSalvo());
+        TProjetoPreenchimento salvo;
+        salvo.Carregar(arquivo.toStdString());
+        QCOMPARE(salvo.Tabela("clientes")->Modelo.GetCampo("cpf")->PercentualNulos, 20.0);
+        const int perguntas = roteiro->Quantidade(Tipo::Confirmacao);
+        QVERIFY(janela->FecharAba(janela->pgcWizard->indexOf(editor)));
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), perguntas);
+        QCOMPARE(aba.Projeto().Tabela("clientes")->Modelo.GetCampo("cpf")->PercentualNulos, 20.0);
+
+        // An open editor takes the configuration of a project opened afterwards.
+        aba.tvTabelas->setCurrentItem(aba.Item("clientes"));
+        aba.btnEditarTabela->click();
+        editor = janela->FormAtual();
+        QVERIFY(editor && janela->EdicaoProjeto()->Editor("clientes") == editor);
+        TProjetoPreenchimento outro;
+        outro.CarregarDeBytes(salvo.Bytes());
+        outro.Tabela("clientes")->Modelo.GetCampo("cpf")->PercentualNulos = 35;
+        const QString outroArquivo = pasta.filePath("outro_editado.tessproj");
+        outro.Salvar(outroArquivo.toStdString());
+        roteiro->arquivos.push_back(outroArquivo);
+        QVERIFY(aba.AbrirProjeto());
+        QCOMPARE(editor->Tabela().GetCampo("cpf")->PercentualNulos, 35.0);
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+    }
+
+    // The project saved holds the checked tables only (so opening it, or filling with it from
+    // the command line, fills what was checked); closing the tab with changes not saved asks
+    // first.
+    void salvarSoMarcadasEPerguntarAoFechar() {
+        janela->Conectar();
+        TFramePreenchimento& aba = Aba();
+        aba.btnDesmarcarTodas->click();
+        aba.Marcar("pedidos", true);
+        const QString arquivo = pasta.filePath("marcadas.tessproj");
+        roteiro->arquivos.push_back(arquivo);
+        QVERIFY(aba.SalvarProjeto());
+        TProjetoPreenchimento salvo;
+        salvo.Carregar(arquivo.toStdString());
+        QStringList nomes;
+        for (const auto& t : salvo.Tabelas) nomes << QString::fromStdString(t->Nome);
+        nomes.sort();
+        QCOMPARE(nomes, (QStringList{"clientes", "pedidos"}));
+        aba.btnMarcarTodas->click();
+        roteiro->arquivos.push_back(arquivo);
+        QVERIFY(aba.AbrirProjeto());
+        QCOMPARE(aba.Marcadas(), (QStringList{"clientes", "pedidos"}));
+
+        aba.Item("clientes")->setText(TFramePreenchimento::ColLinhas, "10");
+        roteiro->confirmacoes.push_back(false);
+        QVERIFY(!janela->FecharAba(janela->pgcWizard->indexOf(&aba)));
+        QVERIFY(roteiro->Ultimo(Tipo::Confirmacao).contains("alterações não salvas"));
+        QVERIFY(janela->FramePreenchimento());
+        roteiro->confirmacoes.push_back(true);
+        QVERIFY(janela->FecharAba(janela->pgcWizard->indexOf(&aba)));
+        QVERIFY(!janela->FramePreenchimento());
     }
 
     // The tab rendered (saved under $TESSARINE_CAPTURAS when set).

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -547,6 +549,73 @@ private slots:
         QVERIFY(e->LimparTodosOsCampos());
         for (const auto& c : e->Tabela().Campos) QVERIFY(!c->Configurado() && c->ValorPadrao.empty());
         roteiro->chamadas.clear();
+    }
+
+    // "% nulos", "% inválidos" (documents with check digits only) and "Único" per column, and
+    // "Registros coerentes" for the table: stored at once, named in the preview's comment
+    // lines, saved in templates only when set, shown again when a template is loaded.
+    void opcoesDosValores() {
+        auto e = Editor("clientes");
+        e->show();
+        e->Configuracoes().chkAtivo()->click();
+        TFormularioCampo& f = Form(*e);
+        e->IrParaLinha(1);
+        Escolher(f.cbxCategoria(), "Pessoas");
+        Escolher(f.cbxMetodo(), "GerarNomeCompleto");
+        QVERIFY(!f.spnPercentualInvalidos()->isEnabled());  // a name has no check digit
+        f.spnPercentualNulos()->setValue(12.5);
+        QCOMPARE(e->Tabela().GetCampo("nome")->PercentualNulos, 12.5);
+        e->IrParaLinha(2);
+        QCOMPARE(f.spnPercentualNulos()->value(), 0.0);  // each column its own
+        Escolher(f.cbxCategoria(), "Documentos");
+        Escolher(f.cbxMetodo(), "GerarCPF");
+        QVERIFY(f.spnPercentualInvalidos()->isEnabled() && f.lblPercentualInvalidos()->isEnabled());
+        f.spnPercentualInvalidos()->setValue(5);
+        f.chkUnico()->click();
+        const TCampoConfig& cpf = *e->Tabela().GetCampo("cpf");
+        QCOMPARE(cpf.PercentualInvalidos, 5);
+        QVERIFY(cpf.Unico);
+        QVERIFY2(e->TextoPreview().contains("-- [ nome ]  -> Fake ( Pessoas.GerarNomeCompleto )  [% nulos: 12,5]\r\n"
+                                            "-- [ cpf ]  -> Fake ( Documentos.GerarCPF )  [único; % inválidos: 5]\r\n"),
+                 qPrintable(e->TextoPreview()));
+        // Another method without check digits: the share of invalid values goes.
+        Escolher(f.cbxCategoria(), "Pessoas");
+        Escolher(f.cbxMetodo(), "GerarNomeCompleto");
+        QVERIFY(!f.spnPercentualInvalidos()->isEnabled());
+        QCOMPARE(cpf.PercentualInvalidos, 0);
+        Escolher(f.cbxCategoria(), "Documentos");
+        Escolher(f.cbxMetodo(), "GerarCPF");
+        f.spnPercentualInvalidos()->setValue(5);
+
+        QVERIFY(!e->Configuracoes().chkRegistrosCoerentes()->isChecked());
+        e->Configuracoes().chkRegistrosCoerentes()->click();
+        QVERIFY(e->Tabela().RegistrosCoerentes);
+        QVERIFY2(e->TextoPreview().startsWith("-- Registros coerentes: "), qPrintable(e->TextoPreview()));
+
+        roteiro->arquivos.push_back(pasta.filePath("opcoes"));
+        QVERIFY(e->SalvarTemplate());
+        QFile arquivo(pasta.filePath("opcoes.sqltpl"));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const auto json = nlohmann::json::parse(arquivo.readAll().toStdString());
+        QCOMPARE(json["RegistrosCoerentes"].get<bool>(), true);
+        QCOMPARE(json["Campos"][1]["PercentualNulos"].get<double>(), 12.5);
+        QCOMPARE(json["Campos"][2]["PercentualInvalidos"].get<int>(), 5);
+        QCOMPARE(json["Campos"][2]["Unico"].get<bool>(), true);
+        QVERIFY(!json["Campos"][1].contains("Unico") && !json["Campos"][3].contains("PercentualNulos"));
+
+        auto outro = Editor("clientes");
+        outro->show();
+        roteiro->arquivos.push_back(pasta.filePath("opcoes.sqltpl"));
+        QVERIFY(outro->CarregarTemplate());
+        QVERIFY(outro->Configuracoes().chkRegistrosCoerentes()->isChecked());
+        outro->IrParaLinha(2);
+        QCOMPARE(Form(*outro).spnPercentualInvalidos()->value(), 5);
+        QVERIFY(Form(*outro).chkUnico()->isChecked() && Form(*outro).spnPercentualInvalidos()->isEnabled());
+        outro->IrParaLinha(1);
+        QCOMPARE(Form(*outro).spnPercentualNulos()->value(), 12.5);
+        QVERIFY(!Form(*outro).chkUnico()->isChecked());
+        QCOMPARE(outro->Tabela().TextoTemplate(), e->Tabela().TextoTemplate());
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 
     void limpar() {

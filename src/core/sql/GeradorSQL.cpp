@@ -1,5 +1,6 @@
 #include "core/sql/GeradorSQL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -45,6 +46,22 @@ std::string NotaFormato(const TCampoConfig& c) {
         nota += " lowercase ";
     }
     if (!nota.empty()) nota += ")";
+    return nota;
+}
+
+// The options of the values, when any is set: " [% nulos: 12,5; único; % inválidos: 5]".
+std::string NotaOpcoes(const TCampoConfig& c) {
+    std::string nota;
+    auto juntar = [&](const std::string& parte) { nota.append(nota.empty() ? " [" : "; ").append(parte); };
+    if (c.PercentualNulos > 0) {
+        std::string p = FormatFloat("0.##", c.PercentualNulos);
+        std::replace(p.begin(), p.end(), '.', ',');
+        juntar("% nulos: " + p);
+    }
+    if (c.Unico) juntar("único");
+    if (c.PercentualInvalidos > 0 && c.UsarMetodo() && AceitaPercentualInvalidos(c.CategoriaID, c.MetodoID))
+        juntar("% inválidos: " + IntToStr(c.PercentualInvalidos));
+    if (!nota.empty()) nota += "]";
     return nota;
 }
 
@@ -437,10 +454,14 @@ void TGeradorSQL::PrepararUnicos(int64_t Primeira, int64_t Ultima) {
 
 std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {
     FComentarioSQL.clear();
+    if (FTabela.RegistrosCoerentes)
+        FComentarioSQL.append("-- Registros coerentes: endereço, pessoa e empresa de cada linha combinam entre si")
+            .append(CRLF);
     for (const auto& p : FTabela.Campos) {
         const TCampoConfig& c = *p;
         if (!c.Configurado()) continue;
-        FComentarioSQL.append("-- [ ").append(c.Nome).append(" ] ").append(DescricaoFonte(c)).append(NotaFormato(c)).append(CRLF);
+        FComentarioSQL.append("-- [ ").append(c.Nome).append(" ] ").append(DescricaoFonte(c)).append(NotaFormato(c));
+        FComentarioSQL.append(NotaOpcoes(c)).append(CRLF);
     }
     PrepararExecucao();
     if (FColunas.empty()) return {};

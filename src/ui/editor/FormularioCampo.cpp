@@ -2,21 +2,26 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/base/Conversoes.h"
 #include "core/base/Texto.h"
 #include "core/catalog/Catalogo.h"
+#include "core/catalog/Invalidos.h"
 #include "core/sql/FamiliasTipo.h"
 #include "db/TextoQt.h"
 #include "ui/common/Dica.h"
@@ -214,6 +219,36 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     politicaFormato.setRetainSizeWhenHidden(true);
     FGrpFormato->setSizePolicy(politicaFormato);
     FGrpFormato->hide();
+
+    // "Valores": options of the values, whatever their source.
+    auto* grpValores = Nomeado(new QGroupBox(QStringLiteral("Valores"), conteudo), "grpValores");
+    auto* layoutValores = new QGridLayout(grpValores);
+    auto* lblNulos = Nomeado(new QLabel(QStringLiteral("% nulos"), grpValores), "lblPercentualNulos");
+    FPercentualNulos = Nomeado(new QDoubleSpinBox(grpValores), "spnPercentualNulos");
+    FPercentualNulos->setRange(0, 100);
+    FPercentualNulos->setDecimals(1);
+    FPercentualNulos->setSuffix(QStringLiteral(" %"));
+    DefinirDica(FPercentualNulos, QStringLiteral("Parte das linhas (0 a 100%) que recebe NULL em vez de um valor"));
+    lblNulos->setBuddy(FPercentualNulos);
+    FLblPercentualInvalidos = Nomeado(new QLabel(QStringLiteral("% inválidos"), grpValores), "lblPercentualInvalidos");
+    FPercentualInvalidos = Nomeado(new QSpinBox(grpValores), "spnPercentualInvalidos");
+    FPercentualInvalidos->setRange(0, 100);
+    FPercentualInvalidos->setSuffix(QStringLiteral(" %"));
+    DefinirDica(FPercentualInvalidos,
+                QStringLiteral("Parte dos documentos (0 a 100%) gerada com dígito verificador errado, no mesmo "
+                               "formato, para testar a validação; só para métodos com dígito verificador"));
+    FLblPercentualInvalidos->setBuddy(FPercentualInvalidos);
+    FUnico = Nomeado(new QCheckBox(QStringLiteral("Único"), grpValores), "chkUnico");
+    DefinirDica(FUnico, QStringLiteral("Marque para que cada linha receba um valor diferente, também dos que a tabela "
+                                       "já tem"));
+    layoutValores->addWidget(lblNulos, 0, 0);
+    layoutValores->addWidget(FPercentualNulos, 0, 1);
+    layoutValores->addWidget(FLblPercentualInvalidos, 1, 0);
+    layoutValores->addWidget(FPercentualInvalidos, 1, 1);
+    layoutValores->addWidget(FUnico, 2, 0, 1, 2);
+    layoutValores->setColumnStretch(1, 1);
+    AtualizarHabilitacaoInvalidos();
+    direita->addWidget(grpValores);
     direita->addWidget(FGrpFormato);
     direita->addStretch(1);
 
@@ -258,6 +293,13 @@ void TFormularioCampo::CarregarMetodos(const QString& Categoria) {
 void TFormularioCampo::AoMudarCategoria() {
     CarregarMetodos(FCategoria->currentText());
     AtualizarHabilitacaoMetodo();
+    AtualizarHabilitacaoInvalidos();
+}
+
+void TFormularioCampo::AtualizarHabilitacaoInvalidos() {
+    const bool aceita = AceitaPercentualInvalidos(FCategoria->currentIndex(), FMetodo->currentIndex());
+    FLblPercentualInvalidos->setEnabled(aceita);
+    FPercentualInvalidos->setEnabled(aceita);
 }
 
 void TFormularioCampo::AtualizarHabilitacaoMetodo() {
@@ -371,6 +413,15 @@ void TFormularioCampo::Mostrar(const TColunaTabela* coluna, const TCampoConfig* 
     FRemoverAcentos->setChecked(campo->RemoverAcentos);
     FCharCase->setCurrentIndex(std::clamp(campo->Charcase, 0, 2));
     FGrpFormato->setVisible(isTextType(coluna->TYPE_NAME));
+    MostrarOpcoes(campo->PercentualNulos, campo->PercentualInvalidos, campo->Unico);
+}
+
+void TFormularioCampo::MostrarOpcoes(double nulos, int invalidos, bool unico) {
+    const QSignalBlocker b1(FPercentualNulos), b2(FPercentualInvalidos);
+    FPercentualNulos->setValue(nulos);
+    FPercentualInvalidos->setValue(invalidos);
+    FUnico->setChecked(unico);
+    AtualizarHabilitacaoInvalidos();
 }
 
 void TFormularioCampo::MostrarSemRegistro(const TColunaTabela& coluna) {
@@ -388,6 +439,7 @@ void TFormularioCampo::MostrarSemRegistro(const TColunaTabela& coluna) {
     FRemoverAcentos->setChecked(false);
     FCharCase->setCurrentIndex(0);
     FGrpFormato->setVisible(isTextType(coluna.TYPE_NAME));
+    MostrarOpcoes(0, 0, false);
 }
 
 void TFormularioCampo::Armazenar(TCampoConfig& campo, const TColunaTabela& coluna) {
@@ -419,6 +471,12 @@ void TFormularioCampo::Armazenar(TCampoConfig& campo, const TColunaTabela& colun
     }
     campo.RemoverAcentos = FRemoverAcentos->isChecked();
     campo.Charcase = std::max(0, FCharCase->currentIndex());
+    // The box shows one decimal: a finer share read from a template stays as it was until
+    // the user changes the box.
+    if (FPercentualNulos->value() != std::round(campo.PercentualNulos * 10) / 10)
+        campo.PercentualNulos = FPercentualNulos->value();
+    campo.PercentualInvalidos = AceitaPercentualInvalidos(campo.CategoriaID, campo.MetodoID) ? FPercentualInvalidos->value() : 0;
+    campo.Unico = FUnico->isChecked();
 }
 
 void TFormularioCampo::Limpar() {
@@ -429,6 +487,7 @@ void TFormularioCampo::Limpar() {
     AtualizarHabilitacaoMetodo();
     FTabelas->setCurrentIndex(0);
     FCampos->clear();
+    MostrarOpcoes(0, 0, FUnico->isChecked());
 }
 
 bool TFormularioCampo::AutoIncremento() const { return FAutoIncremento->isChecked(); }

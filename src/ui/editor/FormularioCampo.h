@@ -2,7 +2,8 @@
 // The controls of one column: the "Configurações" group of the configuration page. What the
 // column is (position, name, type, size, key picture), the counter and its start value, the
 // fixed value, the fake method and an example of it, the reference to another table's
-// column, the format of text columns and the value list with its remembered entries.
+// column, the format of text columns, the value list with its remembered entries, and the
+// options of the values ("% nulos", "% inválidos", "Único").
 //
 // The form shows a column's record and stores its controls into one; which column is
 // current, and when to show or store, is the page's business (TPaginaConfiguracoes).
@@ -19,7 +20,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QToolButton;
 
@@ -44,6 +47,8 @@ public:
     void AcertarMetodo();
     // A new example value of the chosen method.
     void GerarExemplo();
+    // "% inválidos" is usable only for a method whose values carry check digits.
+    void AtualizarHabilitacaoInvalidos();
 
     // --- references ------------------------------------------------------------------------------
     // The tables offered: an empty entry, then `tabelas` without `propria`; no column offered.
@@ -96,10 +101,15 @@ public:
     QCheckBox* chkRemoverAcentos() const { return FRemoverAcentos; }
     QComboBox* cbxCharCase() const { return FCharCase; }
     QComboBox* cbxLista() const { return FLista; }
+    QDoubleSpinBox* spnPercentualNulos() const { return FPercentualNulos; }
+    QSpinBox* spnPercentualInvalidos() const { return FPercentualInvalidos; }
+    QLabel* lblPercentualInvalidos() const { return FLblPercentualInvalidos; }
+    QCheckBox* chkUnico() const { return FUnico; }
 
 private:
     void MostrarColuna(const TColunaTabela* coluna);
     void MostrarSemRegistro(const TColunaTabela& coluna);
+    void MostrarOpcoes(double nulos, int invalidos, bool unico);
     void PreencherCamposReferencia(const TColunaTabela* coluna);
 
     TData_Module& FDataModule;
@@ -126,6 +136,10 @@ private:
     QCheckBox* FRemoverAcentos;
     QComboBox* FCharCase;
     QComboBox* FLista;
+    QDoubleSpinBox* FPercentualNulos;
+    QLabel* FLblPercentualInvalidos;
+    QSpinBox* FPercentualInvalidos;
+    QCheckBox* FUnico;
 };
 
 }  // namespace tessarine

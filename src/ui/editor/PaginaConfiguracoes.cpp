@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -69,6 +71,12 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJane
     FGrade->setIconSize(QSize(18, 18));
     DefinirDica(FGrade, QStringLiteral("Selecione o campo para configuração"));
     layoutCampos->addWidget(FGrade);
+    FCoerentes = new QCheckBox(QStringLiteral("Registros coerentes"), grpCampos);
+    FCoerentes->setObjectName(QStringLiteral("chkRegistrosCoerentes"));
+    DefinirDica(FCoerentes, QStringLiteral("Marque para que cada linha descreva um só lugar real (cidade, UF, CEP e DDD "
+                                           "de um município), uma só pessoa (sexo, nome, e-mail, CPF da região) e uma "
+                                           "só empresa"));
+    layoutCampos->addWidget(FCoerentes);
     grpCampos->setMinimumWidth(210);
     grpCampos->setMaximumWidth(260);
     layout->addWidget(grpCampos, 0);
@@ -117,6 +125,13 @@ void TPaginaConfiguracoes::ConectarControles() {
     connect(f.chkAutoIncremento(), &QCheckBox::clicked, this, contadorOuAtivo);
     connect(FAtivo, &QCheckBox::clicked, this, contadorOuAtivo);
     connect(f.chkRemoverAcentos(), &QCheckBox::clicked, this, armazenar);
+    connect(f.chkUnico(), &QCheckBox::clicked, this, armazenar);
+    connect(f.spnPercentualNulos(), &QDoubleSpinBox::valueChanged, this, armazenar);
+    connect(f.spnPercentualInvalidos(), &QSpinBox::valueChanged, this, armazenar);
+    connect(FCoerentes, &QCheckBox::clicked, this, acao([this] {
+        FContexto.Tabela->RegistrosCoerentes = FCoerentes->isChecked();
+        AposArmazenar();
+    }));
     connect(f.edtIncrementoInicial(), &QLineEdit::editingFinished, this, armazenar);
     connect(f.edtValorFixo(), &QLineEdit::editingFinished, this, armazenar);
     connect(f.cbxLista()->lineEdit(), &QLineEdit::editingFinished, this, acao([this] { AoSairLista(); }));
@@ -154,6 +169,7 @@ void TPaginaConfiguracoes::AbrirColunas() {
             campo->SetConfigurado(false);
         }
         MarcarCamposPK();
+        FCoerentes->setChecked(FContexto.Tabela->RegistrosCoerentes);
     }
     // Loading suspends the row handling; show the first column now.
     if (!FContexto.Colunas.empty()) AoMudarLinha();
@@ -237,6 +253,7 @@ void TPaginaConfiguracoes::AposArmazenar() {
 }
 
 void TPaginaConfiguracoes::AposCarregarTemplate() {
+    FCoerentes->setChecked(FContexto.Tabela->RegistrosCoerentes);
     IrParaLinha(0);
     if (LinhaAtual() >= 0) AoMudarLinha();
     AtualizarContagem();
@@ -293,6 +310,7 @@ void TPaginaConfiguracoes::AoClicarAutoIncrementoOuAtivo() {
 }
 
 void TPaginaConfiguracoes::AoMudarMetodo() {
+    FFormulario->AtualizarHabilitacaoInvalidos();
     Atualizar();
     FFormulario->GerarExemplo();
 }

@@ -74,6 +74,8 @@ public:
     TFormularioCampo& Formulario() const { return *FFormulario; }
     QTableView* grdCampos() const { return FGrade; }
     QCheckBox* chkAtivo() const { return FAtivo; }
+    // The table's "Registros coerentes" option (TTabelaFake::RegistrosCoerentes).
+    QCheckBox* chkRegistrosCoerentes() const { return FCoerentes; }
     QPushButton* btnAtualizar() const { return FBtnAtualizar; }
     QsciScintilla* edtPreview() const { return FPreview; }
 
@@ -109,6 +111,7 @@ private:
     QTableView* FGrade;
     TFormularioCampo* FFormulario;
     QCheckBox* FAtivo;
+    QCheckBox* FCoerentes;
     QPushButton* FBtnAtualizar;
     QsciScintilla* FPreview;
 };

@@ -73,6 +73,11 @@ TFormTableEditor::TFormTableEditor(TData_Module& dm, QWidget* pai, const QString
     connect(FSQL, &TPaginaSQL::TextoAlterado, this, &TFormTableEditor::ScriptAlterado);
     connect(FConfiguracoes, &TPaginaConfiguracoes::Contagem, this, [this](int configurados, int total) {
         FStatusContagem->setText(QStringLiteral("Campos configurados: %1 de %2").arg(configurados).arg(total));
+        // Every change of the model ends in a new count: tell those who follow it, once per change.
+        std::string texto = FContexto.Tabela->TextoTemplate();
+        if (texto == FUltimaConfiguracao) return;
+        FUltimaConfiguracao = std::move(texto);
+        emit ConfiguracaoAlterada();
     });
     connect(FPaginas, &QTabWidget::currentChanged, this, [this](int pagina) {
         FAcoes.Executar([this, pagina] { pgcWizardChange(pagina); });
@@ -254,6 +259,7 @@ bool TFormTableEditor::SetTabelas(const TStringList& ATabelas) {
 }
 
 bool TFormTableEditor::ConfiguracaoNaoSalva() const {
+    if (FNoProjeto) return false;
     const auto& campos = FContexto.Tabela->Campos;
     const bool algumConfigurado =
         std::any_of(campos.begin(), campos.end(), [](const auto& c) { return c->Configurado(); });
@@ -355,9 +361,23 @@ void TFormTableEditor::CarregarTemplateInterno() {
     auto lido = std::make_unique<TTabelaFake>();
     lido->CarregarTemplate(S(arquivo));
     const QString nome = QFileInfo(arquivo).fileName();
+    QStringList contadores;
+    const std::vector<std::string> ausentes = SubstituirModelo(std::move(lido), nome, true, contadores);
+    MostrarResultado((QStringList{QStringLiteral("Template carregado: ") + nome} + contadores).join(kSeparador));
+    if (!ausentes.empty()) {
+        QStringList nomes;
+        for (const std::string& a : ausentes) nomes << Q(a);
+        prompt().Aviso(this, QStringLiteral("O template %1 tem campos que a tabela %2 não tem: %3. Esses campos foram "
+                                            "ignorados; o restante da configuração foi carregado.")
+                                 .arg(nome, Q(FContexto.TabelaNome), nomes.join(QStringLiteral(", "))));
+    }
+}
+
+std::vector<std::string> TFormTableEditor::SubstituirModelo(std::unique_ptr<TTabelaFake> lido, const QString& origem,
+                                                            bool moverContadores, QStringList& contadores) {
     const std::vector<std::string> ausentes =
-        AjustarAsColunas(*lido, FContexto.Colunas, S(nome), FContexto.TabelaNome);
-    const QStringList contadores = lido->Operacao == 0 ? AjustarContadoresDoModelo(*lido) : QStringList();
+        AjustarAsColunas(*lido, FContexto.Colunas, S(origem), FContexto.TabelaNome);
+    if (moverContadores && lido->Operacao == 0) contadores = AjustarContadoresDoModelo(*lido);
     TTabelaFake& tabela = *FContexto.Tabela;
     if (lido->Campos.empty()) {
         // A template without fields only carries its header values.
@@ -369,14 +389,20 @@ void TFormTableEditor::CarregarTemplateInterno() {
     }
     FTemplateSalvo = FContexto.Tabela->TextoTemplate();
     FConfiguracoes->AposCarregarTemplate();
-    MostrarResultado((QStringList{QStringLiteral("Template carregado: ") + nome} + contadores).join(kSeparador));
-    if (!ausentes.empty()) {
-        QStringList nomes;
-        for (const std::string& a : ausentes) nomes << Q(a);
-        prompt().Aviso(this, QStringLiteral("O template %1 tem campos que a tabela %2 não tem: %3. Esses campos foram "
-                                            "ignorados; o restante da configuração foi carregado.")
-                                 .arg(nome, Q(FContexto.TabelaNome), nomes.join(QStringLiteral(", "))));
-    }
+    return ausentes;
+}
+
+bool TFormTableEditor::CarregarConfiguracao(const TTabelaFake& modelo, const QString& origem) {
+    if (Ocupado()) return false;
+    return ComandoPublico([&] {
+        auto copia = std::make_unique<TTabelaFake>();
+        copia->CarregarTemplateDeBytes(modelo.BytesTemplate());
+        QStringList contadores;
+        SubstituirModelo(std::move(copia), origem, false, contadores);
+        // What was loaded is the project's already: no change to report back.
+        FUltimaConfiguracao = FContexto.Tabela->TextoTemplate();
+        MostrarResultado(QStringLiteral("Configuração carregada de ") + origem);
+    });
 }
 
 QStringList TFormTableEditor::AjustarContadoresDoModelo(TTabelaFake& tabela) {

@@ -26,7 +26,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/DataFakeModel.h"
 #include "db/DataModule.h"
@@ -71,6 +73,13 @@ public:
     // --- ribbon commands -------------------------------------------------------------------
     bool SalvarTemplate();       // asks for a file and saves the model as a template
     bool CarregarTemplate();     // asks for a file and loads a template into the model
+    // Loads a copy of `modelo` (a table of a fill project) as if it were a template named
+    // `origem`, without moving counters: that configuration is what the project fills with.
+    bool CarregarConfiguracao(const TTabelaFake& modelo, const QString& origem);
+    // While set, the configuration belongs to a fill project that takes every change
+    // (ConfiguracaoAlterada): closing the editor loses nothing of it.
+    void DefinirNoProjeto(bool noProjeto) { FNoProjeto = noProjeto; }
+    bool NoProjeto() const { return FNoProjeto; }
     bool LimparCampoAtual();     // clears the current column's configuration
     bool LimparTodosOsCampos();  // clears every column's configuration, after confirmation
     // Writes QtdRegistros statements into the "SQL" page (AOperacao 0 INSERT, else UPDATE),
@@ -125,7 +134,7 @@ public:
     QString Mensagem() const;
     QString ArquivoConfiguracao() const { return FArquivoConfiguracao; }
     // True when some column is configured and the configuration differs from the template
-    // last saved or loaded (or none was): closing would lose it.
+    // last saved or loaded (or none was): closing would lose it. Never while NoProjeto().
     bool ConfiguracaoNaoSalva() const;
     // True when the "Dados" page holds edits not yet saved to the database.
     bool DadosNaoGravados() const;
@@ -145,6 +154,8 @@ signals:
     void ScriptExecutado();
     // The "SQL" page's text changed: TemScript() may have changed.
     void ScriptAlterado();
+    // The model's configuration changed (a column stored, cleared, a template loaded...).
+    void ConfiguracaoAlterada();
 
 protected:
     bool event(QEvent* e) override;
@@ -161,6 +172,10 @@ private:
     void MostrarTabelaNoStatus();
     void SalvarTemplateInterno();
     void CarregarTemplateInterno();
+    // Puts a model read elsewhere in place of this one, fitted to the table's columns; the
+    // names of its fields the table lacks are returned.
+    std::vector<std::string> SubstituirModelo(std::unique_ptr<TTabelaFake> lido, const QString& origem,
+                                              bool moverContadores, QStringList& contadores);
     // Counters whose saved start is taken already start after the table's largest value;
     // returns what was moved, as sentences, and shows the current column again.
     QStringList AjustarContadoresDoModelo(TTabelaFake& tabela);
@@ -168,6 +183,8 @@ private:
     TContextoEditor FContexto;
     TAcoesJanela FAcoes{this};
     std::string FTemplateSalvo;  // the model's template text at the last save or load
+    std::string FUltimaConfiguracao;  // the model's template text ConfiguracaoAlterada last saw
+    bool FNoProjeto = false;
     QString FArquivoConfiguracao;
     QString FArquivoMRU;
     bool FGerando = false;

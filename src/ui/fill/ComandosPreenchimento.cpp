@@ -66,6 +66,8 @@ bool TFramePreenchimento::AbrirProjeto() {
         FProjeto = std::move(lido);
         PreencherArvore();
         MostrarDiferencas(diferencas);
+        FTextoSalvo = TextoProjeto();
+        emit ProjetoSubstituido();
         lblSituacao->setText(QStringLiteral("Projeto aberto: %1 (%2 do projeto; %3).")
                                  .arg(QFileInfo(arquivo).fileName(),
                                       Plural(FEscolhidas.size(), QStringLiteral("tabela"), QStringLiteral("tabelas")),
@@ -89,7 +91,13 @@ bool TFramePreenchimento::SalvarProjeto() {
         const QString arquivo = ArquivoParaSalvarComExtensao(this, QStringLiteral("Salvar Projeto"), kFiltroProjeto,
                                                              QStringLiteral("projeto") + kExtensaoProjeto, kExtensaoProjeto);
         if (arquivo.isEmpty()) return;
-        FProjeto.Salvar(S(arquivo));
+        // The checked tables only: opened again, or filled by the command-line program, the
+        // project fills what the tab showed checked.
+        TProjetoPreenchimento marcadas;
+        marcadas.CarregarDeBytes(FProjeto.Bytes());
+        std::erase_if(marcadas.Tabelas, [this](const auto& t) { return !Marcada(Q(t->Nome)); });
+        marcadas.Salvar(S(arquivo));
+        FTextoSalvo = TextoProjeto();
         lblSituacao->setText(QStringLiteral("Projeto salvo: ") + QFileInfo(arquivo).fileName());
     });
 }

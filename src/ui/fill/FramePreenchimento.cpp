@@ -47,6 +47,7 @@ TFramePreenchimento::TFramePreenchimento(TData_Module& dm, QWidget* pai) : QWidg
     CriarControles();
     for (const auto& t : FEsquema.Tabelas) FEscolhidas.insert(Q(t.Nome));
     PreencherArvore();
+    FTextoSalvo = TextoProjeto();
 }
 
 TFramePreenchimento::~TFramePreenchimento() {
@@ -93,6 +94,13 @@ void TFramePreenchimento::CriarControles() {
     btnCancelar = botao(QStringLiteral("Cancelar"),
                         QStringLiteral("Interrompe o preenchimento e desfaz tudo o que ele gravou"));
     coluna->addLayout(barra);
+    // Under the bar, at the tree's side: what works on the selected table.
+    auto* barraTabela = new QHBoxLayout;
+    btnEditarTabela = new QPushButton(QStringLiteral("Editar tabela"), this);
+    DefinirDica(btnEditarTabela, QStringLiteral("Abre a tabela selecionada numa aba do editor, com a configuração do "
+                                                "projeto; o que for alterado lá volta para o projeto"));
+    barraTabela->addWidget(btnEditarTabela);
+    barraTabela->addStretch(1);
 
     lblDiferencas = new QLabel(QStringLiteral("Diferenças entre o projeto e o banco (o projeto foi ajustado):"), this);
     lstDiferencas = new QListWidget(this);
@@ -105,6 +113,7 @@ void TFramePreenchimento::CriarControles() {
     coluna->addWidget(lblDiferencas);
     coluna->addWidget(lstDiferencas);
 
+    coluna->addLayout(barraTabela);
     pgcPaginas = new QTabWidget(this);
     tvTabelas = new QTreeWidget(pgcPaginas);
     tvTabelas->setColumnCount(5);
@@ -157,6 +166,10 @@ void TFramePreenchimento::CriarControles() {
     connect(btnGerarScript, &QPushButton::clicked, this, [this] { GerarScript(); });
     connect(btnExecutar, &QPushButton::clicked, this, [this] { Executar(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
+    connect(btnEditarTabela, &QPushButton::clicked, this, [this] {
+        if (const QString t = TabelaSelecionada(); !t.isEmpty()) emit EditarTabela(t);
+    });
+    connect(tvTabelas, &QTreeWidget::currentItemChanged, this, [this] { AtualizarComandos(); });
     connect(btnMarcarTodas, &QPushButton::clicked, this, [this] {
         for (const QString& t : FOrdem) FEscolhidas.insert(t);
         AtualizarMarcas();
@@ -228,6 +241,7 @@ void TFramePreenchimento::PreencherItem(QTreeWidgetItem* item, const TTabelaProj
                 opcoes << QStringLiteral("%1% nulos").arg(QLocale(QLocale::Portuguese, QLocale::Brazil)
                                                              .toString(c->PercentualNulos, 'g', 4));
             if (c->Unico) opcoes << QStringLiteral("Único");
+            if (c->PercentualInvalidos > 0) opcoes << QStringLiteral("%1% inválidos").arg(c->PercentualInvalidos);
             filho->setText(ColObservacao, opcoes.join(QStringLiteral(", ")));
             filho->setToolTip(ColFontes, QStringLiteral("De onde vêm os valores da coluna %1").arg(Q(c->Nome)));
         }
@@ -241,6 +255,36 @@ void TFramePreenchimento::PreencherItem(QTreeWidgetItem* item, const TTabelaProj
 void TFramePreenchimento::AtualizarTabela(const QString& tabela) {
     if (QTreeWidgetItem* item = Item(tabela)) PreencherItem(item, FProjeto.Tabela(S(tabela)));
 }
+
+QString TFramePreenchimento::TabelaSelecionada() const {
+    const QTreeWidgetItem* item = tvTabelas->currentItem();
+    if (item && item->parent()) item = item->parent();
+    return item ? item->text(ColTabela) : QString();
+}
+
+void TFramePreenchimento::DefinirModelo(const QString& tabela, const TTabelaFake& modelo) {
+    TTabelaProjeto* t = FProjeto.Tabela(S(tabela));
+    if (!t) return;
+    ExecutarComando(this, [&] {
+        TTabelaFake copia;
+        copia.CarregarTemplateDeBytes(modelo.BytesTemplate());
+        copia.Tabela = t->Nome;
+        t->Modelo.Campos = std::move(copia.Campos);
+        t->Modelo.RegistrosCoerentes = copia.RegistrosCoerentes;
+        const bool expandida = Item(tabela) && Item(tabela)->isExpanded();
+        AtualizarTabela(tabela);
+        if (expandida) Item(tabela)->setExpanded(true);
+    });
+}
+
+std::string TFramePreenchimento::TextoProjeto() const {
+    TProjetoPreenchimento copia = CopiarProjeto(FProjeto);
+    const QStringList marcadas = Marcadas();
+    std::erase_if(copia.Tabelas, [&](const auto& t) { return !marcadas.contains(Q(t->Nome)); });
+    return copia.Texto();
+}
+
+bool TFramePreenchimento::ProjetoNaoSalvo() const { return TextoProjeto() != FTextoSalvo; }
 
 QTreeWidgetItem* TFramePreenchimento::Item(const QString& tabela) const {
     for (int i = 0; i < tvTabelas->topLevelItemCount(); ++i)
@@ -353,6 +397,7 @@ void TFramePreenchimento::AtualizarComandos() {
     btnGerarScript->setEnabled(livre && algo);
     btnExecutar->setEnabled(livre && algo);
     btnCancelar->setEnabled(!livre && !FTrabalho->CancelamentoPedido());
+    btnEditarTabela->setEnabled(livre && tvTabelas->currentItem() != nullptr);
     tvTabelas->setEnabled(livre);
 }
 

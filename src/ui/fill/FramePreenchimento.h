@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
 #include "core/fill/Esquema.h"
 #include "core/fill/Preenchimento.h"
@@ -62,6 +63,16 @@ public:
     QString TextoScript() const;
     // Rebuilds a table's row from the project (after its records changed elsewhere).
     void AtualizarTabela(const QString& tabela);
+    // The table of the tree's current row (a column's row counts as its table); empty when none.
+    QString TabelaSelecionada() const;
+    // Replaces the records of a table of the project with a copy of `modelo` (the
+    // configuration edited in a table editor) and shows them.
+    void DefinirModelo(const QString& tabela, const TTabelaFake& modelo);
+    // What "Salvar Projeto" writes: the checked tables of the project.
+    std::string TextoProjeto() const;
+    // Whether the project differs from the one last opened or saved (the one inferred when the
+    // tab opened counts as saved: it is inferred again at will).
+    bool ProjetoNaoSalvo() const;
 
     // --- commands (each shows its own errors) ---------------------------------------------
     bool AbrirProjeto();
@@ -76,6 +87,7 @@ public:
     QPushButton* btnGerarScript;
     QPushButton* btnExecutar;
     QPushButton* btnCancelar;
+    QPushButton* btnEditarTabela;
     QPushButton* btnMarcarTodas;
     QPushButton* btnDesmarcarTodas;
     QSpinBox* spnLinhasPadrao;
@@ -93,6 +105,10 @@ signals:
     void Preenchido(const QStringList& tabelas);
     // A fill or script started or ended.
     void EstadoAlterado();
+    // "Editar tabela": the user wants to edit this table's configuration in an editor.
+    void EditarTabela(const QString& tabela);
+    // "Abrir Projeto" replaced the whole project.
+    void ProjetoSubstituido();
 
 private:
     void CriarControles();
@@ -122,6 +138,7 @@ private:
     QStringList FTabelasDoTrabalho;
     qint64 FLinhasEsperadas = 0;
     QElapsedTimer FRelogio;      // since the running job started
+    std::string FTextoSalvo;     // TextoProjeto() when last opened, saved or inferred
 };
 
 // "1.234.567" in the Brazilian way.

@@ -27,6 +27,7 @@
 #include "db/DataModule.h"
 #include "ui/editor/TableEditor.h"
 #include "ui/fill/FramePreenchimento.h"
+#include "ui/shell/EdicaoProjeto.h"
 #include "ui/editor/GradeDados.h"
 #include "db/TextoQt.h"
 
@@ -202,14 +203,14 @@ void TfrmMain::NoEditorAtual(F f) {
     if (TFormTableEditor* editor = FormAtual()) f(*editor);
 }
 
-void TfrmMain::AbrirFormTableEditor(const QString& nome) {
+TFormTableEditor* TfrmMain::AbrirFormTableEditor(const QString& nome) {
     auto* editor = new TFormTableEditor(FDataModule, pgcWizard, FArquivoConfiguracao);
     editor->setObjectName(QStringLiteral("FormTableEditor"));
     editor->hide();
     // A table that cannot be read gets no tab (the editor has shown the error).
     if (!editor->SetTabelaNome(nome.toStdString())) {
         delete editor;
-        return;
+        return nullptr;
     }
     QStringList tabelas;
     for (int i = 0; i < cmbTabelas->count(); ++i) tabelas << cmbTabelas->itemText(i);
@@ -223,6 +224,7 @@ void TfrmMain::AbrirFormTableEditor(const QString& nome) {
     AtualizarMenu(0);
     pgcWizard->setCurrentWidget(editor);
     AtualizarBotoesFechar();
+    return editor;
 }
 
 QString TfrmMain::PerdaAoFechar(const TFormTableEditor& editor) {
@@ -256,13 +258,18 @@ bool TfrmMain::FecharAba(int indice) {
     return true;
 }
 
-bool TfrmMain::FecharPreenchimento() {
+bool TfrmMain::FecharPreenchimento(bool perguntado) {
     if (!FFramePreenchimento) return true;
     if (FFramePreenchimento->Executando()) {
         prompt().Aviso(this, QStringLiteral("O preenchimento do banco está em andamento. Aguarde o fim ou use "
                                             "\"Cancelar\" antes de fechar a aba \"Preencher Banco\"."));
         return false;
     }
+    if (!perguntado && FFramePreenchimento->ProjetoNaoSalvo() &&
+        !prompt().Confirmar(this, QStringLiteral("O projeto da aba \"Preencher Banco\" tem alterações não salvas. "
+                                                 "Deseja fechar a aba e descartá-las?")))
+        return false;
+    FEdicaoProjeto = nullptr;
     TFramePreenchimento* aba = std::exchange(FFramePreenchimento, nullptr);
     pgcWizard->removeTab(pgcWizard->indexOf(aba));
     delete aba;
@@ -275,6 +282,7 @@ bool TfrmMain::FecharTodosOsEditores(const QString& pergunta) {
     QStringList tabelas;
     for (const TFormTableEditor* editor : FFormList)
         if (!PerdaAoFechar(*editor).isEmpty()) tabelas << Q(editor->TabelaNome());
+    if (FFramePreenchimento && FFramePreenchimento->ProjetoNaoSalvo()) tabelas << QStringLiteral("Preencher Banco");
     if (!tabelas.isEmpty() &&
         !prompt().Confirmar(this, QStringLiteral("Há configurações ou dados não salvos nas abas: %1. ")
                                           .arg(tabelas.join(QStringLiteral(", "))) +
@@ -285,7 +293,7 @@ bool TfrmMain::FecharTodosOsEditores(const QString& pergunta) {
         pgcWizard->removeTab(pgcWizard->indexOf(editor));
         delete editor;
     }
-    if (!FecharPreenchimento()) return false;
+    if (!FecharPreenchimento(true)) return false;
     pgcWizardChange(pgcWizard->currentIndex());
     return true;
 }
@@ -414,6 +422,7 @@ void TfrmMain::PreencherBanco() {
             pgcWizard->setTabToolTip(pgcWizard->indexOf(aba),
                                      QStringLiteral("Preenchimento de várias tabelas do banco de uma vez"));
             // The "Dados" pages of the editors of filled tables show the new rows.
+            FEdicaoProjeto = new TEdicaoProjeto(*this, *aba);
             connect(aba, &TFramePreenchimento::Preenchido, this, [this](const QStringList& tabelas) {
                 for (TFormTableEditor* editor : FFormList)
                     if (tabelas.contains(Q(editor->TabelaNome())) && editor->Dados().Aberta())

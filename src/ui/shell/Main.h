@@ -20,6 +20,7 @@ class Ribbon;
 class RibbonGroup;
 class RibbonTab;
 class TData_Module;
+class TEdicaoProjeto;
 class TFormTableEditor;
 class TFramePreenchimento;
 
@@ -41,9 +42,9 @@ public:
 
     // The editor of the active tab; null on the "Home" tab.
     TFormTableEditor* FormAtual() const;
-    // Opens a new editor tab for the table and makes it the active tab. Nothing is added
-    // when the table cannot be opened (the error is shown).
-    void AbrirFormTableEditor(const QString& nome);
+    // Opens a new editor tab for the table, makes it the active tab and returns it. Nothing
+    // is added when the table cannot be opened (the error is shown): null.
+    TFormTableEditor* AbrirFormTableEditor(const QString& nome);
     // Shows the "Ferramentas" group of the editor page AIndex (0 "Ações", 1 "Dados",
     // 2 "SQL").
     void AtualizarMenu(int AIndex);
@@ -78,6 +79,8 @@ public:
     void PreencherBanco();
     // That tab; null when it is not open.
     TFramePreenchimento* FramePreenchimento() const { return FFramePreenchimento; }
+    // Its tables edited in editor tabs ("Editar tabela"); null when the tab is not open.
+    TEdicaoProjeto* EdicaoProjeto() const { return FEdicaoProjeto; }
 
     // --- controls -------------------------------------------------------------------
     Ribbon* rbnPrincipal;
@@ -137,8 +140,10 @@ private:
     QString FArquivoConfiguracao;
     QList<TFormTableEditor*> FFormList;
     TFramePreenchimento* FFramePreenchimento = nullptr;
-    // Closes the "Preencher Banco" tab; false (with a warning) while its fill runs.
-    bool FecharPreenchimento();
+    TEdicaoProjeto* FEdicaoProjeto = nullptr;  // owned by that tab
+    // Closes the "Preencher Banco" tab; false (with a warning) while its fill runs, or when
+    // the user keeps a project not saved (asked unless `perguntado`).
+    bool FecharPreenchimento(bool perguntado = false);
     void AtualizarComandoPreencher();
 };
 
