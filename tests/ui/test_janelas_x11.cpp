@@ -20,6 +20,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QTreeView>
 #include <QWindow>
 #include <QtTest>
@@ -28,6 +31,10 @@
 #include <memory>
 
 #include "db/DataModule.h"
+#include "ui/editor/FormularioCampo.h"
+#include "ui/editor/PaginaConfiguracoes.h"
+#include "ui/editor/TableEditor.h"
+#include "ui/fill/FramePreenchimento.h"
 #include "ui/common/Prompt.h"
 #include "ui/shell/Inicializacao.h"
 #include "ui/shell/Main.h"
@@ -82,6 +89,9 @@ void Esperar(std::function<bool()> quando, int tentativas = 100) {
 
 // A window is on screen once the window manager has shown it and it has painted.
 bool NaTela(QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
+
+// A control shown whole: visible, and nothing of it cut off by its parents.
+bool Inteiro(const QWidget* w) { return w->isVisible() && w->visibleRegion().boundingRect() == w->rect(); }
 
 }  // namespace
 
@@ -217,6 +227,53 @@ private slots:
                                          QStringLiteral("SQL Template (*.sqltpl)"), dir + "/clientes.sqltpl")
                     .isEmpty());
         QCOMPARE(sugerido, QStringLiteral("clientes.sqltpl"));
+    }
+
+    // The "Preencher Banco" tab and "Editar tabela" on screen, the main window maximised on
+    // 1366 x 900: the tab's commands whole; the project's table opened in an editor tab whose
+    // value options and "Registros coerentes" are whole without scrolling.
+    void preencherBancoEEditarTabela() {
+        const QString banco = pasta.filePath("loja.db");
+        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        TData_Module dm;
+        dm.AbrirConexao({"SQlite", "", "", banco.toStdString(), "", ""}, true);
+        dm.ExecutarScript(f.readAll().toStdString());
+        dm.Desconectar();
+        dm.DialogoConexao = [&](TData_Module& m) {
+            m.AbrirConexao({"SQlite", "", "", banco.toStdString(), "", ""});
+            return m.Conectado();
+        };
+        TfrmMain janela(dm, nullptr, pasta.filePath("Tessarine.ini"));
+        janela.showMaximized();
+        janela.Conectar();
+        janela.PreencherBanco();
+        TFramePreenchimento* aba = janela.FramePreenchimento();
+        QVERIFY(aba);
+        aba->Item("clientes")->setExpanded(true);
+        aba->tvTabelas->setCurrentItem(aba->Item("clientes"));
+        QTRY_VERIFY_WITH_TIMEOUT(NaTela(&janela), 10000);
+        QTest::qWait(500);
+        Guardar(Tela(), "x11_preencher_banco.png");
+        for (QWidget* w : std::initializer_list<QWidget*>{aba->btnAbrirProjeto, aba->btnSalvarProjeto, aba->btnMarcarTodas,
+                                                          aba->btnDesmarcarTodas, aba->spnLinhasPadrao, aba->btnGerarScript,
+                                                          aba->btnExecutar, aba->btnCancelar, aba->btnEditarTabela})
+            QVERIFY2(Inteiro(w), qPrintable(w->toolTip()));
+
+        aba->btnEditarTabela->click();
+        TFormTableEditor* editor = janela.FormAtual();
+        QVERIFY(editor);
+        editor->IrParaLinha(2);  // cpf
+        TFormularioCampo& form = editor->Configuracoes().Formulario();
+        form.spnPercentualNulos()->setValue(10);
+        form.spnPercentualInvalidos()->setValue(5);
+        QTest::qWait(500);
+        Guardar(Tela(), "x11_editor_projeto.png");
+        for (QWidget* w : std::initializer_list<QWidget*>{form.spnPercentualNulos(), form.spnPercentualInvalidos(),
+                                                          form.chkUnico(), editor->Configuracoes().chkRegistrosCoerentes()})
+            QVERIFY2(Inteiro(w), qPrintable(w->objectName()));
+        QVERIFY(form.spnPercentualInvalidos()->isEnabled());  // a CPF has check digits
+        QCOMPARE(aba->Projeto().Tabela("clientes")->Modelo.GetCampo("cpf")->PercentualInvalidos, 5);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -228,6 +229,8 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FPercentualNulos->setRange(0, 100);
     FPercentualNulos->setDecimals(1);
     FPercentualNulos->setSuffix(QStringLiteral(" %"));
+    // "12,5 %", whatever the system's locale.
+    FPercentualNulos->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     DefinirDica(FPercentualNulos, QStringLiteral("Parte das linhas (0 a 100%) que recebe NULL em vez de um valor"));
     lblNulos->setBuddy(FPercentualNulos);
     FLblPercentualInvalidos = Nomeado(new QLabel(QStringLiteral("% inválidos"), grpValores), "lblPercentualInvalidos");

@@ -74,6 +74,9 @@ void TFramePreenchimento::CriarControles() {
     barra->addSpacing(12);
     btnMarcarTodas = botao(QStringLiteral("Marcar Todas"), QStringLiteral("Marca todas as tabelas para o preenchimento"));
     btnDesmarcarTodas = botao(QStringLiteral("Desmarcar Todas"), QStringLiteral("Desmarca todas as tabelas"));
+    btnEditarTabela = botao(QStringLiteral("Editar tabela"),
+                            QStringLiteral("Abre a tabela selecionada numa aba do editor, com a configuração do projeto; "
+                                           "o que for alterado lá volta para o projeto"));
     barra->addSpacing(12);
     auto* rotulo = new QLabel(QStringLiteral("Linhas por tabela:"), this);
     barra->addWidget(rotulo);
@@ -81,6 +84,7 @@ void TFramePreenchimento::CriarControles() {
     spnLinhasPadrao->setRange(0, 100000000);
     spnLinhasPadrao->setValue(100);
     spnLinhasPadrao->setGroupSeparatorShown(true);
+    spnLinhasPadrao->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));  // "1.000", whatever the system's locale
     DefinirDica(spnLinhasPadrao, QStringLiteral("Linhas de cada tabela cuja quantidade não foi informada na coluna "
                                                 "\"Linhas\""));
     DefinirDica(rotulo, spnLinhasPadrao->toolTip());
@@ -94,13 +98,6 @@ void TFramePreenchimento::CriarControles() {
     btnCancelar = botao(QStringLiteral("Cancelar"),
                         QStringLiteral("Interrompe o preenchimento e desfaz tudo o que ele gravou"));
     coluna->addLayout(barra);
-    // Under the bar, at the tree's side: what works on the selected table.
-    auto* barraTabela = new QHBoxLayout;
-    btnEditarTabela = new QPushButton(QStringLiteral("Editar tabela"), this);
-    DefinirDica(btnEditarTabela, QStringLiteral("Abre a tabela selecionada numa aba do editor, com a configuração do "
-                                                "projeto; o que for alterado lá volta para o projeto"));
-    barraTabela->addWidget(btnEditarTabela);
-    barraTabela->addStretch(1);
 
     lblDiferencas = new QLabel(QStringLiteral("Diferenças entre o projeto e o banco (o projeto foi ajustado):"), this);
     lstDiferencas = new QListWidget(this);
@@ -113,7 +110,6 @@ void TFramePreenchimento::CriarControles() {
     coluna->addWidget(lblDiferencas);
     coluna->addWidget(lstDiferencas);
 
-    coluna->addLayout(barraTabela);
     pgcPaginas = new QTabWidget(this);
     tvTabelas = new QTreeWidget(pgcPaginas);
     tvTabelas->setColumnCount(5);
