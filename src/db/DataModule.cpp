@@ -732,7 +732,7 @@ TResultadoPreenchimento TData_Module::PreencherBanco(const TEsquema& esquema, co
     return NumaTransacaoPropria("preencher o banco", true, [&](QSqlDatabase& db) {
         TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
         TLeitorBanco leitor(db, dialeto);
-        preenchimento.Planejar(&leitor);
+        preenchimento.Planejar(&leitor, progresso);
         TEscritorBanco escritor(db, dialeto);
         return preenchimento.Executar(escritor, progresso);
     });
@@ -760,7 +760,7 @@ TResultadoPreenchimento TData_Module::ScriptPreenchimento(const TEsquema& esquem
     return NumaTransacaoPropria("gerar o script do preenchimento", false, [&](QSqlDatabase& db) {
         TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
         TLeitorBanco leitor(db, dialeto);
-        preenchimento.Planejar(&leitor);
+        preenchimento.Planejar(&leitor, progresso);
         TEscritorScript escritor(dialeto, saida);
         return preenchimento.Executar(escritor, progresso);
     });

@@ -644,6 +644,32 @@ TEST_F(Preenchimento, EsquemaDificilRespeitaAsRestricoes) {
     EXPECT_EQ(r.SequenciasAvancadas, (Nomes{"funcionarios.id"}));
 }
 
+TEST_F(Preenchimento, PlanejamentoInformaECancela) {
+    // The tables whose rows are drawn ahead (unique keys, keys other rows point to) report
+    // that step; false from the progress stops the planning before anything is written.
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 10000, TDialetoSQL::PostgreSQL);
+    BancoMemoria b;
+    TPreenchimento f(e, p, TDialetoSQL::PostgreSQL, TOpcoesPreenchimento{});
+    std::vector<std::string> planejadas;
+    EXPECT_NO_THROW(f.Planejar(&b, [&](const TAndamentoPreenchimento& a) {
+        EXPECT_EQ(a.Etapa, TEtapaPreenchimento::Planejamento);
+        EXPECT_LT(a.Feitas, a.Linhas);
+        if (planejadas.empty() || planejadas.back() != a.Tabela) planejadas.push_back(a.Tabela);
+        return true;
+    }));
+    EXPECT_FALSE(planejadas.empty());
+    int chamadas = 0;
+    try {
+        f.Planejar(&b, [&](const TAndamentoPreenchimento& a) { return ++chamadas < 2 || a.Feitas == 0; });
+        ADD_FAILURE() << "o planejamento não foi cancelado";
+    } catch (const EErroPreenchimento& erro) {
+        EXPECT_NE(std::string(erro.what()).find("cancelado ao planejar"), std::string::npos) << erro.what();
+    }
+    EXPECT_THROW(f.Executar(b), EErroPreenchimento);  // not planned
+    for (const auto& t : e.Tabelas) EXPECT_TRUE(b.Tabelas[t.Nome].Linhas.empty()) << t.Nome;
+}
+
 TEST_F(Preenchimento, SegundoPreenchimentoSemColisoes) {
     const TEsquema e = EsquemaDificil();
     const TProjetoPreenchimento p = InferirProjeto(e, {}, 300, TDialetoSQL::PostgreSQL);

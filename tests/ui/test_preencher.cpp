@@ -218,7 +218,7 @@ private slots:
         // Half-way through the rows.
         aba.spnLinhasPadrao->setValue(300000);
         aba.btnExecutar->click();
-        QTRY_VERIFY_WITH_TIMEOUT(aba.Situacao().startsWith("Tabela "), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(aba.Situacao().startsWith("Tabela ") && !aba.Situacao().contains("(planejamento)"), 60000);
         aba.btnCancelar->click();
         QVERIFY(!aba.btnCancelar->isEnabled());
         QVERIFY(Esperar(aba));

@@ -374,7 +374,7 @@ std::vector<std::pair<std::string, int64_t>> TPreenchimento::Plano() const {
     return r;
 }
 
-void TPreenchimento::Planejar(ILeitorPreenchimento* leitor) {
+void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPreenchimento& progresso) {
     TDados& d = *F;
     TSementeDaExecucao semente(d.Semente);
     d.Tabelas.clear();
@@ -792,7 +792,12 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor) {
             // The whole table once: the keys' choices and the keys other rows point to.
             TFonteTabela plano(d, t, false);
             std::vector<TValorGerado> linha;
-            for (int64_t r = 1; r <= t.Linhas; ++r) plano.Montar(r, linha);
+            for (int64_t r = 1; r <= t.Linhas; ++r) {
+                if ((r - 1) % kPassoProgresso == 0 && progresso &&
+                    !progresso({TEtapaPreenchimento::Planejamento, te.Nome, i, d.Tabelas.size(), r - 1, t.Linhas}))
+                    throw EErroPreenchimento("Preenchimento cancelado ao planejar " + te.Nome + ". Nada foi gravado.");
+                plano.Montar(r, linha);
+            }
             for (TUnicaFk& u : t.Unicas) std::unordered_set<std::string>().swap(u.Vistos);
             t.Planejada = true;
         }

@@ -76,7 +76,8 @@ public:
     virtual void AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) = 0;
 };
 
-enum class TEtapaPreenchimento { Carga, Atualizacao, Sequencias };
+// Planejamento: rows drawn ahead while planning (keys other rows point to, unique keys).
+enum class TEtapaPreenchimento { Carga, Atualizacao, Sequencias, Planejamento };
 
 struct TAndamentoPreenchimento {
     TEtapaPreenchimento Etapa = TEtapaPreenchimento::Carga;
@@ -121,8 +122,9 @@ public:
     // here, naming the table and column: a cycle of NOT NULL keys, a unique column whose
     // source has too few values, a NOT NULL column without a source or with NULLs asked
     // for, a parent without rows, a counter past its column's range. `leitor` may be
-    // null (no database: nothing exists yet).
-    void Planejar(ILeitorPreenchimento* leitor);
+    // null (no database: nothing exists yet). `progresso` hears of the rows drawn ahead
+    // (TEtapaPreenchimento::Planejamento); false from it cancels.
+    void Planejar(ILeitorPreenchimento* leitor, const TProgressoPreenchimento& progresso = {});
 
     // Writes every table in order, then the cycles' UPDATEs, then advances the
     // sequences. Planejar first.

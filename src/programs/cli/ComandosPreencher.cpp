@@ -78,9 +78,10 @@ public:
             return true;
         }
         ultima_ = agora;
-        const char* etapa = a.Etapa == TEtapaPreenchimento::Carga         ? ""
-                            : a.Etapa == TEtapaPreenchimento::Atualizacao ? " (chaves do ciclo)"
-                                                                           : " (sequência)";
+        const char* etapa = a.Etapa == TEtapaPreenchimento::Carga          ? ""
+                            : a.Etapa == TEtapaPreenchimento::Atualizacao  ? " (chaves do ciclo)"
+                            : a.Etapa == TEtapaPreenchimento::Planejamento ? " (planejamento)"
+                                                                            : " (sequência)";
         std::string barra;
         if (a.Etapa != TEtapaPreenchimento::Sequencias) {
             const int largura = 24;

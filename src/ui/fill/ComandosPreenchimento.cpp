@@ -179,9 +179,11 @@ void TFramePreenchimento::Cancelar() {
 
 void TFramePreenchimento::MostrarAndamento(const TAndamentoTela& a) {
     if (!FTrabalho) return;
-    const QString etapa = a.Etapa == static_cast<int>(TEtapaPreenchimento::Carga)         ? QString()
-                          : a.Etapa == static_cast<int>(TEtapaPreenchimento::Atualizacao) ? QStringLiteral(" (chaves do ciclo)")
-                                                                                           : QStringLiteral(" (sequência)");
+    const QString etapa =
+        a.Etapa == static_cast<int>(TEtapaPreenchimento::Carga)          ? QString()
+        : a.Etapa == static_cast<int>(TEtapaPreenchimento::Atualizacao)  ? QStringLiteral(" (chaves do ciclo)")
+        : a.Etapa == static_cast<int>(TEtapaPreenchimento::Planejamento) ? QStringLiteral(" (planejamento)")
+                                                                          : QStringLiteral(" (sequência)");
     pbTabela->setRange(0, static_cast<int>(std::min<qint64>(std::max<qint64>(a.Linhas, 1), INT32_MAX)));
     pbTabela->setValue(static_cast<int>(std::min<qint64>(a.Linhas > 0 ? a.Feitas : 1, INT32_MAX)));
     if (a.Total > pbTotal->maximum()) pbTotal->setMaximum(static_cast<int>(std::min<qint64>(a.Total, INT32_MAX)));
