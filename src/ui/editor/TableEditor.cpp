@@ -401,7 +401,7 @@ bool TFormTableEditor::CarregarConfiguracao(const TTabelaFake& modelo, const QSt
         SubstituirModelo(std::move(copia), origem, false, contadores);
         // What was loaded is the project's already: no change to report back.
         FUltimaConfiguracao = FContexto.Tabela->TextoTemplate();
-        MostrarResultado(QStringLiteral("Configuração carregada de ") + origem);
+        MostrarResultado(QStringLiteral("Configuração carregada do ") + origem);
     });
 }
 

@@ -226,7 +226,8 @@ void TFramePreenchimento::Terminou(const TResultadoPreenchimento& r, const QStri
                                              QStringLiteral("sequência avançada"), QStringLiteral("sequências avançadas"));
     const double segundos = static_cast<double>(FRelogio.elapsed()) / 1000.0;
     fim += QStringLiteral(" em %1 s, %2 (semente %3).")
-               .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(segundos, 'f', 1), Velocidade(total, segundos))
+               .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(segundos, 'f', segundos < 10 ? 2 : 1),
+                    Velocidade(total, segundos))
                .arg(r.Semente);
     lblSituacao->setText(fim);
     if (!FExecutar) {
