@@ -156,9 +156,11 @@ T* HandleNativo(const QSqlDatabase& db, const char* tipo, const char* tipoStruct
 
 constexpr size_t kBlocoCopia = 1 << 20;  // bytes handed to PQputCopyData at a time
 
-// A value in COPY's text format: backslash, tab, newline and carriage return escaped;
+// A value in the tab-separated text both COPY (text format) and LOAD DATA (FIELDS
+// TERMINATED BY tab, ESCAPED BY backslash, LINES TERMINATED BY newline) read: backslash, tab,
+// newline and carriage return escaped, and NUL as \0 where the reader takes it (LOAD DATA);
 // \N is NULL, so the empty text stays the empty text.
-void AcrescentarTextoCopia(std::string& out, std::string_view v) {
+void AcrescentarTextoTabulado(std::string& out, std::string_view v, bool nulEscapado) {
     size_t inicio = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const char c = v[i];
@@ -168,6 +170,10 @@ void AcrescentarTextoCopia(std::string& out, std::string_view v) {
             case '\t': e = 't'; break;
             case '\n': e = 'n'; break;
             case '\r': e = 'r'; break;
+            case '\0':
+                if (!nulEscapado) continue;
+                e = '0';
+                break;
             default: continue;
         }
         out.append(v.data() + inicio, i - inicio);
@@ -249,7 +255,7 @@ TResultadoCarga CarregarPostgreSQL(QSqlDatabase& db, TLeitor& leitor, const TDes
                 if (v.Tipo == TTipoValor::Nulo) bloco.append("\\N", 2);
                 else if (v.Tipo == TTipoValor::Booleano && (b = ValorBooleano(v.Texto)) >= 0)
                     bloco.push_back(b ? '1' : '0');  // BOOLEAN and BIT both read 1/0
-                else AcrescentarTextoCopia(bloco, v.Texto);
+                else AcrescentarTextoTabulado(bloco, v.Texto, false);
             }
             bloco.push_back('\n');
             if (bloco.size() >= kBlocoCopia) {
@@ -341,29 +347,6 @@ constexpr size_t kBlocoLoadData = 4 << 20;  // rows sent per LOAD DATA statement
 constexpr int kLinhasPorLote = 1000;       // rows per multi-row INSERT (fewer when wide)
 constexpr size_t kBytesPorValor = 12;      // a bound value's type and length prefix in the packet
 
-// A value in LOAD DATA's format (FIELDS TERMINATED BY tab, ESCAPED BY backslash, LINES
-// TERMINATED BY newline): \N is NULL, the empty field the empty text.
-void AcrescentarTextoLoadData(std::string& out, std::string_view v) {
-    size_t inicio = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const char c = v[i];
-        char e;
-        switch (c) {
-            case '\\': e = '\\'; break;
-            case '\t': e = 't'; break;
-            case '\n': e = 'n'; break;
-            case '\r': e = 'r'; break;
-            case '\0': e = '0'; break;
-            default: continue;
-        }
-        out.append(v.data() + inicio, i - inicio);
-        out.push_back('\\');
-        out.push_back(e);
-        inicio = i + 1;
-    }
-    out.append(v.data() + inicio, v.size() - inicio);
-}
-
 struct TFluxoInfile {
     const char* Dados = nullptr;
     size_t Tamanho = 0;
@@ -424,7 +407,7 @@ public:
                     const TValorGerado& v = linha[i];
                     FTiposBloco.push_back(static_cast<uint8_t>(v.Tipo));
                     if (v.Tipo == TTipoValor::Nulo) FBloco.append("\\N", 2);
-                    else AcrescentarTextoLoadData(FBloco, v.Texto);
+                    else AcrescentarTextoTabulado(FBloco, v.Texto, true);
                 }
                 FBloco.push_back('\n');
                 ++FLinhasBloco;

@@ -22,6 +22,24 @@ std::string Texto(const QVariant& v) {
     return v.toString().toStdString();
 }
 
+namespace {
+
+// A column's name, position and the type the metadata gave, normalised; the caller adds
+// whether it takes NULL, its default and whether it is in the primary key.
+TColunaTabela Coluna(std::string nome, int posicao, const TTipoColuna& t) {
+    TColunaTabela c;
+    c.COLUMN_NAME = std::move(nome);
+    c.COLUMN_POSITION = posicao;
+    c.DATA_TYPE = std::to_string(static_cast<int>(t.Codigo));
+    c.DATA_LENGTH = t.Tamanho;
+    c.DATA_PRECISION = t.Precisao;
+    c.DATA_SCALE = t.Escala;
+    c.TYPE_NAME = t.Nome;
+    return c;
+}
+
+}  // namespace
+
 std::string Aparado(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
     size_t i = 0;
@@ -79,16 +97,9 @@ TListaColunas ColunasSQLite(QSqlDatabase& db, const std::string& tabela) {
     TListaColunas r;
     while (q.next()) {
         const TTipoColuna t = NormalizarTipo(Texto(q.value(2)), TDialetoSQL::SQLite);
-        TColunaTabela c;
-        c.COLUMN_NAME = Texto(q.value(1));
-        c.COLUMN_POSITION = q.value(0).toInt() + 1;
-        c.DATA_TYPE = std::to_string(static_cast<int>(t.Codigo));
-        c.DATA_LENGTH = t.Tamanho;
-        c.DATA_PRECISION = t.Precisao;
-        c.DATA_SCALE = t.Escala;
+        TColunaTabela c = Coluna(Texto(q.value(1)), q.value(0).toInt() + 1, t);
         c.NULLABLE = q.value(3).toInt() == 0;
         c.DEFAULT_VALUE = Texto(q.value(4));
-        c.TYPE_NAME = t.Nome;
         c.PRIMARY_KEY = q.value(5).toInt() > 0;
         r.push_back(std::move(c));
     }
@@ -139,16 +150,9 @@ TListaColunas ColunasPG(QSqlDatabase& db, const std::string& tabela) {
     TListaColunas r;
     while (q.next()) {
         const TTipoColuna t = NormalizarTipo(Texto(q.value(2)), TDialetoSQL::PostgreSQL);
-        TColunaTabela c;
-        c.COLUMN_NAME = Texto(q.value(0));
-        c.COLUMN_POSITION = q.value(1).toInt();
-        c.DATA_TYPE = std::to_string(static_cast<int>(t.Codigo));
-        c.DATA_LENGTH = t.Tamanho;
-        c.DATA_PRECISION = t.Precisao;
-        c.DATA_SCALE = t.Escala;
+        TColunaTabela c = Coluna(Texto(q.value(0)), q.value(1).toInt(), t);
         c.NULLABLE = q.value(3).toBool();
         c.DEFAULT_VALUE = Texto(q.value(4));
-        c.TYPE_NAME = t.Nome;
         r.push_back(std::move(c));
     }
     const TStringList pk = ChavePGPorOid(db, oid);
@@ -167,17 +171,10 @@ TListaColunas ColunasMySQL(QSqlDatabase& db, const std::string& tabela) {
     TListaColunas r;
     while (q.next()) {
         const TTipoColuna t = NormalizarTipo(Texto(q.value(2)), TDialetoSQL::MySQL);
-        TColunaTabela c;
-        c.COLUMN_NAME = Texto(q.value(0));
-        c.COLUMN_POSITION = q.value(1).toInt();
-        c.DATA_TYPE = std::to_string(static_cast<int>(t.Codigo));
-        c.DATA_LENGTH = t.Tamanho;
-        c.DATA_PRECISION = t.Precisao;
-        c.DATA_SCALE = t.Escala;
+        TColunaTabela c = Coluna(Texto(q.value(0)), q.value(1).toInt(), t);
         c.NULLABLE = Texto(q.value(3)) == "YES";
         c.DEFAULT_VALUE = Texto(q.value(4));
         if (c.DEFAULT_VALUE == "NULL") c.DEFAULT_VALUE.clear();
-        c.TYPE_NAME = t.Nome;
         c.PRIMARY_KEY = Texto(q.value(5)) == "PRI";
         r.push_back(std::move(c));
     }
@@ -260,18 +257,11 @@ TListaColunas ColunasFirebird(QSqlDatabase& db, const std::string& tabela) {
         const std::string declarado = TipoFirebird(q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5),
                                                    q.value(6).toInt(), q.value(7).toInt());
         const TTipoColuna t = NormalizarTipo(declarado, TDialetoSQL::Firebird);
-        TColunaTabela c;
-        c.COLUMN_NAME = Aparado(Texto(q.value(0)));
-        c.COLUMN_POSITION = q.value(1).toInt() + 1;
-        c.DATA_TYPE = std::to_string(static_cast<int>(t.Codigo));
-        c.DATA_LENGTH = t.Tamanho;
-        c.DATA_PRECISION = t.Precisao;
-        c.DATA_SCALE = t.Escala;
+        TColunaTabela c = Coluna(Aparado(Texto(q.value(0))), q.value(1).toInt() + 1, t);
         c.NULLABLE = q.value(8).toInt() == 0;
         std::string padrao = Aparado(Texto(q.value(9)));
         if (MaiusculasAscii(padrao.substr(0, 8)) == "DEFAULT ") padrao = Aparado(padrao.substr(8));
         c.DEFAULT_VALUE = padrao;
-        c.TYPE_NAME = t.Nome;
         r.push_back(std::move(c));
     }
     const TStringList pk = ChaveFirebirdPorNome(db, nome);
@@ -293,16 +283,9 @@ TListaColunas ColunasGenerico(QSqlDatabase& db, const std::string& tabela) {
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);
         const TTipoColuna t = TipoPorCodigoODBC(f.typeID(), f.length(), f.precision());
-        TColunaTabela c;
-        c.COLUMN_NAME = f.name().toStdString();
-        c.COLUMN_POSITION = i + 1;
-        c.DATA_TYPE = std::to_string(static_cast<int>(t.Codigo));
-        c.DATA_LENGTH = t.Tamanho;
-        c.DATA_PRECISION = t.Precisao;
-        c.DATA_SCALE = t.Escala;
+        TColunaTabela c = Coluna(f.name().toStdString(), i + 1, t);
         c.NULLABLE = f.requiredStatus() != QSqlField::Required;
         c.DEFAULT_VALUE = Texto(f.defaultValue());
-        c.TYPE_NAME = t.Nome;
         c.PRIMARY_KEY = pk.contains(f.name());
         r.push_back(std::move(c));
     }

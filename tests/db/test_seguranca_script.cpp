@@ -319,9 +319,10 @@ TEST_P(Seguranca, ReferenciaQueEscreveNaoAlteraNada) {
         }
         EXPECT_THROW(dm.ObterValoresReferencia(sql), EConsultaRecusada);
     }
-    if (Tipo() == TipoBanco::PostgreSQL)
+    if (Tipo() == TipoBanco::PostgreSQL) {
         EXPECT_THROW(dm.ObterValoresReferencia("WITH d AS (DELETE FROM victim RETURNING id) SELECT id FROM d"),
                      EConsultaRecusada);
+    }
 
     // Through the generator, as `script --saida` and the editor use it: the field is named.
     TTabelaFake modelo;
@@ -413,7 +414,9 @@ TEST_P(Seguranca, CorposEDelimitadoresChegamInteirosAoServidor) {
     EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "2");
     EXPECT_EQ(Valor(dm, "SELECT n FROM t WHERE id = 1"), "1");
     EXPECT_EQ(Valor(dm, "SELECT n FROM t WHERE id = 2"), "2");
-    if (Tipo() == TipoBanco::Firebird) EXPECT_EQ(Valor(dm, "SELECT v FROM t WHERE id = 1"), "a;'");
+    if (Tipo() == TipoBanco::Firebird) {
+        EXPECT_EQ(Valor(dm, "SELECT v FROM t WHERE id = 1"), "a;'");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Seguranca,

@@ -54,6 +54,14 @@ void Executar(TData_Module& dm, const std::string& sql);
 // The first column of the first row as text.
 std::string Valor(TData_Module& dm, const std::string& sql);
 
+// A deliberately awkward schema: a self-reference, a cycle through a nullable key, composite
+// primary and foreign keys whose key order is not the column order, single and composite
+// unique keys, short texts, numeric(5,2), an identity column. SQLite declares the cycle
+// inline (it checks references only when rows are written) and names the self-reference's
+// parent without its columns, in another letter case; the other servers get the cycle by
+// ALTER TABLE.
+void CriarEsquemaDificil(TData_Module& dm, TipoBanco tipo);
+
 }  // namespace tessarine::teste
 
 #define PULAR_SEM_BANCO(ptr, motivo) \

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "db/DataModule.h"
+#include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "ui/editor/EditorSQL.h"
 #include "ui/editor/FormularioCampo.h"
@@ -106,13 +107,8 @@ private slots:
     void initTestCase() {
         QVERIFY(pasta.isValid());
         original = pasta.filePath("original.db");
-        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const std::string script = f.readAll().toStdString() + "\nCREATE TABLE nomes_longos (id INTEGER PRIMARY KEY, " +
-                                   kNomeLongo + " VARCHAR(20), x NUMERIC);\n";
-        dm.AbrirConexao({"SQlite", "", "", original.toStdString(), "", ""}, true);
-        dm.ExecutarScript(script);
-        dm.Desconectar();
+        CriarLoja(dm, original,
+                  std::string("CREATE TABLE nomes_longos (id INTEGER PRIMARY KEY, ") + kNomeLongo + " VARCHAR(20), x NUMERIC);");
     }
 
     void init() {

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/LojaExemplo.h"
 #include "db/DataModule.h"
 #include "ui/editor/FormularioCampo.h"
 #include "ui/editor/PaginaConfiguracoes.h"
@@ -234,12 +235,8 @@ private slots:
     // value options and "Registros coerentes" are whole without scrolling.
     void preencherBancoEEditarTabela() {
         const QString banco = pasta.filePath("loja.db");
-        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
         TData_Module dm;
-        dm.AbrirConexao({"SQlite", "", "", banco.toStdString(), "", ""}, true);
-        dm.ExecutarScript(f.readAll().toStdString());
-        dm.Desconectar();
+        CriarLoja(dm, banco);
         dm.DialogoConexao = [&](TData_Module& m) {
             m.AbrirConexao({"SQlite", "", "", banco.toStdString(), "", ""});
             return m.Conectado();

@@ -25,6 +25,7 @@
 #include "ui/shell/ConnectionDialog.h"
 #include "ui/shell/Main.h"
 #include "db/Configuracao.h"
+#include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "ui/shell/QuantidadeDialog.h"
 #include "ui/shell/Ribbon.h"
@@ -101,11 +102,7 @@ class TestMain : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(pasta.isValid());
-        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""}, true);
-        dm.ExecutarScript(f.readAll().toStdString());
-        dm.Desconectar();
+        CriarLoja(dm, Banco());
     }
 
     void init() {

@@ -26,6 +26,7 @@
 
 #include "core/fill/Projeto.h"
 #include "db/DataModule.h"
+#include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "ui/editor/GradeDados.h"
 #include "ui/editor/TableEditor.h"
@@ -73,11 +74,7 @@ class TestPreencher : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(pasta.isValid());
-        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        dm.AbrirConexao({"SQlite", "", "", Banco().toStdString(), "", ""}, true);
-        dm.ExecutarScript(f.readAll().toStdString());
-        dm.Desconectar();
+        CriarLoja(dm, Banco());
     }
 
     void init() {

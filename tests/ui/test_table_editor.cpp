@@ -34,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "db/DataModule.h"
 #include "ui/editor/FormularioCampo.h"
@@ -115,13 +116,7 @@ private slots:
     void initTestCase() {
         QVERIFY(pasta.isValid());
         original = pasta.filePath("original.db");
-        QFile f(QFINDTESTDATA("../../resources/exemplo/loja.sql"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const std::string script = f.readAll().toStdString() +
-                                   "\nCREATE TABLE sem_chave (descricao VARCHAR(40), quantidade INTEGER);\n";
-        dm.AbrirConexao({"SQlite", "", "", original.toStdString(), "", ""}, true);
-        dm.ExecutarScript(script);
-        dm.Desconectar();
+        CriarLoja(dm, original, "CREATE TABLE sem_chave (descricao VARCHAR(40), quantidade INTEGER);");
         dm.OnAtualizarMenu = [this](int p) { menus << p; };
     }
 

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTreeWidget>
 
+#include "support/LojaExemplo.h"
 #include "support/BancosTeste.h"
 #include "support/PromptRoteiro.h"
 #include "ui/fill/FramePreenchimento.h"
@@ -23,9 +24,7 @@ namespace {
 
 // The tables of the example shop (its rows left out), in the server's dialect.
 std::vector<std::string> TabelasDaLoja(TipoBanco tipo) {
-    QFile f(QStringLiteral(TESSARINE_RAIZ "/resources/exemplo/loja.sql"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString sql = QString::fromUtf8(f.readAll());
+    QString sql = QString::fromStdString(ScriptLoja());
     sql = sql.left(sql.indexOf(QStringLiteral("INSERT INTO")));
     sql.replace(QRegularExpression(QStringLiteral("^--[^\n]*\n"), QRegularExpression::MultilineOption), QString());
     sql.replace(QRegularExpression(QStringLiteral("BOOLEAN(\\s+)NOT NULL DEFAULT 1")), QStringLiteral("BOOLEAN\\1NOT NULL DEFAULT TRUE"));

@@ -91,12 +91,7 @@ bool TFramePreenchimento::SalvarProjeto() {
         const QString arquivo = ArquivoParaSalvarComExtensao(this, QStringLiteral("Salvar Projeto"), kFiltroProjeto,
                                                              QStringLiteral("projeto") + kExtensaoProjeto, kExtensaoProjeto);
         if (arquivo.isEmpty()) return;
-        // The checked tables only: opened again, or filled by the command-line program, the
-        // project fills what the tab showed checked.
-        TProjetoPreenchimento marcadas;
-        marcadas.CarregarDeBytes(FProjeto.Bytes());
-        std::erase_if(marcadas.Tabelas, [this](const auto& t) { return !Marcada(Q(t->Nome)); });
-        marcadas.Salvar(S(arquivo));
+        ProjetoMarcado().Salvar(S(arquivo));
         FTextoSalvo = TextoProjeto();
         lblSituacao->setText(QStringLiteral("Projeto salvo: ") + QFileInfo(arquivo).fileName());
     });

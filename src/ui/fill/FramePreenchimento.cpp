@@ -264,7 +264,6 @@ void TFramePreenchimento::DefinirModelo(const QString& tabela, const TTabelaFake
     ExecutarComando(this, [&] {
         TTabelaFake copia;
         copia.CarregarTemplateDeBytes(modelo.BytesTemplate());
-        copia.Tabela = t->Nome;
         t->Modelo.Campos = std::move(copia.Campos);
         t->Modelo.RegistrosCoerentes = copia.RegistrosCoerentes;
         const bool expandida = Item(tabela) && Item(tabela)->isExpanded();
@@ -273,12 +272,14 @@ void TFramePreenchimento::DefinirModelo(const QString& tabela, const TTabelaFake
     });
 }
 
-std::string TFramePreenchimento::TextoProjeto() const {
+TProjetoPreenchimento TFramePreenchimento::ProjetoMarcado() const {
     TProjetoPreenchimento copia = CopiarProjeto(FProjeto);
     const QStringList marcadas = Marcadas();
     std::erase_if(copia.Tabelas, [&](const auto& t) { return !marcadas.contains(Q(t->Nome)); });
-    return copia.Texto();
+    return copia;
 }
+
+std::string TFramePreenchimento::TextoProjeto() const { return ProjetoMarcado().Texto(); }
 
 bool TFramePreenchimento::ProjetoNaoSalvo() const { return TextoProjeto() != FTextoSalvo; }
 

@@ -68,7 +68,9 @@ public:
     // Replaces the records of a table of the project with a copy of `modelo` (the
     // configuration edited in a table editor) and shows them.
     void DefinirModelo(const QString& tabela, const TTabelaFake& modelo);
-    // What "Salvar Projeto" writes: the checked tables of the project.
+    // What "Salvar Projeto" writes: the checked tables of the project (opened again, or
+    // filled by the command-line program, it fills what the tab showed checked), and its text.
+    TProjetoPreenchimento ProjetoMarcado() const;
     std::string TextoProjeto() const;
     // Whether the project differs from the one last opened or saved (the one inferred when the
     // tab opened counts as saved: it is inferred again at will).

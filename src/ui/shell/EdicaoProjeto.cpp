@@ -11,6 +11,7 @@ namespace tessarine {
 namespace {
 
 const QString kSufixoAba = QStringLiteral(" (projeto)");
+const QString kOrigem = QStringLiteral("projeto da aba \"Preencher Banco\"");
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void TEdicaoProjeto::Editar(const QString& tabela) {
     if (!t) return;
     TFormTableEditor* editor = FJanela.AbrirFormTableEditor(tabela);
     if (!editor) return;  // the table could not be opened (the error was shown)
-    if (!editor->CarregarConfiguracao(t->Modelo, QStringLiteral("projeto da aba \"Preencher Banco\""))) return;
+    if (!editor->CarregarConfiguracao(t->Modelo, kOrigem)) return;
     editor->DefinirNoProjeto(true);
     FEditores.insert(tabela, editor);
     const int indice = FJanela.pgcWizard->indexOf(editor);
@@ -54,7 +55,7 @@ void TEdicaoProjeto::ProjetoSubstituido() {
         TFormTableEditor* editor = it.value();
         const TTabelaProjeto* t = FAba.Projeto().Tabela(S(it.key()));
         if (editor && t &&
-            editor->CarregarConfiguracao(t->Modelo, QStringLiteral("projeto da aba \"Preencher Banco\""))) {
+            editor->CarregarConfiguracao(t->Modelo, kOrigem)) {
             ++it;
             continue;
         }
