@@ -1,5 +1,6 @@
 #include "core/base/Conversoes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -44,6 +45,19 @@ constexpr const char* kDiasLongos[] = {"domingo",      "segunda-feira", "terça-
                                         "quinta-feira", "sexta-feira",   "sábado"};
 
 }  // namespace
+
+std::string EscreverRealComPonto(double x, char tipo, int casas) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+    const std::chars_format f = tipo == 'e' ? std::chars_format::scientific
+                                : tipo == 'g' ? std::chars_format::general
+                                              : std::chars_format::fixed;
+    casas = std::clamp(casas, 0, 1100);
+    std::string r(static_cast<size_t>(casas) + 330, '\0');
+    const auto res = std::to_chars(r.data(), r.data() + r.size(), x, f, casas);
+    r.resize(static_cast<size_t>(res.ptr - r.data()));
+    return r;
+}
 
 const TFormatSettings& FormatSettings() { return g_settings; }
 void SetFormatSettings(const TFormatSettings& settings) { g_settings = settings; }
@@ -381,10 +395,7 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
                 if (a.kind() == FormatArg::Kind::Real) v = a.asReal();
                 else if (a.kind() == FormatArg::Kind::Int) v = static_cast<double>(a.asInt());
                 else throw bad();
-                char formato[8] = {'%', '.', '*', type == 'n' ? 'f' : type, 0};
-                char buf[512];
-                std::snprintf(buf, sizeof buf, formato, prec < 0 ? (type == 'g' ? 15 : 2) : prec, v);
-                field = buf;
+                field = EscreverRealComPonto(v, type == 'n' ? 'f' : type, prec < 0 ? (type == 'g' ? 15 : 2) : prec);
                 for (char& ch : field)
                     if (ch == '.') ch = g_settings.DecimalSeparator;
                 break;
@@ -440,6 +451,30 @@ double RoundTo(double x, int digit) {
 
 int64_t Trunc(double x) { return static_cast<int64_t>(std::trunc(x)); }
 
+bool LerRealComPonto(std::string_view s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') ++b;
+    if (b == e || *b == '+') return false;
+    double v = 0;
+    const auto res = std::from_chars(b, e, v, std::chars_format::general);
+    if (res.ptr != e) return false;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: what strtod gives, without its locale.
+        const bool negativo = *b == '-';
+        const std::string_view corpo(b + (negativo ? 1 : 0), static_cast<size_t>(e - b) - (negativo ? 1 : 0));
+        const size_t pe = corpo.find_first_of("eE");
+        const bool pequeno = pe != std::string_view::npos ? (pe + 1 < corpo.size() && corpo[pe + 1] == '-')
+                                                          : (corpo.size() > 1 && corpo[0] == '0');
+        v = pequeno ? 0.0 : HUGE_VAL;
+        if (negativo) v = -v;
+    } else if (res.ec != std::errc()) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
 bool TryStrToFloat(std::string_view text, double& out) {
     size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
@@ -466,11 +501,9 @@ bool TryStrToFloat(std::string_view text, double& out) {
         }
     }
     if (!digits || s.back() == 'e' || s.back() == '+' || s.back() == '-') return false;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) return false;
-    out = v;
-    return true;
+    // The text now has a point whatever the process locale says (LC_NUMERIC is the user's
+    // once Qt has started), so it is read without the C library's locale.
+    return LerRealComPonto(s, out);
 }
 
 bool TryStrToInt(std::string_view text, int64_t& out) {

@@ -90,6 +90,12 @@ int64_t Trunc(double x);
 // Locale-aware parsing of a decimal number ("1234,5" under pt-BR; no thousands separators).
 // Returns false when the text is not a number.
 bool TryStrToFloat(std::string_view text, double& out);
+// A number written with a point ("-12.5", "1e-3", "+7"), as SQL and the servers write it,
+// read the same under every process locale. False when it is not a number.
+bool LerRealComPonto(std::string_view text, double& out);
+// x written with a point under every process locale, as printf's "%.*f" (tipo 'f'),
+// "%.*e" ('e') or "%.*g" ('g') writes it in the C locale.
+std::string EscreverRealComPonto(double x, char tipo, int casas);
 bool TryStrToInt(std::string_view text, int64_t& out);
 
 }  // namespace tessarine

@@ -95,15 +95,11 @@ int64_t DentroDaFaixa(int64_t v, int64_t minimo, int64_t maximo) {
 std::string DecimalAjustado(std::string_view texto, int precisao, int escala) {
     static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-    char buf[400];
-    double d = std::strtod(std::string(texto).c_str(), nullptr);
-    if (!std::isfinite(d)) d = 0;
+    double d = 0;
+    if (!LerRealComPonto(texto, d) || !std::isfinite(d)) d = 0;
     const int inteiros = std::max(precisao - escala, 0);
-    if (escala > 15 || inteiros > 15) {
-        // Beyond what a double tells apart: only the scale.
-        std::snprintf(buf, sizeof buf, "%.*f", escala, d);
-        return buf;
-    }
+    // Beyond what a double tells apart: only the scale.
+    if (escala > 15 || inteiros > 15) return EscreverRealComPonto(d, 'f', escala);
     // In units of the last decimal: exact integers from here on.
     double unidades = std::round(d * kPotencias[escala]);
     const double limite = kPotencias[inteiros + escala];
@@ -328,7 +324,8 @@ TValorGerado TGeradorSQL::Ajustar(const Coluna& col, std::string bruto, int64_t 
         case TTipoValor::Decimal:
             if (c.Precisao > 0) v.Texto = DecimalAjustado(v.Texto, c.Precisao, std::min(c.Escala, c.Precisao));
             if (c.ValorMinimo || c.ValorMaximo) {
-                const double d = std::strtod(v.Texto.c_str(), nullptr);
+                double d = 0;
+                LerRealComPonto(v.Texto, d);
                 if ((c.ValorMinimo && d < static_cast<double>(*c.ValorMinimo)) ||
                     (c.ValorMaximo && d > static_cast<double>(*c.ValorMaximo)))
                     v.Texto = std::to_string(c.ValorMinimo.value_or(0));
