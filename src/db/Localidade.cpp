@@ -42,6 +42,14 @@ TFormatSettings LerFormatSettingsDoSistema() {
     // Qt's long time format may carry a time zone ("t"); keep hours, minutes, seconds.
     if (fs.LongTimeFormat.find('h') == std::string::npos) fs.LongTimeFormat = "hh:nn:ss";
     if (fs.ShortDateFormat.find('y') == std::string::npos) fs.ShortDateFormat = "dd/mm/yyyy";
+    // A two-digit year ("M/d/yy" in en_US) would not read back: 1953 written as "53" is 2053
+    // when a date column reads it. The year is always written with four digits.
+    if (fs.ShortDateFormat.find("yyyy") == std::string::npos) {
+        const size_t y = fs.ShortDateFormat.find('y');
+        size_t fim = y;
+        while (fim < fs.ShortDateFormat.size() && fs.ShortDateFormat[fim] == 'y') ++fim;
+        fs.ShortDateFormat.replace(y, fim - y, "yyyy");
+    }
     for (char c : fs.ShortDateFormat)
         if (c != 'd' && c != 'm' && c != 'y') { fs.DateSeparator = c; break; }
     for (char c : fs.LongTimeFormat)

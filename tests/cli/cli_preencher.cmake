@@ -170,3 +170,39 @@ consultar(n "${B2}" "SELECT COUNT(*) FROM c")
 if(NOT rc EQUAL 1 OR NOT err MATCHES "A coluna c.uf é única" OR NOT err MATCHES "pequeno demais" OR NOT n EQUAL 0)
   message(SEND_ERROR "espaço único pequeno: rc=${rc} linhas=${n}\n${err}")
 endif()
+
+# --- the same rows under every locale a user may have ------------------------------------
+# Qt sets the C library's number locale to the user's: a seeded fill must not follow it
+# (under pt_BR every decimal was NULL and the fill of pedidos.valor_total failed).
+set(VAZIO "${TMP}/vazio.db")
+run_cli(out err rc executar --arquivo "${ROOT}/resources/exemplo/loja.sql" --driver SQlite --database "${VAZIO}" --criar)
+consultar(antes "${VAZIO}" "SELECT COUNT(*) + 200 FROM pedidos")
+foreach(loc pt_BR.UTF-8 C.UTF-8 en_US.UTF-8)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LANG=${loc} LC_ALL=${loc}
+                          ${CLI} preencher --driver SQlite --database "${VAZIO}" -n 200 --semente 7
+                          --saida "${TMP}/locale_${loc}.sql"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  file(READ "${TMP}/locale_${loc}.sql" script)
+  set(script_${loc} "${script}")
+  if(NOT rc EQUAL 0 OR NOT script MATCHES "INSERT INTO pedidos")
+    message(SEND_ERROR "preencher --saida sob ${loc}: rc=${rc}\n${err}")
+  endif()
+  if(NOT loc STREQUAL "en_US.UTF-8")
+    file(COPY_FILE "${VAZIO}" "${TMP}/locale_${loc}.db")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LANG=${loc} LC_ALL=${loc}
+                            ${CLI} preencher --driver SQlite --database "${TMP}/locale_${loc}.db" -n 200 --semente 7 --executar
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+    consultar(nulos "${TMP}/locale_${loc}.db"
+              "SELECT (SELECT COUNT(*) FROM pedidos WHERE valor_total IS NULL) || '/' || (SELECT COUNT(*) FROM produtos WHERE preco IS NULL) || '/' || (SELECT COUNT(*) FROM pedidos)")
+    if(NOT rc EQUAL 0 OR NOT nulos STREQUAL "0/0/${antes}")
+      message(SEND_ERROR "preencher --executar sob ${loc}: rc=${rc} nulos=${nulos}\n${err}")
+    endif()
+    execute_process(COMMAND ${SQLITE3} "${TMP}/locale_${loc}.db" .dump OUTPUT_VARIABLE dump_${loc})
+  endif()
+endforeach()
+if(NOT script_pt_BR.UTF-8 STREQUAL script_C.UTF-8 OR NOT script_pt_BR.UTF-8 STREQUAL script_en_US.UTF-8)
+  message(SEND_ERROR "a mesma semente deu scripts diferentes sob pt_BR, C e en_US")
+endif()
+if(NOT dump_pt_BR.UTF-8 STREQUAL dump_C.UTF-8)
+  message(SEND_ERROR "a mesma semente deu tabelas diferentes sob pt_BR e C")
+endif()

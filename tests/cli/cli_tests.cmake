@@ -91,7 +91,9 @@ endforeach()
 
 # --- database commands on a throw-away SQLite database -------------------------------
 get_filename_component(ROOT "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-set(TMP "${CMAKE_CURRENT_BINARY_DIR}/cli_tmp")
+if(NOT TMP)
+  set(TMP "${CMAKE_CURRENT_BINARY_DIR}/cli_tmp")
+endif()
 file(REMOVE_RECURSE "${TMP}")
 file(MAKE_DIRECTORY "${TMP}")
 set(DB --driver SQlite --database "${TMP}/loja.db")

@@ -91,6 +91,36 @@ TEST_F(Formatacao, OutraLocalidade) {
     EXPECT_EQ(FormatarValorSQL("0.0", "BIT"), "0");
 }
 
+TEST_F(Formatacao, NumerosIguaisEmQualquerLocaleDoProcesso) {
+    // Qt sets the C library's LC_NUMERIC to the user's locale at start: literals, the
+    // locale-aware reading and Format must not follow it (the pt-BR separator comes from
+    // the settings, never from the C library).
+    const Caso casos[] = {
+        {"4,2", "DECIMAL", "4.2"}, {"4.2", "DECIMAL", "4.2"}, {"19,9", "NUMERIC", "19.9"},
+        {"1234,56", "DECIMAL", "1234.56"}, {"-0,01", "REAL", "-0.01"}, {"1,5E3", "FLOAT", "1.5E3"},
+        {"+7", "FLOAT", "+7.0"}, {"1E999", "FLOAT", "NULL"}, {"1E-999", "FLOAT", "1E-999"},
+        {"0,5", "BIT", "1"}, {"0,0", "BOOLEAN", "0"}, {"1.234,56", "NUMERIC", "NULL"},
+    };
+    for (const char* nome : teste::kLocalesDoProcesso) {
+        teste::LocaleDoProcesso local(nome);
+        if (!local.Valida) {
+            ADD_FAILURE() << "localidade ausente: " << nome << " (scripts/setup a gera)";
+            continue;
+        }
+        SCOPED_TRACE(nome);
+        for (const auto& c : casos)
+            EXPECT_EQ(FormatarValorSQL(c.valor, c.tipo), c.esperado) << c.valor << " / " << c.tipo;
+        double d = 0;
+        EXPECT_TRUE(TryStrToFloat("12,5", d));
+        EXPECT_EQ(d, 12.5);
+        EXPECT_FALSE(TryStrToFloat("12.5.1", d));
+        EXPECT_EQ(Format("%.2f|%.1e|%g|%f", {1234.5, 0.00012, 0.1, 2}), "1234,50|1,2e-04|0,1|2,00");
+        EXPECT_EQ(FloatToStr(19.9), "19,9");
+        EXPECT_EQ(CurrToStr(1234.5), "1234,5");
+        EXPECT_EQ(FormatFloat("R$ #,##0.00", 1234.56), "R$ 1.234,56");
+    }
+}
+
 TEST_F(Formatacao, Dialetos) {
     using D = TDialetoSQL;
     struct CasoD {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -711,6 +713,77 @@ TEST_F(Preenchimento, MesmaSementeMesmasLinhas) {
         EXPECT_EQ(a.at(t.Nome).Linhas, b.at(t.Nome).Linhas) << t.Nome;
         EXPECT_NE(a.at(t.Nome).Linhas, c.at(t.Nome).Linhas) << t.Nome;
     }
+}
+
+TEST_F(Preenchimento, MesmaSementeComOutraThreadSorteando) {
+    // A seeded fill on a worker thread while another thread draws (the window's preview and
+    // "Exemplo" while the fill runs): the rows are those of a quiet run, byte for byte.
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 300, TDialetoSQL::SQLite);
+    auto rodar = [&] {
+        BancoMemoria b;
+        TOpcoesPreenchimento o;
+        o.Semente = 2024;
+        TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+        f.Planejar(&b);
+        f.Executar(b);
+        return b.Tabelas;
+    };
+    const auto quieta = rodar();
+    std::atomic<bool> parar{false};
+    std::atomic<int64_t> sorteados{0};
+    std::thread outra([&] {
+        while (!parar) {
+            for (int categoria = 1; categoria <= 15; ++categoria) GerarValorMetodo(categoria, 1);
+            Random(1000);
+            ++sorteados;
+        }
+    });
+    decltype(rodar()) concorrentes[3];
+    std::thread segundaExecucao([&] { concorrentes[2] = rodar(); });
+    for (int i = 0; i < 2; ++i) concorrentes[i] = rodar();
+    segundaExecucao.join();
+    parar = true;
+    outra.join();
+    EXPECT_GT(sorteados.load(), 0);
+    for (const auto& r : concorrentes)
+        for (const auto& t : e.Tabelas) EXPECT_EQ(r.at(t.Nome).Linhas, quieta.at(t.Nome).Linhas) << t.Nome;
+}
+
+TEST_F(Preenchimento, MesmaSementeEmQualquerLocaleDoProcesso) {
+    // The rows of a seed do not depend on the C library's locale, which Qt sets to the
+    // user's: decimals with a scale, dates and times come out byte for byte the same.
+    TEsquema e = EsquemaDificil();
+    for (auto& t : e.Tabelas)
+        if (t.Nome == "funcionarios")
+            t.Colunas.insert(t.Colunas.end(), {Col("valor_total", "DECIMAL"), Col("data_admissao", "DATE"),
+                                               Col("cadastrado_em", "TIMESTAMP"), Col("hora_entrada", "TIME")});
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 200, TDialetoSQL::SQLite);
+    auto rodar = [&] {
+        BancoMemoria b;
+        TOpcoesPreenchimento o;
+        o.Semente = 77;
+        TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+        f.Planejar(&b);
+        f.Executar(b);
+        return b.Tabelas;
+    };
+    const auto emC = rodar();
+    const auto salarios = emC.at("funcionarios").Linhas;
+    ASSERT_FALSE(salarios.empty());
+    for (const char* nome : teste::kLocalesDoProcesso) {
+        teste::LocaleDoProcesso local(nome);
+        ASSERT_TRUE(local.Valida) << "localidade ausente: " << nome << " (scripts/setup a gera)";
+        const auto r = rodar();
+        for (const auto& t : e.Tabelas) EXPECT_EQ(r.at(t.Nome).Linhas, emC.at(t.Nome).Linhas) << nome << " " << t.Nome;
+    }
+    // Not vacuous: the decimals were written, with their point.
+    const auto& cols = emC.at("funcionarios").Colunas;
+    const size_t iValor = static_cast<size_t>(std::find(cols.begin(), cols.end(), "valor_total") - cols.begin());
+    ASSERT_LT(iValor, cols.size());
+    int comPonto = 0;
+    for (const auto& l : salarios) comPonto += l[iValor].find('.') != std::string::npos;
+    EXPECT_GT(comPonto, 150);
 }
 
 TEST_F(Preenchimento, EspacoUnicoPequenoEhErroAntesDeGravar) {

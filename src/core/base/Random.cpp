@@ -32,9 +32,15 @@ struct Pcg32 {
     }
 };
 
-Pcg32 g_rng;
-bool g_fixed = false;
-uint64_t g_seed = 0;
+// One stream per thread: a seeded fill on a worker thread draws the same values whatever
+// the window's thread draws meanwhile (a preview, an example), and no draw races another.
+struct TFluxo {
+    Pcg32 rng;
+    bool fixed = false;
+    bool iniciado = false;
+    uint64_t seed = 0;
+};
+thread_local TFluxo t_fluxo;
 
 // SplitMix64 finaliser: spreads every input bit over the whole output.
 uint64_t Misturar(uint64_t x) {
@@ -44,49 +50,70 @@ uint64_t Misturar(uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// The calling thread's stream; a thread's first draw seeds it from the clock and the
+// thread's own address, so two threads never start on the same sequence.
+TFluxo& Fluxo() {
+    TFluxo& f = t_fluxo;
+    if (!f.iniciado) [[unlikely]] {
+        f.iniciado = true;
+        const uint64_t relogio =
+            static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        f.rng.seed(Misturar(relogio) ^ Misturar(reinterpret_cast<uintptr_t>(&f)));
+    }
+    return f;
+}
+
 }  // namespace
 
-uint32_t RandomNext32() { return g_rng.next(); }
+uint32_t RandomNext32() { return Fluxo().rng.next(); }
 
 void RestaurarRandom(const TEstadoRandom& estado) {
-    g_rng.state = estado.Estado;
-    g_rng.inc = estado.Incremento;
+    TFluxo& f = Fluxo();
+    f.rng.state = estado.Estado;
+    f.rng.inc = estado.Incremento;
 }
 
 int Random(int n) {
-    const uint32_t r = g_rng.next();
+    const uint32_t r = Fluxo().rng.next();
     // Signed product keeps negative ranges in [n, 0) instead of wrapping.
     return static_cast<int>((static_cast<int64_t>(r) * static_cast<int64_t>(n)) >> 32);
 }
 
-double Random() { return static_cast<double>(g_rng.next()) / 4294967296.0; }
+double Random() { return static_cast<double>(Fluxo().rng.next()) / 4294967296.0; }
 
 void Randomize() {
-    if (g_fixed) return;
+    TFluxo& f = Fluxo();
+    if (f.fixed) return;
     const uint64_t counter = static_cast<uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    const uint64_t draw = (static_cast<uint64_t>(g_rng.next()) << 32) | g_rng.next();
-    g_rng.seed(counter ^ draw);
+    const uint64_t draw = (static_cast<uint64_t>(f.rng.next()) << 32) | f.rng.next();
+    f.rng.seed(counter ^ draw);
 }
 
 void SetRandomSeed(uint64_t seed) {
-    g_fixed = true;
-    g_seed = seed;
-    g_rng.seed(seed);
+    TFluxo& f = Fluxo();
+    f.fixed = true;
+    f.seed = seed;
+    f.rng.seed(seed);
 }
 
 void SemearValor(uint64_t chave, uint64_t linha) {
-    if (!g_fixed) return;
-    g_rng.seed(Misturar(g_seed ^ Misturar(chave)) ^ Misturar(linha), Misturar(chave + linha));
+    TFluxo& f = Fluxo();
+    if (!f.fixed) return;
+    f.rng.seed(Misturar(f.seed ^ Misturar(chave)) ^ Misturar(linha), Misturar(chave + linha));
 }
 
-TEstadoRandom EstadoRandom() { return {g_rng.state, g_rng.inc, g_seed, g_fixed}; }
+TEstadoRandom EstadoRandom() {
+    const TFluxo& f = Fluxo();
+    return {f.rng.state, f.rng.inc, f.seed, f.fixed};
+}
 
 void RestaurarEstadoRandom(const TEstadoRandom& e) {
-    g_rng.state = e.Estado;
-    g_rng.inc = e.Incremento;
-    g_seed = e.Semente;
-    g_fixed = e.Fixa;
+    TFluxo& f = Fluxo();
+    f.rng.state = e.Estado;
+    f.rng.inc = e.Incremento;
+    f.seed = e.Semente;
+    f.fixed = e.Fixa;
 }
 
 uint64_t ChaveTexto(std::string_view texto) {
@@ -98,7 +125,7 @@ uint64_t ChaveTexto(std::string_view texto) {
     return h;
 }
 
-bool RandomSeedFixed() { return g_fixed; }
+bool RandomSeedFixed() { return Fluxo().fixed; }
 
 void AcrescentarDigitos(std::string& s, int quantidade) {
     for (int i = 0; i < quantidade; ++i) s.push_back(static_cast<char>('0' + Random(10)));
@@ -106,8 +133,8 @@ void AcrescentarDigitos(std::string& s, int quantidade) {
 
 std::string NovoUUIDv4() {
     uint32_t words[4];
-    if (g_fixed) {
-        for (auto& w : words) w = g_rng.next();
+    if (TFluxo& f = Fluxo(); f.fixed) {
+        for (auto& w : words) w = f.rng.next();
     } else {
         // One read of the system's random source serves 256 UUIDs.
         thread_local uint32_t pool[1024];

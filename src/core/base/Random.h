@@ -1,5 +1,6 @@
 #pragma once
-// Process-wide pseudo-random generator shared by the generators and the table editor.
+// The pseudo-random generator of the generators and the table editor: one stream per
+// thread, so what one thread draws (or seeds) never moves another thread's values.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ double Random();
 // Re-seeds from the high-resolution clock mixed with a draw of the current sequence.
 // Does nothing while a fixed seed is in force (see SetRandomSeed).
 void Randomize();
-// Fixes the seed and suppresses clock re-seeding, so every draw is reproducible.
+// Fixes the calling thread's seed and suppresses clock re-seeding, so every draw of that
+// thread is reproducible.
 void SetRandomSeed(uint64_t seed);
 // True once SetRandomSeed was called.
 bool RandomSeedFixed();

@@ -10,6 +10,7 @@
 #include "programs/cli/ComandosBanco.h"
 #include "db/ReferenciasBanco.h"
 #include "core/base/ArquivoSeguro.h"
+#include "core/base/Conversoes.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/FonteLinhasGerador.h"
 #include "core/sql/GeradorSQL.h"
@@ -194,8 +195,9 @@ int Script(const std::vector<std::string>& args) {
                 return true;
             });
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-            char taxa[64];
-            std::snprintf(taxa, sizeof taxa, "%.1f s (%.0f linhas/s)", s, s > 0 ? static_cast<double>(r.Linhas) / s : 0.0);
+            // The user's decimal separator, not the C library's.
+            const std::string taxa =
+                Format("%.1f s (%.0f linhas/s)", {s, s > 0 ? static_cast<double>(r.Linhas) / s : 0.0});
             EscreverLinha("Carga concluída: " + std::to_string(r.Linhas) + (r.Linhas == 1 ? " linha" : " linhas") +
                           " gravadas em " + tabela + " em " + taxa + ", por " + r.Metodo + ".");
         } catch (const EErroBanco& e) {
