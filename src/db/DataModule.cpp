@@ -55,19 +55,25 @@ std::string DescreverFalhaConexao(const TInfoDriver& info, const TParametrosCone
                    Contem(detalhe, "user name and password are not defined");
     if (autenticacao)
         motivo = "usuário ou senha inválidos";
-    else if (Contem(detalhe, "Connection refused") || codigo == "2002" || codigo == "2003" ||
-             Contem(detalhe, "Can't connect") || Contem(detalhe, "Unable to complete network request"))
+    // The system's part of a client's message (strerror, getaddrinfo) comes in the user's
+    // language: the Portuguese texts of glibc are recognised beside the English ones.
+    else if (Contem(detalhe, "Connection refused") || Contem(detalhe, "Conexão recusada") || codigo == "2002" ||
+             codigo == "2003" || Contem(detalhe, "Can't connect") || Contem(detalhe, "Unable to complete network request") ||
+             Contem(detalhe, "No route to host") || Contem(detalhe, "Não há rota para o host"))
         motivo = "o servidor não aceitou a conexão em " + Destino(p) + " (verifique se ele está no ar, o endereço e a porta)";
     else if (Contem(detalhe, "could not translate host name") || codigo == "2005" || Contem(detalhe, "Unknown server host") ||
-             Contem(detalhe, "Name or service not known"))
+             Contem(detalhe, "Name or service not known") || Contem(detalhe, "Nome ou serviço desconhecido") ||
+             Contem(detalhe, "Não há endereço associado com o nome"))
         motivo = "servidor desconhecido: \"" + p.Server + "\"";
     else if (Contem(detalhe, "timeout expired") || Contem(detalhe, "timed out") ||
+             Contem(detalhe, "Tempo esgotado para conexão") ||
              (codigo == "2013" && (Contem(detalhe, "handshake") || Contem(detalhe, "system error: 110"))))
         motivo = "o servidor " + Destino(p) + " não respondeu a tempo";
     else if ((Contem(detalhe, "database \"") && Contem(detalhe, "does not exist")) || codigo == "1049" ||
              Contem(detalhe, "Unknown database"))
         motivo = "o banco de dados \"" + p.Database + "\" não existe no servidor";
     else if (Contem(detalhe, "unable to open database file") || Contem(detalhe, "No such file") ||
+             Contem(detalhe, "Arquivo ou diretório inexistente") ||
              Contem(detalhe, "I/O error"))
         motivo = "não foi possível abrir o arquivo de banco de dados \"" + p.Database + "\"";
     else if (Contem(detalhe, "Data source name not found") || Contem(detalhe, "Can't open lib"))
