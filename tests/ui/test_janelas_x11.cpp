@@ -1,6 +1,7 @@
 // The desktop program under a real X server with a window manager (run through
 // tests/ui/janelas_x11.sh): what the screen shows, not only what the widgets say. The start-up
-// with the terms of use and the splash, and Qt's own file dialog in Portuguese.
+// with the terms of use and the splash, Qt's own file dialog in Portuguese, and the decimals of
+// a fill and of the table editor under the user's number format (LANG=pt_BR.UTF-8).
 // TESSARINE_CAPTURAS=<folder> keeps the screenshots (x11_*.png).
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -27,12 +33,20 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <Qsci/qsciscintilla.h>
+
+#include <clocale>
 #include <functional>
 #include <memory>
 
+#include "core/base/Conversoes.h"
+#include "core/base/Random.h"
 #include "support/LojaExemplo.h"
+#include "support/PromptRoteiro.h"
 #include "db/DataModule.h"
+#include "db/Localidade.h"
 #include "ui/editor/FormularioCampo.h"
+#include "ui/editor/GradeDados.h"
 #include "ui/editor/PaginaConfiguracoes.h"
 #include "ui/editor/TableEditor.h"
 #include "ui/fill/FramePreenchimento.h"
@@ -93,6 +107,50 @@ bool NaTela(QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->
 
 // A control shown whole: visible, and nothing of it cut off by its parents.
 bool Inteiro(const QWidget* w) { return w->isVisible() && w->visibleRegion().boundingRect() == w->rect(); }
+
+// What the user does: pick an entry of a drop-down, type into a field and leave it.
+void Escolher(QComboBox* c, const QString& texto) {
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+void Digitar(QLineEdit* e, const QString& texto) {
+    e->setText(texto);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+// One number read from the SQLite file through a connection of its own: what was committed,
+// as another program sees it. -1 when the query fails.
+qint64 Contar(const QString& arquivo, const QString& sql) {
+    const QString nome = QStringLiteral("conferencia");
+    qint64 n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(arquivo);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next()) n = q.value(0).toLongLong();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return n;
+}
+
+// The last value of the VALUES list of an INSERT statement ending the text, as written.
+QString UltimoValor(const QString& insert) {
+    static const QRegularExpression ultimo(QStringLiteral(R"(,\s*([^,\s][^,]*?)\s*\);\s*$)"));
+    const QRegularExpressionMatch m = ultimo.match(insert);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A number as SQL writes it: digits and one point.
+bool ComPonto(const QString& valor) {
+    static const QRegularExpression numero(QStringLiteral(R"(^-?\d+\.\d+$)"));
+    return numero.match(valor).hasMatch();
+}
 
 }  // namespace
 
@@ -271,6 +329,158 @@ private slots:
             QVERIFY2(Inteiro(w), qPrintable(w->objectName()));
         QVERIFY(form.spnPercentualInvalidos()->isEnabled());  // a CPF has check digits
         QCOMPARE(aba->Projeto().Tabela("clientes")->Modelo.GetCampo("cpf")->PercentualInvalidos, 5);
+    }
+
+    // A desktop in Portuguese (Brazil): Qt gives the C library the user's number format, with
+    // a decimal comma. The decimals still reach the database, from the fill of the "Preencher
+    // Banco" tab and from a price typed "19,9" in the table editor, and each screen writes the
+    // same number its own way: the SQL with a point, the "Dados" grid and the example of a
+    // method as the user writes numbers.
+    void precoIgualEmTodaParteEmPtBR() {
+        SetFormatSettings(LerFormatSettingsDoSistema());  // as the program does at start
+        qInfo("LANG=%s; separador decimal da biblioteca C: \"%s\"", qgetenv("LANG").constData(),
+              std::localeconv()->decimal_point);
+        PromptRoteiro roteiro;  // an error message would be recorded here, not wait for a click
+        const QString banco = pasta.filePath("loja_ptbr.db");
+        TData_Module dm;
+        CriarLoja(dm, banco);
+        dm.DialogoConexao = [&](TData_Module& m) {
+            m.AbrirConexao({"SQlite", "", "", banco.toStdString(), "", ""});
+            return m.Conectado();
+        };
+        TfrmMain janela(dm, nullptr, pasta.filePath("ptbr/Tessarine.ini"));
+        janela.showMaximized();
+        janela.Conectar();
+        janela.PreencherBanco();
+        TFramePreenchimento* aba = janela.FramePreenchimento();
+        QVERIFY(aba);
+        QTRY_VERIFY_WITH_TIMEOUT(NaTela(&janela), 10000);
+
+        // The whole shop filled on the worker thread with the default rows per table.
+        const int linhas = aba->spnLinhasPadrao->value();
+        QVERIFY(linhas > 0);
+        QCOMPARE(Contar(banco, "SELECT COUNT(*) FROM pedidos"), 2);
+        QVERIFY(aba->btnExecutar->isEnabled());
+        aba->btnExecutar->click();
+        QVERIFY(aba->Executando());
+        QTRY_VERIFY_WITH_TIMEOUT(!aba->Executando(), 300000);
+        QVERIFY2(roteiro.Quantidade(PromptRoteiro::Tipo::Erro) == 0,
+                 qPrintable(roteiro.Ultimo(PromptRoteiro::Tipo::Erro)));
+        QVERIFY2(aba->Situacao().startsWith(QStringLiteral("Preenchimento concluído: ")), qPrintable(aba->Situacao()));
+        QCOMPARE(aba->Item("pedidos")->text(TFramePreenchimento::ColProgresso),
+                 QStringLiteral("%1 linhas gravadas").arg(NumeroBR(linhas)));
+        QCOMPARE(Contar(banco, "SELECT COUNT(*) FROM pedidos"), 2 + linhas);
+        QCOMPARE(Contar(banco, "SELECT COUNT(*) FROM produtos"), 4 + linhas);
+        QCOMPARE(Contar(banco, "SELECT COUNT(*) FROM pedidos WHERE valor_total IS NULL"), 0);
+        QCOMPARE(Contar(banco, "SELECT COUNT(*) FROM produtos WHERE preco IS NULL"), 0);
+        // Numbers, with their cents: neither texts nor values cut at the comma.
+        QCOMPARE(Contar(banco, "SELECT COUNT(*) FROM produtos WHERE typeof(preco) NOT IN ('real', 'integer')"), 0);
+        QCOMPARE(Contar(banco, "SELECT COUNT(*) FROM pedidos WHERE typeof(valor_total) NOT IN ('real', 'integer')"), 0);
+        QVERIFY(Contar(banco, "SELECT COUNT(*) FROM produtos WHERE id > 4 AND preco <> ROUND(preco)") > 0);
+        QTest::qWait(500);  // painting
+        Guardar(Tela(), "x11_ptbr_preenchido.png");
+        QVERIFY(Inteiro(aba->lblSituacao));
+
+        // The table editor of produtos: the price typed as a Brazilian writes it.
+        janela.cmbTabelas->setCurrentText(QStringLiteral("produtos"));
+        janela.btnAdicionar->click();
+        TFormTableEditor* e = janela.FormAtual();
+        QVERIFY(e);
+        QCOMPARE(e->TabelaNome(), std::string("produtos"));
+        TFormularioCampo& form = e->Configuracoes().Formulario();
+        if (!e->Configuracoes().chkAtivo()->isChecked()) e->Configuracoes().chkAtivo()->click();
+        e->IrParaLinha(0);  // id: the next free numbers
+        form.chkAutoIncremento()->click();
+        const int inicio = e->Tabela().GetCampo("id")->AutoIncrementStart;
+        QCOMPARE(inicio, 5 + linhas);
+        e->IrParaLinha(1);  // nome: NOT NULL
+        Digitar(form.edtValorFixo(), QStringLiteral("Caneca Térmica"));
+        e->IrParaLinha(4);
+        QCOMPARE(form.lblNomeCampo()->text(), QStringLiteral("preco"));
+        Digitar(form.edtValorFixo(), QStringLiteral("19,9"));
+        const QString preview = e->TextoPreview();
+        QVERIFY2(preview.contains(QStringLiteral("-- [ preco ]  -> Valor Padrão ( 19,9 )")), qPrintable(preview));
+        QVERIFY2(!preview.contains(QStringLiteral("NULL")) && !preview.contains(QStringLiteral("Atenção")),
+                 qPrintable(preview));
+        const QString valorPreview = UltimoValor(preview);
+        QVERIFY2(ComPonto(valorPreview), qPrintable(preview));
+        QCOMPARE(QLocale::c().toDouble(valorPreview), 19.9);
+        QVERIFY(e->Configuracoes().edtPreview()->isVisible());
+        QTest::qWait(500);
+        Guardar(Tela(), "x11_ptbr_editor.png");
+
+        // The final script, executed.
+        QVERIFY(e->GerarSQLFinal(5, 0));
+        const QStringList comandos = e->TextoSQL().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(comandos.size(), 10);  // two lines per statement
+        for (int i = 1; i < comandos.size(); i += 2) {
+            QVERIFY2(!comandos[i].contains(QStringLiteral("NULL")), qPrintable(comandos[i]));
+            const QString valor = UltimoValor(comandos[i]);
+            QVERIFY2(ComPonto(valor), qPrintable(comandos[i]));
+            QCOMPARE(QLocale::c().toDouble(valor), 19.9);
+        }
+        QVERIFY(e->ExecutarScript());
+        QCOMPARE(e->TextoSQL(), QStringLiteral("-- Script executado com sucesso!"));
+        QCOMPARE(Contar(banco, QStringLiteral("SELECT COUNT(*) FROM produtos WHERE id >= %1 AND preco = 19.9").arg(inicio)),
+                 5);
+        QCOMPARE(Contar(banco, QStringLiteral("SELECT COUNT(*) FROM produtos WHERE id >= %1").arg(inicio)), 5);
+
+        // The "Dados" page: the new rows, their price as the grid writes a number.
+        e->MostrarPagina(TFormTableEditor::PaginaDados);
+        QVERIFY(e->AbrirTabela());
+        TGradeDados& dados = e->Dados();
+        dados.btnUltimo()->click();
+        auto* grade = dados.findChild<QTableView*>(QStringLiteral("grdDados"));
+        QVERIFY(grade);
+        const auto* delegado = qobject_cast<const QStyledItemDelegate*>(grade->itemDelegate());
+        QVERIFY(delegado);
+        QSqlTableModel* modelo = dados.Modelo();
+        const int colId = modelo->fieldIndex(QStringLiteral("id"));
+        const int colPreco = modelo->fieldIndex(QStringLiteral("preco"));
+        const QString esperado = grade->locale().toString(19.9);
+        if (grade->locale().decimalPoint() == QStringLiteral(",")) QCOMPARE(esperado, QStringLiteral("19,9"));
+        int novas = 0;
+        for (int r = 0; r < modelo->rowCount(); ++r) {
+            if (modelo->index(r, colId).data().toInt() < inicio) continue;
+            ++novas;
+            const QString texto = delegado->displayText(modelo->index(r, colPreco).data(), grade->locale());
+            QCOMPARE(texto, esperado);
+            QVERIFY(grade->columnWidth(colPreco) > grade->fontMetrics().horizontalAdvance(texto));
+        }
+        QCOMPARE(novas, 5);
+        QCOMPARE(dados.lblInformacao()->text(),
+                 QStringLiteral("Registro %1 de %1").arg(modelo->rowCount()));
+        QTest::qWait(500);
+        Guardar(Tela(), "x11_ptbr_dados.png");
+
+        // A price drawn by a method: the example as the user writes it, the preview with a
+        // point. The generator is put back between the two, so both show the same draw (one
+        // with cents: a whole price has no separator to tell).
+        e->MostrarPagina(TFormTableEditor::PaginaConfiguracoes);
+        e->IrParaLinha(4);
+        Digitar(form.edtValorFixo(), QString());
+        Escolher(form.cbxCategoria(), QStringLiteral("Ecommerce"));
+        Escolher(form.cbxMetodo(), QStringLiteral("GerarPreco"));
+        QString exemplo;
+        TEstadoRandom antes;
+        for (int i = 0; i < 100 && !exemplo.contains(QLatin1Char(',')); ++i) {
+            antes = EstadoRandom();
+            form.btnExemplo()->click();
+            exemplo = form.lblExemplo()->text();
+        }
+        RestaurarRandom(antes);
+        e->Configuracoes().btnAtualizar()->click();
+        const QString sorteado = UltimoValor(e->TextoPreview());
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d+,\d{1,2}$)")).match(exemplo).hasMatch(), qPrintable(exemplo));
+        QVERIFY2(ComPonto(sorteado), qPrintable(e->TextoPreview()));
+        bool ok = false;
+        const double valorExemplo = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(exemplo, &ok);
+        QVERIFY(ok);
+        QCOMPARE(QLocale::c().toDouble(sorteado), valorExemplo);
+        QVERIFY(Inteiro(form.lblExemplo()));
+        QTest::qWait(500);
+        Guardar(Tela(), "x11_ptbr_exemplo.png");
+        QCOMPARE(roteiro.Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 };
 
