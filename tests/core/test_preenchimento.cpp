@@ -786,6 +786,65 @@ TEST_F(Preenchimento, MesmaSementeEmQualquerLocaleDoProcesso) {
     EXPECT_GT(comPonto, 150);
 }
 
+TEST_F(Preenchimento, ChaveEstrangeiraUnicaUmFilhoPorPai) {
+    // One-to-one tables: a payment per order (a UNIQUE foreign key) and a table keyed by
+    // its parent's key. As many children as parents fit exactly, every parent once.
+    TEsquema e;
+    TTabelaEsquema ped;
+    ped.Nome = "pedidos";
+    ped.Colunas = {Int("id", false), Num("valor_total", 10, 2, false)};
+    ped.ChavePrimaria = {"id"};
+    TTabelaEsquema pag;
+    pag.Nome = "pagamentos";
+    pag.Colunas = {Int("id", false), Int("pedido_id", false), Col("forma_pagamento", "VARCHAR", 30)};
+    pag.ChavePrimaria = {"id"};
+    pag.ChavesUnicas = {{"pedido_id"}};
+    pag.ChavesEstrangeiras = {Fk({"pedido_id"}, "pedidos", {"id"})};
+    TTabelaEsquema vet;
+    vet.Nome = "pedido_vetores";
+    vet.Colunas = {Int("pedido_id", false), Col("resumo", "VARCHAR", 100)};
+    vet.ChavePrimaria = {"pedido_id"};
+    vet.ChavesEstrangeiras = {Fk({"pedido_id"}, "pedidos", {"id"})};
+    e.Tabelas = {ped, pag, vet};
+
+    BancoMemoria b;
+    auto rodar = [&](const TProjetoPreenchimento& p, int64_t linhas, uint64_t semente) {
+        TOpcoesPreenchimento o;
+        o.LinhasPorTabela = linhas;
+        o.Semente = semente;
+        TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+        f.Planejar(&b);
+        return f.Executar(b);
+    };
+    const TProjetoPreenchimento padrao = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::SQLite);
+    for (uint64_t semente : {3u, 3u}) {  // a second run steps over the children already there
+        ASSERT_NO_THROW(rodar(padrao, 1000, semente));
+        ConferirRestricoes(b, e);
+    }
+    for (const char* t : {"pedidos", "pagamentos", "pedido_vetores"}) EXPECT_EQ(b.Tabelas[t].Linhas.size(), 2000u) << t;
+    const auto usados = b.Valores("pagamentos", "pedido_id");
+    EXPECT_EQ(std::set<std::string>(usados.begin(), usados.end()).size(), 2000u);
+    // Not simply in order: the parents are taken in a keyed order.
+    EXPECT_NE(usados[0], "1");
+
+    // A default count beyond the parents follows them; a count the project sets is refused.
+    TProjetoPreenchimento p = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::SQLite);
+    p.Tabela("pedidos")->Quantidade = 50;
+    b = BancoMemoria{};
+    const TResultadoPreenchimento r = rodar(p, 100, 9);
+    EXPECT_EQ(r.Linhas, (std::vector<std::pair<std::string, int64_t>>{{"pedidos", 50}, {"pagamentos", 50}, {"pedido_vetores", 50}}));
+    ConferirRestricoes(b, e);
+    p.Tabela("pagamentos")->Quantidade = 60;
+    b = BancoMemoria{};
+    try {
+        rodar(p, 100, 9);
+        ADD_FAILURE() << "esperava erro";
+    } catch (const EErroPreenchimento& erro) {
+        EXPECT_NE(std::string(erro.what()).find("pequeno demais"), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(b.Chamadas, 0);
+}
+
 TEST_F(Preenchimento, EspacoUnicoPequenoEhErroAntesDeGravar) {
     TEsquema e;
     TTabelaEsquema t;

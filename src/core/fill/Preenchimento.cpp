@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <numeric>
 #include <unordered_set>
 
 #include "core/base/Conversoes.h"
@@ -97,6 +98,11 @@ struct TFk {
     double PercentualNulos = 0;
     uint64_t Semeadura = 0;  // the key's own draws
     std::vector<int64_t> Escolhas;  // pool positions fixed by the plan (-1 NULL); empty: drawn while writing
+    // A unique key made of exactly this key's columns (one child per parent row at most):
+    // the rows take the pool's positions in the order of a keyed permutation
+    // (Multiplicador * i + Deslocamento mod the pool), the next one at each draw.
+    bool UmParaUm = false;
+    int64_t Cursor = 0, Multiplicador = 1, Deslocamento = 0;
 };
 
 struct TUnicaFk {
@@ -265,6 +271,13 @@ private:
             // The first row of a self-reference that does not accept NULL: itself.
             if (fk.AutoRef && !fk.AceitaNulo) return Pool(fk, r + 1) - 1;
             return -1;
+        }
+        if (fk.UmParaUm) {
+            if (fk.Cursor >= pool) return -1;  // every parent row taken: only a nullable key gets here
+            const int64_t i = fk.Cursor++;
+            return static_cast<int64_t>((static_cast<unsigned __int128>(fk.Multiplicador) * static_cast<uint64_t>(i) +
+                                         static_cast<uint64_t>(fk.Deslocamento)) %
+                                        static_cast<uint64_t>(pool));
         }
         SemearValor(fk.Semeadura ^ Misturar(static_cast<uint64_t>(tentativa)), static_cast<uint64_t>(r));
         return Sortear(pool);
@@ -710,6 +723,34 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
             t.Linhas = t.Acumulado.back();
         } else {
             t.Linhas = t.Projeto->Quantidade.value_or(d.Opcoes.LinhasPorTabela);
+        }
+        // A unique key that is exactly one foreign key: one row per parent row, taken in a
+        // keyed order, so the key never collides and needs no retries; rows already there
+        // are stepped over. A count from the run's default follows the parent rows left.
+        for (TUnicaFk& u : t.Unicas) {
+            TFk* um = nullptr;
+            for (TFk& f : t.Fks)
+                if (!f.Adiada && !f.AutoRef && !f.Distribuicao && f.Chave->Colunas.size() == u.Colunas.size() &&
+                    std::is_permutation(u.Colunas.begin(), u.Colunas.end(), f.Chave->Colunas.begin()))
+                    um = &f;
+            if (!um) continue;
+            const int64_t pool = um->Pai < 0 ? static_cast<int64_t>(um->ExistentesFora.size())
+                                             : static_cast<int64_t>(d.Tabelas[static_cast<size_t>(um->Pai)]
+                                                                        ->ChavesRef[static_cast<size_t>(um->Ref)]
+                                                                        .Existentes.size()) +
+                                                   d.Tabelas[static_cast<size_t>(um->Pai)]->Linhas;
+            um->UmParaUm = true;
+            um->Cursor = 0;
+            if (pool > 0) {
+                SemearValor(um->Semeadura ^ 0x756d706172615532ULL, 0);
+                const uint64_t n = static_cast<uint64_t>(pool);
+                uint64_t a = ((static_cast<uint64_t>(RandomNext32()) << 32) | RandomNext32()) % n;
+                while (std::gcd(a, n) != 1) a = (a + 1) % n;  // n = 1: a = 0 is coprime
+                um->Multiplicador = static_cast<int64_t>(a);
+                um->Deslocamento = Sortear(pool);
+            }
+            const int64_t livres = std::max<int64_t>(pool - static_cast<int64_t>(u.Vistos.size()), 0);
+            if (t.Linhas > livres && t.Distribuicao < 0 && !t.Projeto->Quantidade) t.Linhas = livres;
         }
         // A parent without rows for a key that does not accept NULL.
         for (const TFk& f : t.Fks) {
