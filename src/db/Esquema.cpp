@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "core/fill/Restricoes.h"
 #include "db/CatalogoODBC.h"
 #include "db/DataModule.h"
 #include "db/Metadados.h"
@@ -500,6 +501,66 @@ void DefinirFaixa(TColunaEsquema& c, TCodigoTipo codigo, TDialetoSQL dialeto) {
     }
 }
 
+// The conditions of the table's CHECK constraints, as the server writes them.
+std::vector<std::string> LerChecks(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& tabela) {
+    std::vector<std::string> r;
+    const QVariant nome = Q(tabela);
+    switch (dialeto) {
+        case TDialetoSQL::SQLite: {
+            QSqlQuery q = Consultar(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {nome});
+            if (q.next()) r = ChecksDoCreateTable(Texto(q.value(0)));
+            break;
+        }
+        case TDialetoSQL::PostgreSQL: {
+            // "CHECK ((quantidade > 0))", perhaps with " NOT VALID" after it.
+            QSqlQuery q = Consultar(db,
+                                    "SELECT pg_catalog.pg_get_constraintdef(k.oid) FROM pg_catalog.pg_constraint k "
+                                    "JOIN pg_catalog.pg_class c ON c.oid = k.conrelid WHERE c.relname = ? "
+                                    "AND pg_catalog.pg_table_is_visible(c.oid) AND k.contype = 'c' ORDER BY k.conname",
+                                    {nome});
+            while (q.next()) {
+                std::string d = Texto(q.value(0));
+                if (d.size() > 10 && d.compare(d.size() - 10, 10, " NOT VALID") == 0) d.resize(d.size() - 10);
+                r.push_back(std::move(d));
+            }
+            break;
+        }
+        case TDialetoSQL::MySQL: {
+            // MariaDB names the table in CHECK_CONSTRAINTS; MySQL only through TABLE_CONSTRAINTS.
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT CHECK_CLAUSE FROM information_schema.CHECK_CONSTRAINTS "
+                                     "WHERE CONSTRAINT_SCHEMA = DATABASE() AND TABLE_NAME = ? ORDER BY CONSTRAINT_NAME"));
+            q.addBindValue(nome);
+            if (!q.exec()) {
+                q = Consultar(db,
+                              "SELECT cc.CHECK_CLAUSE FROM information_schema.TABLE_CONSTRAINTS tc "
+                              "JOIN information_schema.CHECK_CONSTRAINTS cc ON cc.CONSTRAINT_SCHEMA = tc.CONSTRAINT_SCHEMA "
+                              "AND cc.CONSTRAINT_NAME = tc.CONSTRAINT_NAME WHERE tc.TABLE_SCHEMA = DATABASE() "
+                              "AND tc.TABLE_NAME = ? AND tc.CONSTRAINT_TYPE = 'CHECK' ORDER BY tc.CONSTRAINT_NAME",
+                              {nome});
+            }
+            while (q.next()) r.push_back(Texto(q.value(0)));
+            break;
+        }
+        case TDialetoSQL::Firebird: {
+            // Each CHECK is a pair of triggers (before insert, before update) whose source
+            // is the clause as written: "CHECK (quantidade > 0)".
+            QSqlQuery q = Consultar(db,
+                                    "SELECT t.RDB$TRIGGER_SOURCE FROM RDB$RELATION_CONSTRAINTS rc "
+                                    "JOIN RDB$CHECK_CONSTRAINTS cc ON cc.RDB$CONSTRAINT_NAME = rc.RDB$CONSTRAINT_NAME "
+                                    "JOIN RDB$TRIGGERS t ON t.RDB$TRIGGER_NAME = cc.RDB$TRIGGER_NAME "
+                                    "WHERE rc.RDB$RELATION_NAME = ? AND rc.RDB$CONSTRAINT_TYPE = 'CHECK' "
+                                    "AND t.RDB$TRIGGER_TYPE = 1 ORDER BY rc.RDB$CONSTRAINT_NAME",
+                                    {nome});
+            while (q.next()) r.push_back(Aparado(Texto(q.value(0))));
+            break;
+        }
+        default: break;
+    }
+    return r;
+}
+
 TTabelaEsquema LerTabela(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& nome, const TStringList& todas) {
     TTabelaEsquema t;
     t.Nome = nome;
@@ -528,6 +589,7 @@ TTabelaEsquema LerTabela(QSqlDatabase& db, TDialetoSQL dialeto, const std::strin
         case TDialetoSQL::Firebird: LerFirebird(db, t); break;
         default: LerODBC(db, t, todas); break;
     }
+    t.Checks = LerChecks(db, dialeto, t.Nome);
 
     if (dialeto != TDialetoSQL::SQLite)
         for (size_t i = 0; i < t.Colunas.size(); ++i) DefinirFaixa(t.Colunas[i], codigos[i], dialeto);

@@ -48,6 +48,9 @@ struct TTabelaEsquema {
     // Keys, unique and foreign, are listed by the table positions of their columns.
     std::vector<std::vector<std::string>> ChavesUnicas;
     std::vector<TChaveEstrangeira> ChavesEstrangeiras;
+    // The CHECK constraints' conditions as the server writes them (core/fill/Restricoes.h
+    // reads them), one text each.
+    std::vector<std::string> Checks;
     // Firebird generator or PostgreSQL sequence that feeds an identity column, by column
     // name, where the server names one (to advance it after explicit values). The
     // PostgreSQL name is schema-qualified and quoted where needed, as

@@ -7,6 +7,7 @@
 #include "core/base/Texto.h"
 #include "core/catalog/Catalogo.h"
 #include "core/fill/NomesColuna.h"
+#include "core/fill/Restricoes.h"
 #include "core/generators/dados/DadosPessoas.h"
 #include "core/sql/FamiliasTipo.h"
 #include "core/sql/Literais.h"
@@ -609,6 +610,9 @@ void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL
     if (criacao)
         for (const auto& c : modelo.Campos)
             if (c->UsarMetodo() && c->Metodo == "GerarDataModificacao") c->NaoAntesDe = criacao->Nome;
+
+    // The table's CHECK constraints last: they narrow what the rules chose.
+    AplicarRestricoes(tabela, modelo);
 }
 
 std::string DescreverFonte(const TCampoConfig& c) {

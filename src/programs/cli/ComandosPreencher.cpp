@@ -10,6 +10,7 @@
 #include "core/base/Texto.h"
 #include "core/fill/Ordem.h"
 #include "core/fill/Preenchimento.h"
+#include "core/fill/Restricoes.h"
 #include "core/fill/Projeto.h"
 #include "programs/cli/Comandos.h"
 #include "programs/cli/ComandosBanco.h"
@@ -173,6 +174,12 @@ int Preencher(const std::vector<std::string>& args) {
             throw ErroExecucao(e.what());
         }
     }
+    // CHECK constraints the mapping could not read: the server may refuse values there.
+    for (const auto& t : esquema.Tabelas)
+        if (projeto.Tabela(t.Nome))
+            for (const std::string& c : InterpretarRestricoes(t).NaoInterpretadas)
+                std::fprintf(stderr, "Aviso: a restrição CHECK (%s) de %s não foi interpretada; o servidor pode recusar valores.\n",
+                             c.c_str(), t.Nome.c_str());
 
     ProgressoTabelas progresso;
     auto informar = [&](const TAndamentoPreenchimento& andamento) { return progresso(andamento); };
