@@ -77,8 +77,8 @@ std::vector<std::string> SepararJuntas(const std::string& parte, const TVocabula
             if (pecas[inicio] == kNenhum) continue;
             const std::string_view peca(parte.data() + inicio, fim - inicio);
             bool serve;
-            if (peca.size() < 3) serve = inicio == 0 && Abreviacao(peca) != peca && vocabulario.count(ComoPalavra(peca));
-            else if (Conectivo(peca)) serve = inicio > 0 && fim < n;
+            if (Conectivo(peca)) serve = inicio > 0 && fim < n;
+            else if (peca.size() < 3) serve = inicio == 0 && Abreviacao(peca) != peca && vocabulario.count(ComoPalavra(peca));
             else serve = peca.size() >= 3 && vocabulario.count(ComoPalavra(peca));
             if (serve && pecas[inicio] + 1 < pecas[fim]) {
                 pecas[fim] = pecas[inicio] + 1;
