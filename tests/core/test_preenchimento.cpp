@@ -593,6 +593,53 @@ TEST(Mapeamento, NomeGenericoPeloContextoDaTabela) {
     t.Nome = "pedidos";
     MapearColuna(t, Col("status", "VARCHAR", 30), campo);
     EXPECT_EQ(DescreverFonte(campo), "Ecommerce.GerarStatusPedido");
+
+    // The table, or the column's own words, say what a name is of; things are not people.
+    struct CasoTabela {
+        const char* tabela;
+        const char* coluna;
+        const char* tipo;
+        std::optional<int> tamanho;
+        const char* fonte;
+    };
+    const CasoTabela casos[] = {
+        {"empresas", "nome", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        {"fornecedores", "nm_fornecedor", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        {"bancos", "nome", "VARCHAR", 60, "Financas.GerarBanco"},
+        {"categorias", "nome", "VARCHAR", 10, "lista: Celulares,Móveis,Decoração,Calçados,Acessórios,Relógios,Livros,Games,"
+                                              "Brinquedos,Bebês,Saúde,Automotivo,Pet Shop"},
+        {"ordens_servico", "nomeCliente", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"itens_os", "nome_produto", "VARCHAR", 100, "Produtos.GerarNomeProduto"},
+        {"produtos", "nome_fornecedor", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        {"fornecedores", "nome_contato", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"anexos", "nome", "VARCHAR", 120, "Metadados.GerarNomeArquivo"},
+        {"ordemservico", "nome", "VARCHAR", 100, "Produtos.GerarNomeProduto"},
+        {"usuarios", "senha", "VARCHAR", 255, "Metadados.GerarToken"},
+        {"usuarios", "senha", "CHAR", 32, "Metadados.GerarHash"},
+        {"fornecedores", "documento", "VARCHAR", 18, "Documentos.GerarCNPJ"},
+        {"empresas", "cpf_cnpj", "VARCHAR", 14, "Documentos.GerarCNPJ"},
+        {"clientes", "cpf_cnpj", "VARCHAR", 14, "Documentos.GerarCPF"},
+        {"produtos", "unidade", "VARCHAR", 20, "Produtos.GerarUnidadeMedida"},
+        {"pedidos", "status", "VARCHAR", 12, "lista: Em Separação,Entregue,Cancelado,Devolvido,Em Análise"},
+    };
+    for (const CasoTabela& c : casos) {
+        TTabelaEsquema tabela;
+        tabela.Nome = c.tabela;
+        MapearColuna(tabela, Col(c.coluna, c.tipo, c.tamanho), campo);
+        EXPECT_EQ(DescreverFonte(campo), c.fonte) << c.tabela << "." << c.coluna;
+    }
+
+    // A unique category name keeps its category names where they fit whole (the run says
+    // when it asks for more rows than there are), never a counter's 1, 2, 3.
+    TTabelaEsquema categorias;
+    categorias.Nome = "categorias";
+    categorias.Colunas = {Int("id", false), Col("nome", "VARCHAR", 60, false)};
+    categorias.ChavePrimaria = {"id"};
+    categorias.ChavesUnicas = {{"nome"}};
+    TTabelaFake m;
+    MapearTabela(categorias, m);
+    EXPECT_EQ(DescreverFonte(*m.GetCampo("nome")), "Produtos.GerarCategoriaProduto");
+    EXPECT_TRUE(m.GetCampo("nome")->Unico);
 }
 
 TEST(Mapeamento, LimitesDaColunaNoRegistro) {
