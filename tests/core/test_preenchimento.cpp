@@ -1283,6 +1283,41 @@ TEST_F(Preenchimento, OpcoesDeValorNoGerador) {
     EXPECT_NE(script.find("345.68, -25536, '12345678909')"), std::string::npos) << script;
 }
 
+TEST_F(Preenchimento, CorteNaLarguraSemMeiaPalavra) {
+    struct Caso {
+        const char* valor;
+        int largura;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"Minas Gerais (MG)", 14, "Minas Gerais"},
+        {"Minas Gerais (MG)", 15, "Minas Gerais"},
+        {"Rio Grande do Norte (RN)", 20, "Rio Grande do Norte"},
+        {"TechPro Slim Max", 14, "TechPro Slim"},
+        {"Cama, Mesa e Banho", 5, "Cama"},
+        {"Rua X - Centro", 8, "Rua X"},
+        {"São João", 5, "São"},
+        {"Pão", 10, "Pão"},
+        // No blank in the first half: the word is cut where it must be.
+        {"Ab Paralelepípedo", 10, "Ab Paralel"},
+        {"5f4dcc3b5aa765d61d8327deb882cf99", 8, "5f4dcc3b"},
+    };
+    for (const Caso& k : casos) {
+        TTabelaFake m;
+        TCampoConfig* c = m.AdicionarCampo();
+        c->Nome = "texto";
+        c->TipoCampo = "VARCHAR";
+        c->ValorPadrao = k.valor;
+        c->TamanhoMaximo = k.largura;
+        c->SetConfigurado(true);
+        TGeradorSQL g(m, "t", TDialetoSQL::PostgreSQL);
+        g.Preparar();
+        std::vector<TValorGerado> linha;
+        g.LinhaTipada(1, linha);
+        EXPECT_EQ(linha[0].Texto, k.esperado) << k.valor << " em " << k.largura;
+    }
+}
+
 TEST_F(Preenchimento, UnicoNoGeradorContraLinhasExistentes) {
     struct Referencias : IFonteReferencias {
         std::vector<std::string> ValoresReferencia(const std::string&) override { return {}; }
