@@ -292,8 +292,40 @@ TEST(NomesColuna, PalavrasNormalizadas) {
         {"país", {"pais"}},
         {"created_at", {"created", "at"}},
         {"  nome  completo ", {"nome", "completo"}},
+        {"nomeCliente", {"nome", "cliente"}},
+        {"DataCadastro", {"data", "cadastro"}},
+        {"nm_cliente", {"nome", "cliente"}},
+        {"ds_observacao", {"descricao", "observacao"}},
+        {"sg_uf", {"sigla", "uf"}},
+        {"fl_ativo", {"flag", "ativo"}},
+        {"tp_pessoa", {"tipo", "pessoa"}},
+        {"cd_municipio_ibge", {"codigo", "municipio", "ibge"}},
+        {"un", {"unidade"}},
+        // Without a vocabulary a glued name stays one word.
+        {"datacadastro", {"datacadastro"}},
     };
     for (const auto& [nome, esperado] : casos) EXPECT_EQ(PalavrasDoNome(nome), esperado) << nome;
+
+    // Glued names, as a server keeps dataCadastro created without quotes, split into the
+    // words of a vocabulary; an abbreviation only in front, and nothing that leaves a piece
+    // outside the vocabulary.
+    const TVocabulario v{"data", "cadastro", "nome", "cliente", "valor", "total", "cor", "cpf", "cnpj", "nascimento",
+                         "codigo", "barra", "numero"};
+    const std::pair<const char*, Nomes> juntas[] = {
+        {"datacadastro", {"data", "cadastro"}},
+        {"nomecliente", {"nome", "cliente"}},
+        {"vltotal", {"valor", "total"}},
+        {"dtnasc", {"data", "nascimento"}},
+        {"cpfcnpj", {"cpf", "cnpj"}},
+        {"codigobarras", {"codigo", "barra"}},
+        {"datadenascimento", {"data", "nascimento"}},
+        {"nr_cpf", {"numero", "cpf"}},
+        {"cortesia", {"cortesia"}},      // "cor" + a word outside the vocabulary
+        {"totalvl", {"totalvl"}},        // an abbreviation only in front
+        {"clientes", {"cliente"}},
+    };
+    for (const auto& [nome, esperado] : juntas) EXPECT_EQ(PalavrasDoNome(nome, &v), esperado) << nome;
+    EXPECT_EQ(PartesDoNome("dtcadastro", &v), (Nomes{"dt", "cadastro"}));
 }
 
 // ---- the mapping -------------------------------------------------------------------------
@@ -433,6 +465,97 @@ TEST(Mapeamento, NomesParaFontes) {
         {"email", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
         {"nascimento", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
         {"xyz", "BLOB", {}, ""},
+        // camelCase and PascalCase, and the same names as a server folds them.
+        {"nomeCliente", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"nomecliente", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"dataCadastro", "TIMESTAMP", {}, "Metadados.GerarDataCriacao"},
+        {"DataCadastro", "TIMESTAMP", {}, "Metadados.GerarDataCriacao"},
+        {"datacadastro", "DATE", {}, "Metadados.GerarDataCriacao"},
+        {"valorTotal", "DECIMAL", {}, "Ecommerce.GerarPreco"},
+        {"nomeProduto", "VARCHAR", 100, "Produtos.GerarNomeProduto"},
+        {"nomeFornecedor", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        // Prefixes of Brazilian schemas: the rest of the name first, then the prefix.
+        {"dt_nasc", "DATE", {}, "Pessoas.GerarDataNascimento"},
+        {"dt_emissao", "DATE", {}, "Outros.GerarDataAleatoria"},
+        {"dt_pagamento", "VARCHAR", 10, "Outros.GerarDataAleatoria"},
+        {"vl_total", "NUMERIC", {}, "Ecommerce.GerarPreco"},
+        {"vl_pis", "NUMERIC", {}, "Ecommerce.GerarPreco"},
+        {"vlr_frete", "NUMERIC", {}, "Ecommerce.GerarPreco"},
+        {"nr_cpf", "VARCHAR", 14, "Documentos.GerarCPF"},
+        {"nu_cnpj", "CHAR", 14, "Documentos.GerarCNPJ", true},
+        {"nr_pedido", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
+        {"nr_nota", "VARCHAR", 20, "Produtos.GerarCodigoProduto", true},
+        {"nr_endereco", "VARCHAR", 10, "Endereco.GerarNumero"},
+        {"cd_municipio_ibge", "INTEGER", {}, "Endereco.GerarCodigoMunicipioIBGE"},
+        {"cd_cidade", "VARCHAR", 7, "Produtos.GerarCodigoProduto", true},
+        {"cd_barras", "VARCHAR", 13, "Produtos.GerarEAN13"},
+        {"cod_cliente", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
+        {"ds_observacao", "TEXT", {}, "Outros.GerarParagrafo"},
+        {"ds_produto", "TEXT", {}, "Produtos.GerarDescricaoProduto"},
+        {"nm_cliente", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"nm_fantasia", "VARCHAR", 100, "Empresa.GerarNomeFantasia"},
+        {"nm_mae", "VARCHAR", 100, "Pessoas.GerarNomeCompletoFeminino"},
+        {"fl_ativo", "CHAR", 1, "lista: S,N"},
+        {"fl_email_enviado", "SMALLINT", {}, "lista: 0,1"},
+        {"ind_situacao", "CHAR", 1, "lista: A,I,P"},
+        {"qt_estoque", "INTEGER", {}, "Produtos.GerarEstoqueProduto"},
+        {"qtd_parcelas", "INTEGER", {}, "lista: 1,1,1,2,2,3,4,5,6,8,10"},
+        {"sg_uf", "CHAR", 2, "Endereco.GerarUF"},
+        {"sg_estado", "CHAR", 2, "Endereco.GerarUF"},
+        {"tp_pessoa", "CHAR", 1, "lista: F,J"},
+        {"tipo_pessoa", "VARCHAR", 10, "lista: Física,Jurídica"},
+        {"tp_pagamento", "VARCHAR", 30, "Ecommerce.GerarFormaPagamento"},
+        {"tp_cadastro", "SMALLINT", {}, "lista: 1,2,3"},
+        // Width: a state's name that fits whole, else its UF.
+        {"estado", "VARCHAR", 20, "lista: Rondônia,Acre,Amazonas,Roraima,Pará,Amapá,Tocantins,Maranhão,Piauí,Ceará,"
+                                  "Rio Grande do Norte,Paraíba,Pernambuco,Alagoas,Sergipe,Bahia,Minas Gerais,"
+                                  "Espírito Santo,Rio de Janeiro,São Paulo,Paraná,Santa Catarina,Rio Grande do Sul,"
+                                  "Mato Grosso do Sul,Mato Grosso,Goiás,Distrito Federal"},
+        {"estado", "VARCHAR", 2, "Endereco.GerarUF"},
+        {"estado", "VARCHAR", 15, "Endereco.GerarUF"},
+        {"uf", "CHAR", 1, "lista: A,B,C,D,E,F,G,H"},
+        // Banks, agencies and accounts.
+        {"banco", "VARCHAR", 60, "Financas.GerarBanco"},
+        {"nome_banco", "VARCHAR", 60, "Financas.GerarBanco"},
+        {"banco", "VARCHAR", 10, "lista: Itaú,Bradesco,Santander,Nubank,Inter,Safra,C6 Bank,Banrisul,Modal,Mercantil,"
+                                 "Original,PagBank"},
+        {"cd_banco", "VARCHAR", 3, "lista: 001,341,033,104,237"},
+        {"banco", "INTEGER", {}, "lista: 1,341,33,104,237"},
+        {"agencia", "VARCHAR", 10, "Financas.GerarAgencia"},
+        {"agencia", "CHAR", 4, "Financas.GerarAgencia", true},
+        {"conta", "VARCHAR", 20, "Empresa.GerarContaBancaria", true},
+        {"numero_conta", "VARCHAR", 60, "Empresa.GerarContaBancaria"},
+        // Files.
+        {"arquivo", "VARCHAR", 120, "Metadados.GerarNomeArquivo"},
+        {"nome_arquivo", "VARCHAR", 120, "Metadados.GerarNomeArquivo"},
+        {"nomeArquivo", "VARCHAR", 120, "Metadados.GerarNomeArquivo"},
+        {"tamanho_arquivo", "INTEGER", {}, "Metadados.GerarTamanhoArquivo", true},
+        {"tamanho_arquivo", "VARCHAR", 20, "Metadados.GerarTamanhoArquivo"},
+        {"caminho_arquivo", "VARCHAR", 255, "Metadados.GerarCaminho"},
+        {"mime_type", "VARCHAR", 80, "Metadados.GerarMIMEType"},
+        {"extensao", "VARCHAR", 10, "Metadados.GerarExtensaoArquivo"},
+        // Registrations, documents, units, payments and codes.
+        {"ie", "VARCHAR", 20, "Empresa.GerarInscricaoEstadualUF"},
+        {"inscricao_estadual", "VARCHAR", 14, "Empresa.GerarInscricaoEstadualUF", true},
+        {"inscricaoEstadual", "VARCHAR", 20, "Empresa.GerarInscricaoEstadualUF"},
+        {"inscricao_municipal", "VARCHAR", 20, "Empresa.GerarInscricaoMunicipal"},
+        {"documento", "VARCHAR", 20, "Documentos.GerarCPF"},
+        {"cpf_cnpj", "VARCHAR", 18, "Documentos.GerarCPF"},
+        {"cpfcnpj", "VARCHAR", 11, "Documentos.GerarCPF", true},
+        {"doc", "VARCHAR", 14, "Documentos.GerarCPF"},
+        {"documento", "VARCHAR", 8, "Outros.GerarPalavra"},
+        {"unidade", "VARCHAR", 3, "Produtos.GerarUnidadeMedida"},
+        {"unidade_medida", "VARCHAR", 20, "Produtos.GerarUnidadeMedida"},
+        {"un", "CHAR", 2, "Produtos.GerarUnidadeMedida"},
+        {"unidade", "VARCHAR", 100, "Outros.GerarFrase"},
+        {"forma_pagamento", "VARCHAR", 40, "Ecommerce.GerarFormaPagamento"},
+        {"pagamento", "VARCHAR", 30, "Ecommerce.GerarFormaPagamento"},
+        {"tipo_pagamento", "VARCHAR", 12, "lista: PIX,PayPal,Apple Pay,Google Pay,Samsung Pay,Crediário"},
+        {"valor_pagamento", "DECIMAL", {}, "Ecommerce.GerarPreco"},
+        {"placa", "VARCHAR", 8, "Veiculos.GerarPlacaVeiculo"},
+        {"codigo_ibge", "VARCHAR", 7, "Endereco.GerarCodigoMunicipioIBGE"},
+        {"cod_municipio", "INTEGER", {}, "Endereco.GerarCodigoMunicipioIBGE"},
+        {"contato", "VARCHAR", 60, "Pessoas.GerarNomeCompleto"},
     };
     TTabelaEsquema t;
     t.Nome = "clientes";
@@ -470,6 +593,53 @@ TEST(Mapeamento, NomeGenericoPeloContextoDaTabela) {
     t.Nome = "pedidos";
     MapearColuna(t, Col("status", "VARCHAR", 30), campo);
     EXPECT_EQ(DescreverFonte(campo), "Ecommerce.GerarStatusPedido");
+
+    // The table, or the column's own words, say what a name is of; things are not people.
+    struct CasoTabela {
+        const char* tabela;
+        const char* coluna;
+        const char* tipo;
+        std::optional<int> tamanho;
+        const char* fonte;
+    };
+    const CasoTabela casos[] = {
+        {"empresas", "nome", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        {"fornecedores", "nm_fornecedor", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        {"bancos", "nome", "VARCHAR", 60, "Financas.GerarBanco"},
+        {"categorias", "nome", "VARCHAR", 10, "lista: Celulares,Móveis,Decoração,Calçados,Acessórios,Relógios,Livros,Games,"
+                                              "Brinquedos,Bebês,Saúde,Automotivo,Pet Shop"},
+        {"ordens_servico", "nomeCliente", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"itens_os", "nome_produto", "VARCHAR", 100, "Produtos.GerarNomeProduto"},
+        {"produtos", "nome_fornecedor", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        {"fornecedores", "nome_contato", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
+        {"anexos", "nome", "VARCHAR", 120, "Metadados.GerarNomeArquivo"},
+        {"ordemservico", "nome", "VARCHAR", 100, "Produtos.GerarNomeProduto"},
+        {"usuarios", "senha", "VARCHAR", 255, "Metadados.GerarToken"},
+        {"usuarios", "senha", "CHAR", 32, "Metadados.GerarHash"},
+        {"fornecedores", "documento", "VARCHAR", 18, "Documentos.GerarCNPJ"},
+        {"empresas", "cpf_cnpj", "VARCHAR", 14, "Documentos.GerarCNPJ"},
+        {"clientes", "cpf_cnpj", "VARCHAR", 14, "Documentos.GerarCPF"},
+        {"produtos", "unidade", "VARCHAR", 20, "Produtos.GerarUnidadeMedida"},
+        {"pedidos", "status", "VARCHAR", 12, "lista: Em Separação,Entregue,Cancelado,Devolvido,Em Análise"},
+    };
+    for (const CasoTabela& c : casos) {
+        TTabelaEsquema tabela;
+        tabela.Nome = c.tabela;
+        MapearColuna(tabela, Col(c.coluna, c.tipo, c.tamanho), campo);
+        EXPECT_EQ(DescreverFonte(campo), c.fonte) << c.tabela << "." << c.coluna;
+    }
+
+    // A unique category name keeps its category names where they fit whole (the run says
+    // when it asks for more rows than there are), never a counter's 1, 2, 3.
+    TTabelaEsquema categorias;
+    categorias.Nome = "categorias";
+    categorias.Colunas = {Int("id", false), Col("nome", "VARCHAR", 60, false)};
+    categorias.ChavePrimaria = {"id"};
+    categorias.ChavesUnicas = {{"nome"}};
+    TTabelaFake m;
+    MapearTabela(categorias, m);
+    EXPECT_EQ(DescreverFonte(*m.GetCampo("nome")), "Produtos.GerarCategoriaProduto");
+    EXPECT_TRUE(m.GetCampo("nome")->Unico);
 }
 
 TEST(Mapeamento, LimitesDaColunaNoRegistro) {
@@ -1170,6 +1340,41 @@ TEST_F(Preenchimento, OpcoesDeValorNoGerador) {
     // The script writes the same values.
     const std::string script = g.GerarSQLFinalTexto(1, 0);
     EXPECT_NE(script.find("345.68, -25536, '12345678909')"), std::string::npos) << script;
+}
+
+TEST_F(Preenchimento, CorteNaLarguraSemMeiaPalavra) {
+    struct Caso {
+        const char* valor;
+        int largura;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"Minas Gerais (MG)", 14, "Minas Gerais"},
+        {"Minas Gerais (MG)", 15, "Minas Gerais"},
+        {"Rio Grande do Norte (RN)", 20, "Rio Grande do Norte"},
+        {"TechPro Slim Max", 14, "TechPro Slim"},
+        {"Cama, Mesa e Banho", 5, "Cama"},
+        {"Rua X - Centro", 8, "Rua X"},
+        {"São João", 5, "São"},
+        {"Pão", 10, "Pão"},
+        // No blank in the first half: the word is cut where it must be.
+        {"Ab Paralelepípedo", 10, "Ab Paralel"},
+        {"5f4dcc3b5aa765d61d8327deb882cf99", 8, "5f4dcc3b"},
+    };
+    for (const Caso& k : casos) {
+        TTabelaFake m;
+        TCampoConfig* c = m.AdicionarCampo();
+        c->Nome = "texto";
+        c->TipoCampo = "VARCHAR";
+        c->ValorPadrao = k.valor;
+        c->TamanhoMaximo = k.largura;
+        c->SetConfigurado(true);
+        TGeradorSQL g(m, "t", TDialetoSQL::PostgreSQL);
+        g.Preparar();
+        std::vector<TValorGerado> linha;
+        g.LinhaTipada(1, linha);
+        EXPECT_EQ(linha[0].Texto, k.esperado) << k.valor << " em " << k.largura;
+    }
 }
 
 TEST_F(Preenchimento, UnicoNoGeradorContraLinhasExistentes) {

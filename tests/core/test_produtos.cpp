@@ -38,8 +38,10 @@ TDateTime LerData(const std::string& s) {
     return EncodeDate(std::stoi(s.substr(6)), std::stoi(s.substr(3, 2)), std::stoi(s.substr(0, 2)));
 }
 
-// Brand, blank, optional "Smartphone ", adjective, blank, suffix.
+// Brand, blank, optional "Smartphone ", adjective, then a blank and a suffix or nothing:
+// never a blank at the end.
 bool NomeProdutoValido(std::string_view s, bool* smartphone = nullptr) {
+    if (s.empty() || s.back() == ' ') return false;
     const size_t b1 = s.find(' ');
     if (b1 == std::string_view::npos || !Contem(TFakeDataProdutos::FMarcasProdutos, s.substr(0, b1))) return false;
     std::string_view resto = s.substr(b1 + 1);
@@ -47,10 +49,10 @@ bool NomeProdutoValido(std::string_view s, bool* smartphone = nullptr) {
     if (temSmartphone) resto.remove_prefix(11);
     if (smartphone) *smartphone = temSmartphone;
     const size_t b2 = resto.find(' ');
-    if (b2 == std::string_view::npos || !Contem(TFakeDataProdutos::FAdjetivosProdutos, resto.substr(0, b2)))
-        return false;
+    if (b2 == std::string_view::npos) return Contem(TFakeDataProdutos::FAdjetivosProdutos, resto);
+    if (!Contem(TFakeDataProdutos::FAdjetivosProdutos, resto.substr(0, b2))) return false;
     const std::string_view sufixo = resto.substr(b2 + 1);
-    static const std::set<std::string_view> kSufixos{"Pro", "Plus", "Max", "Ultra", "Lite", "", "Smart", "Premium"};
+    static const std::set<std::string_view> kSufixos{"Pro", "Plus", "Max", "Ultra", "Lite", "Smart", "Premium"};
     if (kSufixos.count(sufixo)) return true;
     if (sufixo.size() == 1) return SoMaiusculas(sufixo);
     return sufixo.size() == 4 && SoDigitos(sufixo) && sufixo[0] != '0';
@@ -288,7 +290,7 @@ TEST_F(Produtos, DigitoEAN13) {
 }
 
 TEST_F(Produtos, NomeProdutoPorCategoria) {
-    int terminaEmBranco = 0;
+    int semSufixo = 0;
     for (int i = 0; i < 400; ++i) {
         bool smartphone = false;
         const std::string celular = TFakeDataProdutos::NomeProduto("Celulares");
@@ -299,13 +301,13 @@ TEST_F(Produtos, NomeProdutoPorCategoria) {
             if (!outra.empty()) {
                 EXPECT_FALSE(smartphone) << nome;
             }
-            if (EndsWith(nome, " ")) {
-                ++terminaEmBranco;
-                EXPECT_FALSE(EndsWith(nome, "  ")) << nome;
-            }
+            EXPECT_FALSE(EndsWith(nome, " ")) << nome;
+            EXPECT_EQ(nome.find("  "), std::string::npos) << nome;
+            const auto palavras = std::count(nome.begin(), nome.end(), ' ') + 1;
+            if (palavras == (smartphone ? 3 : 2)) ++semSufixo;
         }
     }
-    EXPECT_GT(terminaEmBranco, 0);  // the empty suffix leaves the preceding blank
+    EXPECT_GT(semSufixo, 0);  // the empty suffix ends the name at the adjective
 }
 
 TEST_F(Produtos, DescricaoEstruturaCompletaECorte) {

@@ -1,6 +1,7 @@
 #include "core/fill/Mapeamento.h"
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -8,7 +9,12 @@
 #include "core/catalog/Catalogo.h"
 #include "core/fill/NomesColuna.h"
 #include "core/fill/Restricoes.h"
+#include "core/generators/dados/DadosBrasil.h"
+#include "core/generators/dados/DadosEmpresa.h"
+#include "core/generators/dados/DadosFinancas.h"
+#include "core/generators/dados/DadosGeografico.h"
 #include "core/generators/dados/DadosPessoas.h"
+#include "core/generators/dados/DadosProdutosEcomerce.h"
 #include "core/sql/FamiliasTipo.h"
 #include "core/sql/Literais.h"
 
@@ -20,15 +26,20 @@ using F = TFamiliaColuna;
 
 // What a name rule stands for; ConfigurarRegra turns it into a source for the family.
 enum class TRegra {
-    Cpf, Cnpj, Rg, Cnh, Pis, TituloEleitor, Renavam, Placa, Chassi, Passaporte,
-    NomeFantasia, RazaoSocial, NomeCompleto, PrimeiroNome, Sobrenome, Usuario, Nome,
+    Cpf, Cnpj, CpfCnpj, Rg, Cnh, Pis, TituloEleitor, Renavam, Placa, Chassi, Passaporte,
+    InscricaoEstadual, InscricaoMunicipal,
+    NomeFantasia, RazaoSocial, NomeCompleto, NomeMae, PrimeiroNome, Sobrenome, Usuario, Nome,
     Email, Celular, Telefone,
-    Cep, Logradouro, Complemento, Bairro, Cidade, Uf, Estado, Pais, Numero,
-    Sexo, Profissao, EstadoCivil, Escolaridade, Empresa, Departamento, Cargo,
-    Saldo, Dinheiro, Quantidade, Desconto, Estoque,
+    Cep, Logradouro, Complemento, Bairro, Cidade, CodigoIbge, Uf, Estado, Pais, Numero,
+    Sexo, TipoPessoa, Profissao, EstadoCivil, Escolaridade, Empresa, Departamento, Cargo,
+    Banco, CodigoBanco, Agencia, Conta,
+    Saldo, Dinheiro, Quantidade, Desconto, Estoque, Unidade,
     Categoria, Marca, FormaPagamento, Sku, Ean,
     Descricao, Titulo, Url, Ip, Mac, Uuid, Hash, Senha, Cor, Status,
+    NomeArquivo, CaminhoArquivo, TamanhoArquivo, ExtensaoArquivo, TipoMime,
     Criacao, Atualizacao, Nascimento, Data, Ativo,
+    // Only what a prefix says, when the rest of the name says nothing (kPrefixos).
+    Codigo, NumeroQualquer, Tipo,
 };
 
 struct TPadrao {
@@ -39,14 +50,19 @@ struct TPadrao {
 // Rules in priority order for names that match several patterns of the same length;
 // a longer pattern always wins over a shorter one.
 constexpr TPadrao kPadroes[] = {
-    {"cpf", TRegra::Cpf}, {"cnpj", TRegra::Cnpj}, {"rg", TRegra::Rg}, {"identidade", TRegra::Rg},
+    {"cpf cnpj", TRegra::CpfCnpj}, {"cnpj cpf", TRegra::CpfCnpj},
+    {"cpf", TRegra::Cpf}, {"cnpj", TRegra::Cnpj}, {"documento", TRegra::CpfCnpj},
+    {"rg", TRegra::Rg}, {"identidade", TRegra::Rg},
     {"cnh", TRegra::Cnh}, {"pis", TRegra::Pis}, {"pasep", TRegra::Pis}, {"nis", TRegra::Pis},
     {"titulo eleitor", TRegra::TituloEleitor}, {"titulo eleitoral", TRegra::TituloEleitor},
     {"renavam", TRegra::Renavam}, {"placa", TRegra::Placa}, {"chassi", TRegra::Chassi},
     {"passaporte", TRegra::Passaporte}, {"passport", TRegra::Passaporte},
+    {"inscricao estadual", TRegra::InscricaoEstadual}, {"ie", TRegra::InscricaoEstadual},
+    {"state registration", TRegra::InscricaoEstadual}, {"inscricao municipal", TRegra::InscricaoMunicipal},
     {"nome fantasia", TRegra::NomeFantasia}, {"fantasia", TRegra::NomeFantasia}, {"trade name", TRegra::NomeFantasia},
     {"razao social", TRegra::RazaoSocial}, {"legal name", TRegra::RazaoSocial},
     {"nome completo", TRegra::NomeCompleto}, {"full name", TRegra::NomeCompleto}, {"fullname", TRegra::NomeCompleto},
+    {"nome mae", TRegra::NomeMae}, {"mae", TRegra::NomeMae}, {"mother name", TRegra::NomeMae},
     {"primeiro nome", TRegra::PrimeiroNome}, {"first name", TRegra::PrimeiroNome}, {"firstname", TRegra::PrimeiroNome},
     {"sobrenome", TRegra::Sobrenome}, {"ultimo nome", TRegra::Sobrenome}, {"last name", TRegra::Sobrenome},
     {"lastname", TRegra::Sobrenome}, {"surname", TRegra::Sobrenome},
@@ -55,32 +71,46 @@ constexpr TPadrao kPadroes[] = {
     {"email", TRegra::Email}, {"mail", TRegra::Email},
     {"celular", TRegra::Celular}, {"mobile", TRegra::Celular}, {"whatsapp", TRegra::Celular},
     {"telefone", TRegra::Telefone}, {"phone", TRegra::Telefone}, {"telephone", TRegra::Telefone},
+    {"contato", TRegra::NomeCompleto}, {"responsavel", TRegra::NomeCompleto},
     {"cep", TRegra::Cep}, {"zip", TRegra::Cep}, {"postal code", TRegra::Cep}, {"postcode", TRegra::Cep},
+    {"numero endereco", TRegra::Numero}, {"numero logradouro", TRegra::Numero},
     {"logradouro", TRegra::Logradouro}, {"endereco", TRegra::Logradouro}, {"rua", TRegra::Logradouro},
     {"address", TRegra::Logradouro}, {"street", TRegra::Logradouro},
     {"complemento", TRegra::Complemento}, {"bairro", TRegra::Bairro}, {"district", TRegra::Bairro},
     {"neighborhood", TRegra::Bairro},
+    {"codigo ibge", TRegra::CodigoIbge}, {"codigo municipio", TRegra::CodigoIbge},
+    {"municipio ibge", TRegra::CodigoIbge}, {"ibge", TRegra::CodigoIbge},
     {"cidade", TRegra::Cidade}, {"municipio", TRegra::Cidade}, {"city", TRegra::Cidade},
+    {"sigla uf", TRegra::Uf}, {"sigla estado", TRegra::Uf},
     {"uf", TRegra::Uf}, {"estado civil", TRegra::EstadoCivil}, {"estado", TRegra::Estado}, {"state", TRegra::Estado},
     {"pais", TRegra::Pais}, {"country", TRegra::Pais},
     {"numero", TRegra::Numero}, {"number", TRegra::Numero},
+    {"tipo pessoa", TRegra::TipoPessoa},
     {"sexo", TRegra::Sexo}, {"genero", TRegra::Sexo}, {"gender", TRegra::Sexo}, {"sex", TRegra::Sexo},
     {"profissao", TRegra::Profissao}, {"ocupacao", TRegra::Profissao}, {"occupation", TRegra::Profissao},
     {"marital status", TRegra::EstadoCivil}, {"escolaridade", TRegra::Escolaridade},
     {"empresa", TRegra::Empresa}, {"company", TRegra::Empresa},
     {"departamento", TRegra::Departamento}, {"department", TRegra::Departamento},
     {"cargo", TRegra::Cargo}, {"job title", TRegra::Cargo},
+    {"codigo banco", TRegra::CodigoBanco}, {"numero banco", TRegra::CodigoBanco},
+    {"banco", TRegra::Banco}, {"bank", TRegra::Banco}, {"agencia", TRegra::Agencia},
+    {"numero conta", TRegra::Conta}, {"conta corrente", TRegra::Conta}, {"conta bancaria", TRegra::Conta},
+    {"account number", TRegra::Conta}, {"conta", TRegra::Conta},
     {"saldo", TRegra::Saldo}, {"balance", TRegra::Saldo},
     {"forma pagamento", TRegra::FormaPagamento}, {"metodo pagamento", TRegra::FormaPagamento},
     {"meio pagamento", TRegra::FormaPagamento}, {"payment method", TRegra::FormaPagamento},
+    {"tipo pagamento", TRegra::FormaPagamento}, {"modo pagamento", TRegra::FormaPagamento},
     {"preco", TRegra::Dinheiro}, {"valor", TRegra::Dinheiro}, {"price", TRegra::Dinheiro},
     {"total", TRegra::Dinheiro}, {"amount", TRegra::Dinheiro}, {"salario", TRegra::Dinheiro},
     {"salary", TRegra::Dinheiro}, {"custo", TRegra::Dinheiro}, {"cost", TRegra::Dinheiro},
     {"orcamento", TRegra::Dinheiro}, {"budget", TRegra::Dinheiro}, {"subtotal", TRegra::Dinheiro},
     {"frete", TRegra::Dinheiro},
+    {"quantidade estoque", TRegra::Estoque}, {"saldo estoque", TRegra::Estoque},
     {"quantidade", TRegra::Quantidade}, {"quantity", TRegra::Quantidade},
     {"desconto", TRegra::Desconto}, {"discount", TRegra::Desconto},
     {"estoque", TRegra::Estoque}, {"stock", TRegra::Estoque},
+    {"unidade medida", TRegra::Unidade}, {"unit measure", TRegra::Unidade}, {"unidade", TRegra::Unidade},
+    {"unit", TRegra::Unidade},
     {"categoria", TRegra::Categoria}, {"category", TRegra::Categoria},
     {"marca", TRegra::Marca}, {"brand", TRegra::Marca},
     {"sku", TRegra::Sku}, {"ean", TRegra::Ean}, {"gtin", TRegra::Ean}, {"codigo barra", TRegra::Ean},
@@ -95,6 +125,14 @@ constexpr TPadrao kPadroes[] = {
     {"senha", TRegra::Senha}, {"password", TRegra::Senha},
     {"cor", TRegra::Cor}, {"color", TRegra::Cor}, {"colour", TRegra::Cor},
     {"status", TRegra::Status}, {"situacao", TRegra::Status},
+    {"nome arquivo", TRegra::NomeArquivo}, {"file name", TRegra::NomeArquivo}, {"filename", TRegra::NomeArquivo},
+    {"caminho arquivo", TRegra::CaminhoArquivo}, {"file path", TRegra::CaminhoArquivo},
+    {"tamanho arquivo", TRegra::TamanhoArquivo}, {"file size", TRegra::TamanhoArquivo},
+    {"filesize", TRegra::TamanhoArquivo}, {"extensao arquivo", TRegra::ExtensaoArquivo},
+    {"tipo mime", TRegra::TipoMime}, {"mime type", TRegra::TipoMime}, {"content type", TRegra::TipoMime},
+    {"mimetype", TRegra::TipoMime}, {"extensao", TRegra::ExtensaoArquivo},
+    {"arquivo", TRegra::NomeArquivo}, {"anexo", TRegra::NomeArquivo}, {"caminho", TRegra::CaminhoArquivo},
+    {"path", TRegra::CaminhoArquivo},
     {"created at", TRegra::Criacao}, {"criado em", TRegra::Criacao}, {"data cadastro", TRegra::Criacao},
     {"cadastrado em", TRegra::Criacao}, {"data criacao", TRegra::Criacao}, {"data inclusao", TRegra::Criacao},
     {"inserted at", TRegra::Criacao}, {"creation date", TRegra::Criacao}, {"created", TRegra::Criacao},
@@ -108,10 +146,54 @@ constexpr TPadrao kPadroes[] = {
     {"birthdate", TRegra::Nascimento}, {"birthday", TRegra::Nascimento}, {"date birth", TRegra::Nascimento},
     {"ativo", TRegra::Ativo}, {"active", TRegra::Ativo}, {"flag", TRegra::Ativo}, {"habilitado", TRegra::Ativo},
     {"enabled", TRegra::Ativo}, {"inativo", TRegra::Ativo}, {"excluido", TRegra::Ativo},
-    {"deleted", TRegra::Ativo}, {"bloqueado", TRegra::Ativo},
+    {"deleted", TRegra::Ativo}, {"bloqueado", TRegra::Ativo}, {"indicador", TRegra::Ativo},
     {"nome", TRegra::Nome}, {"name", TRegra::Nome},
     {"data", TRegra::Data}, {"date", TRegra::Data},
+    // After "data": "dt_pagamento" is a date.
+    {"pagamento", TRegra::FormaPagamento},
 };
+
+// The prefixes of Brazilian schemas ("nm_cliente", "dt_emissao", "vl_total"), as written.
+// The rest of the name decides first; with `Aceitas`, only a rule among those (after
+// "vl_", "vl_pis" is money, not a PIS); the prefix's own rule when the rest gives none.
+struct TPrefixo {
+    std::vector<std::string> Partes;  // as written: "dt", "dat", ...
+    TRegra Regra;
+    std::vector<TRegra> Aceitas;      // empty: any rule
+};
+
+const TPrefixo kPrefixos[] = {
+    {{"nm"}, TRegra::Nome, {}},
+    {{"ds", "dsc"}, TRegra::Descricao, {}},
+    {{"dt", "dat"}, TRegra::Data, {TRegra::Criacao, TRegra::Atualizacao, TRegra::Nascimento, TRegra::Data}},
+    {{"vl", "vlr"}, TRegra::Dinheiro, {TRegra::Dinheiro, TRegra::Saldo, TRegra::Desconto}},
+    {{"qt", "qtd", "qtde"}, TRegra::Quantidade, {TRegra::Quantidade, TRegra::Estoque}},
+    {{"fl", "ind"}, TRegra::Ativo, {TRegra::Ativo, TRegra::Status}},
+    {{"nr", "nu", "nro", "num"}, TRegra::NumeroQualquer,
+     {TRegra::Cpf, TRegra::Cnpj, TRegra::CpfCnpj, TRegra::Rg, TRegra::Cnh, TRegra::Pis, TRegra::TituloEleitor,
+      TRegra::Renavam, TRegra::Placa, TRegra::Chassi, TRegra::Passaporte, TRegra::InscricaoEstadual,
+      TRegra::InscricaoMunicipal, TRegra::Celular, TRegra::Telefone, TRegra::Cep, TRegra::Numero, TRegra::Agencia,
+      TRegra::Conta, TRegra::CodigoBanco, TRegra::CodigoIbge, TRegra::Ean, TRegra::Sku, TRegra::Ip}},
+    {{"cd", "cod", "id"}, TRegra::Codigo,
+     {TRegra::Cpf, TRegra::Cnpj, TRegra::CpfCnpj, TRegra::CodigoIbge, TRegra::CodigoBanco, TRegra::Cep, TRegra::Ean,
+      TRegra::Sku, TRegra::Uuid, TRegra::Hash}},
+    {{"sg"}, TRegra::Uf, {TRegra::Uf, TRegra::Estado, TRegra::Unidade, TRegra::Pais}},
+    {{"tp"}, TRegra::Tipo,
+     {TRegra::TipoPessoa, TRegra::FormaPagamento, TRegra::Categoria, TRegra::Status, TRegra::Sexo,
+      TRegra::EstadoCivil, TRegra::Escolaridade, TRegra::Unidade, TRegra::TipoMime}},
+};
+
+// Words that are no rule themselves but name what a glued name is about ("nomecliente",
+// "datavenda"): with the words of the rules, what a glued name may be split into.
+constexpr const char* kOutrasPalavras[] = {
+    "cliente", "produto", "fornecedor", "funcionario", "vendedor", "tecnico", "pessoa", "pedido", "venda",
+    "compra", "entrega", "emissao", "vencimento", "inicio", "fim", "abertura", "fechamento", "ordem", "servico",
+    "item", "unitario", "completo", "social", "fisica", "juridica", "sigla", "tipo", "codigo", "medida",
+    "flag", "indicador", "usuario", "civil", "barra", "fantasia", "razao", "cadastro", "inclusao", "alteracao",
+    "criacao", "atualizacao", "modificacao", "nascimento", "corrente", "bancaria", "municipal", "estadual",
+    "inscricao", "arquivo", "tamanho", "caminho", "mime", "mae", "pai", "empresa", "cidade", "bairro", "estado",
+};
+
 
 Palavras Dividir(const char* padrao) {
     Palavras r;
@@ -137,21 +219,66 @@ const std::vector<TPadraoLido>& PadroesOrdenados() {
     return padroes;
 }
 
-// The context of a column: its table's words and type.
+// The words of the rules, the prefixes and kOutrasPalavras.
+const TVocabulario& Vocabulario() {
+    static const TVocabulario vocabulario = [] {
+        TVocabulario v;
+        for (const TPadrao& p : kPadroes)
+            for (std::string& w : Dividir(p.Nome)) v.insert(std::move(w));
+        for (const TPrefixo& p : kPrefixos)
+            for (const std::string& parte : p.Partes)
+                for (std::string& w : PalavrasDoNome(parte)) v.insert(std::move(w));
+        for (const char* w : kOutrasPalavras) v.insert(w);
+        return v;
+    }();
+    return vocabulario;
+}
+
+Palavras PalavrasDe(std::string_view nome) { return PalavrasDoNome(nome, &Vocabulario()); }
+
+// The prefix the name starts with, when more words follow it.
+const TPrefixo* PrefixoDe(std::string_view nome) {
+    const std::vector<std::string> partes = PartesDoNome(nome, &Vocabulario());
+    if (partes.size() < 2) return nullptr;
+    for (const TPrefixo& p : kPrefixos)
+        if (std::find(p.Partes.begin(), p.Partes.end(), partes.front()) != p.Partes.end()) return &p;
+    return nullptr;
+}
+
+// Whether `padrao` occurs in `palavras` other than as the first word alone (the prefix).
+bool ContemForaDoPrefixo(const Palavras& palavras, const Palavras& padrao) {
+    if (padrao.empty() || padrao.size() > palavras.size()) return false;
+    for (size_t i = 0; i + padrao.size() <= palavras.size(); ++i)
+        if (i + padrao.size() > 1 && std::equal(padrao.begin(), padrao.end(), palavras.begin() + static_cast<std::ptrdiff_t>(i)))
+            return true;
+    return false;
+}
+
+bool Tem(const Palavras& palavras, std::span<const char* const> procuradas) {
+    for (const char* p : procuradas)
+        if (std::find(palavras.begin(), palavras.end(), p) != palavras.end()) return true;
+    return false;
+}
+
+// The context of a column: its table's words, its own words and its type.
 struct TContexto {
     const TTabelaEsquema& Tabela;
     const TColunaEsquema& Coluna;
     Palavras PalavrasTabela;
+    Palavras PalavrasColuna;
     TFamiliaColuna Familia;
     int Tamanho;  // characters; 0 unknown or unlimited
 
+    bool TabelaFala(std::span<const char* const> palavras) const { return Tem(PalavrasTabela, palavras); }
     bool TabelaFala(std::initializer_list<const char*> palavras) const {
-        for (const char* p : palavras)
-            if (std::find(PalavrasTabela.begin(), PalavrasTabela.end(), p) != PalavrasTabela.end()) return true;
-        return false;
+        return TabelaFala(std::span<const char* const>(palavras.begin(), palavras.size()));
     }
     bool TabelaTemColuna(TRegra regra) const;
 };
+
+// Tables (or names) of companies: their "nome" is a company's, their document a CNPJ.
+constexpr const char* kEmpresas[] = {"empresa", "fornecedor", "company", "supplier", "loja", "filial",
+                                     "transportadora", "fabricante", "emitente", "parceiro", "vendor"};
 
 bool Metodo(TCampoConfig& c, std::string_view categoria, std::string_view metodo) {
     const int cat = NumeroCategoria(categoria);
@@ -190,6 +317,31 @@ bool Documento(TCampoConfig& c, const TContexto& x, std::string_view categoria, 
     return Metodo(c, categoria, metodo);
 }
 
+// Characters of the longest of `valores`.
+size_t MaiorTamanho(std::span<const std::string_view> valores) {
+    size_t r = 0;
+    for (const auto v : valores) r = std::max(r, Utf8Length(v));
+    return r;
+}
+
+// The method when all of its values (`valores`, its data) fit the column; else a list
+// of those that do, at least two, so that no value is cut.
+bool MetodoQueCabe(TCampoConfig& c, const TContexto& x, std::span<const std::string_view> valores,
+                   std::string_view categoria, std::string_view metodo) {
+    if (x.Tamanho == 0 || MaiorTamanho(valores) <= static_cast<size_t>(x.Tamanho)) return Metodo(c, categoria, metodo);
+    std::string lista;
+    int quantos = 0;
+    for (const auto v : valores)
+        if (Utf8Length(v) <= static_cast<size_t>(x.Tamanho) && v.find(',') == std::string_view::npos) {
+            lista += (lista.empty() ? "" : ",") + std::string(v);
+            ++quantos;
+        }
+    return quantos >= 2 && Lista(c, std::move(lista));
+}
+
+constexpr const char* kMedida[] = {"medida", "measure"};
+constexpr const char* kProdutos[] = {"produto", "product", "item"};
+
 bool Texto(const TContexto& x) { return x.Familia == F::Texto; }
 bool Numerica(const TContexto& x) { return x.Familia == F::Inteiro || x.Familia == F::Decimal; }
 bool Datada(const TContexto& x) { return x.Familia == F::Data || x.Familia == F::DataHora; }
@@ -201,19 +353,25 @@ bool EspacoGrande(TRegra r) {
         case TRegra::TituloEleitor: case TRegra::Renavam: case TRegra::Placa: case TRegra::Chassi:
         case TRegra::Passaporte: case TRegra::Email: case TRegra::Celular: case TRegra::Telefone:
         case TRegra::Cep: case TRegra::Uuid: case TRegra::Hash: case TRegra::Senha: case TRegra::Mac:
-        case TRegra::Ean: case TRegra::Sku:
+        case TRegra::Ean: case TRegra::Sku: case TRegra::CpfCnpj: case TRegra::InscricaoEstadual:
+        case TRegra::InscricaoMunicipal: case TRegra::Conta:
             return true;
         default: return false;
     }
 }
 
 // Rules whose values are a closed set: a unique column keeps them (a counter would not be
-// a valid value), and a run that asks for more rows than there are values says so.
-bool Categorica(TRegra r) {
+// a valid value), and a run that asks for more rows than there are values says so. The
+// name of a category or a bank keeps its method where all of its values fit whole; a
+// column too narrow for them gets a counter.
+bool Categorica(TRegra r, const TCampoConfig& c) {
     switch (r) {
         case TRegra::Uf: case TRegra::Estado: case TRegra::Sexo: case TRegra::EstadoCivil: case TRegra::Escolaridade:
         case TRegra::Status: case TRegra::Cor: case TRegra::Pais: case TRegra::Ativo: case TRegra::FormaPagamento:
+        case TRegra::TipoPessoa: case TRegra::Banco: case TRegra::CodigoBanco: case TRegra::Unidade:
+        case TRegra::Tipo:
             return true;
+        case TRegra::Nome: return c.UsarMetodo() && (c.Metodo == "GerarCategoriaProduto" || c.Metodo == "GerarBanco");
         default: return false;
     }
 }
@@ -223,6 +381,18 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
     switch (r) {
         case TRegra::Cpf: return Documento(c, x, "Documentos", "GerarCPF", 14);
         case TRegra::Cnpj: return Documento(c, x, "Documentos", "GerarCNPJ", 18);
+        case TRegra::CpfCnpj:
+            // A company's CNPJ where the table is about companies and the column holds its
+            // 14 digits; a CPF otherwise, when its 11 digits fit.
+            if (Texto(x) && x.Tamanho > 0 && x.Tamanho < 11) return false;
+            if (x.TabelaFala(kEmpresas) && (x.Tamanho == 0 || x.Tamanho >= 14))
+                return Documento(c, x, "Documentos", "GerarCNPJ", 18);
+            return Documento(c, x, "Documentos", "GerarCPF", 14);
+        case TRegra::InscricaoEstadual:
+            // Digits of the UF's own length, in its mask where that fits (up to 18
+            // characters); never a number, which would lose the leading zeros.
+            return Documento(c, x, "Empresa", "GerarInscricaoEstadualUF", 18, false);
+        case TRegra::InscricaoMunicipal: return Documento(c, x, "Empresa", "GerarInscricaoMunicipal", 9, false);
         case TRegra::Rg: return Documento(c, x, "Documentos", "GerarRG", 12);
         case TRegra::Cnh: return Documento(c, x, "Documentos", "GerarCNH", 11);
         case TRegra::Pis: return Documento(c, x, "Documentos", "GerarPIS", 14);
@@ -237,20 +407,54 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
         case TRegra::PrimeiroNome: return Texto(x) && Metodo(c, "Pessoas", "GerarNome");
         case TRegra::Sobrenome: return Texto(x) && Lista(c, ListaSobrenomes());
         case TRegra::Usuario: return Texto(x) && Metodo(c, "RedesSociais", "GerarNomeUsuario");
-        case TRegra::Nome:
+        case TRegra::Nome: {
             if (!Texto(x)) return false;
-            if (x.TabelaFala({"produto", "product", "item", "mercadoria", "servico"}))
-                return Metodo(c, "Produtos", "GerarNomeProduto");
-            if (x.TabelaFala({"empresa", "fornecedor", "company", "supplier", "loja", "filial", "transportadora", "banco"}))
-                return Metodo(c, "Empresa", "GerarNomeEmpresa");
-            if (x.TabelaFala({"departamento", "setor", "department"})) return Metodo(c, "Empresa", "GerarDepartamento");
-            if (x.TabelaFala({"categoria", "category"})) return Metodo(c, "Produtos", "GerarCategoriaProduto");
-            if (x.TabelaFala({"cidade", "municipio", "city"})) return Metodo(c, "Endereco", "GerarCidade");
-            if (x.TabelaFala({"curso", "course"})) return Metodo(c, "Academicos", "GerarCurso");
-            if (x.TabelaFala({"evento", "event"})) return Metodo(c, "Eventos", "GerarNomeEvento");
-            if (x.TabelaFala({"projeto", "project"})) return Metodo(c, "Academicos", "GerarTituloMonografia");
+            // What the name is of: the column's own words first ("nome_cliente" in
+            // "ordens_servico", "nome_produto" in "itens"), then the table's. Things and
+            // companies are not people.
+            struct TNomeDe {
+                std::initializer_list<const char*> Palavras;
+                const char* Categoria;
+                const char* Metodo;  // nullptr: a person
+            };
+            static const TNomeDe kNomesDe[] = {
+                {{"cliente", "pessoa", "funcionario", "vendedor", "tecnico", "contato", "responsavel", "paciente",
+                  "aluno", "motorista", "colaborador", "customer", "employee", "person"}, nullptr, nullptr},
+                {{"produto", "product", "item", "mercadoria", "servico"}, "Produtos", "GerarNomeProduto"},
+                {{"banco", "bank"}, "Financas", "GerarBanco"},
+                {{"empresa", "fornecedor", "company", "supplier", "loja", "filial", "transportadora", "fabricante",
+                  "emitente", "parceiro", "vendor"}, "Empresa", "GerarNomeEmpresa"},
+                {{"departamento", "setor", "department"}, "Empresa", "GerarDepartamento"},
+                {{"categoria", "category"}, "Produtos", "GerarCategoriaProduto"},
+                {{"cidade", "municipio", "city"}, "Endereco", "GerarCidade"},
+                {{"arquivo", "file", "anexo"}, "Metadados", "GerarNomeArquivo"},
+                {{"curso", "course"}, "Academicos", "GerarCurso"},
+                {{"evento", "event"}, "Eventos", "GerarNomeEvento"},
+                {{"projeto", "project"}, "Academicos", "GerarTituloMonografia"},
+            };
+            const TNomeDe* escolhido = nullptr;
+            for (const Palavras* palavras : {&x.PalavrasColuna, &x.PalavrasTabela}) {
+                for (const TNomeDe& n : kNomesDe)
+                    if (Tem(*palavras, std::span<const char* const>(n.Palavras.begin(), n.Palavras.size()))) {
+                        escolhido = &n;
+                        break;
+                    }
+                if (escolhido) break;
+            }
+            if (escolhido && escolhido->Metodo) {
+                const std::string_view metodo = escolhido->Metodo;
+                if (metodo == "GerarBanco") return MetodoQueCabe(c, x, dados::financas::kBancos, "Financas", metodo);
+                if (metodo == "GerarDepartamento")
+                    return MetodoQueCabe(c, x, dados::empresa::kDepartamentos, "Empresa", metodo);
+                if (metodo == "GerarCategoriaProduto")
+                    return MetodoQueCabe(c, x, dados::produtos::kCategoriasProdutos, "Produtos", metodo);
+                return Metodo(c, escolhido->Categoria, metodo);
+            }
             // With a surname column beside it, the first name only.
             return Metodo(c, "Pessoas", x.TabelaTemColuna(TRegra::Sobrenome) ? "GerarNome" : "GerarNomeCompleto");
+        }
+        case TRegra::NomeMae:
+            return Texto(x) && Metodo(c, "Pessoas", "GerarNomeCompletoFeminino");
         case TRegra::Email: return Texto(x) && Metodo(c, "Pessoas", "GerarEmail");
         case TRegra::Celular: return Documento(c, x, "Pessoas", "GerarCelular", 15);
         case TRegra::Telefone: return Documento(c, x, "Pessoas", "GerarTelefone", 14);
@@ -262,22 +466,60 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             return Metodo(c, "Endereco", "GerarComplemento");
         case TRegra::Bairro: return Texto(x) && Metodo(c, "Endereco", "GerarBairro");
         case TRegra::Cidade: return Texto(x) && Metodo(c, "Endereco", "GerarCidade");
-        case TRegra::Uf: return Texto(x) && Metodo(c, "Endereco", "GerarUF");
-        case TRegra::Estado:
-            if (!Texto(x)) return false;
-            if (x.Tamanho > 0 && x.Tamanho < 19) return Metodo(c, "Endereco", "GerarUF");
-            return Metodo(c, "Geografico", "GerarEstadoBrasileiro");
+        case TRegra::CodigoIbge:
+            // Seven digits.
+            if (!(Numerica(x) || (Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 7)))) return false;
+            return Metodo(c, "Endereco", "GerarCodigoMunicipioIBGE");
+        case TRegra::Uf: return Texto(x) && x.Tamanho != 1 && Metodo(c, "Endereco", "GerarUF");
+        case TRegra::Estado: {
+            // "Minas Gerais (MG)" where the longest of them fits, the bare name where the
+            // longest bare name does, the UF otherwise: never a name cut short.
+            if (!Texto(x) || x.Tamanho == 1) return false;
+            size_t maiorNome = 0;
+            std::string nomes;
+            for (const auto& uf : dados::brasil::UFs()) {
+                maiorNome = std::max(maiorNome, Utf8Length(uf.Nome));
+                nomes += (nomes.empty() ? "" : ",") + std::string(uf.Nome);
+            }
+            if (x.Tamanho == 0 || x.Tamanho >= static_cast<int>(MaiorTamanho(dados::geografico::kRegioesBrasil)))
+                return Metodo(c, "Geografico", "GerarEstadoBrasileiro");
+            if (x.Tamanho >= static_cast<int>(maiorNome)) return Lista(c, nomes);
+            return Metodo(c, "Endereco", "GerarUF");
+        }
         case TRegra::Pais: return Texto(x) && Metodo(c, "Endereco", "GerarPais");
         case TRegra::Numero: return (Texto(x) || Numerica(x)) && Metodo(c, "Endereco", "GerarNumero");
         case TRegra::Sexo:
             if (!Texto(x)) return false;
             return Lista(c, x.Tamanho > 0 && x.Tamanho < 9 ? "M,F" : "Masculino,Feminino");
+        case TRegra::TipoPessoa:
+            if (x.Familia == F::Inteiro) return Lista(c, "1,2");
+            if (!Texto(x)) return false;
+            return Lista(c, x.Tamanho > 0 && x.Tamanho < 8 ? "F,J" : "Física,Jurídica");
         case TRegra::Profissao: return Texto(x) && Metodo(c, "Pessoas", "GerarProfissao");
         case TRegra::EstadoCivil: return Texto(x) && Metodo(c, "Pessoas", "GerarEstadoCivil");
         case TRegra::Escolaridade: return Texto(x) && Metodo(c, "Pessoas", "GerarEscolaridade");
         case TRegra::Empresa: return Texto(x) && Metodo(c, "Empresa", "GerarNomeEmpresa");
-        case TRegra::Departamento: return Texto(x) && Metodo(c, "Empresa", "GerarDepartamento");
+        case TRegra::Departamento:
+            return Texto(x) && MetodoQueCabe(c, x, dados::empresa::kDepartamentos, "Empresa", "GerarDepartamento");
         case TRegra::Cargo: return Texto(x) && Metodo(c, "Empresa", "GerarCargo");
+        case TRegra::Banco:
+            if (Numerica(x)) return ConfigurarRegra(TRegra::CodigoBanco, x, c);
+            return Texto(x) && MetodoQueCabe(c, x, dados::financas::kBancos, "Financas", "GerarBanco");
+        case TRegra::CodigoBanco: {
+            // The compensation codes of the large banks: "001" as text, 1 as a number.
+            std::string codigos, numeros;
+            for (const auto b : dados::empresa::kBancosComuns) {
+                codigos += (codigos.empty() ? "" : ",") + std::string(b);
+                numeros += (numeros.empty() ? "" : ",") + std::to_string(std::stoi(std::string(b)));
+            }
+            if (Numerica(x)) return Lista(c, numeros);
+            return Texto(x) && x.Tamanho != 1 && x.Tamanho != 2 && Lista(c, codigos);
+        }
+        case TRegra::Agencia: return Documento(c, x, "Financas", "GerarAgencia", 6);
+        case TRegra::Conta:
+            // "Banco: 341 - Agência: 1234-5 - Conta: 123456-7" where it fits, its digits
+            // (bank, agency, account) where not.
+            return Documento(c, x, "Empresa", "GerarContaBancaria", 48, false);
         case TRegra::Saldo:
             if (x.Familia == F::Inteiro) return Metodo(c, "Outros", "GerarNumeroAleatorio");
             return (Texto(x) || x.Familia == F::Decimal) && Metodo(c, "Financas", "GerarValor");
@@ -289,16 +531,27 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             if (Numerica(x)) return Lista(c, "0,0,0,0,5,10,15,20");
             return Texto(x) && Metodo(c, "Produtos", "GerarDescontoProduto");
         case TRegra::Estoque: return Numerica(x) && Metodo(c, "Produtos", "GerarEstoqueProduto");
-        case TRegra::Categoria: return Texto(x) && Metodo(c, "Produtos", "GerarCategoriaProduto");
+        case TRegra::Unidade:
+            // "unidade" alone is a unit of measure in short columns and in tables of goods;
+            // a wide "unidade" elsewhere is more likely a branch.
+            if (!Texto(x)) return false;
+            if (!(Tem(x.PalavrasColuna, kMedida) || (x.Tamanho > 0 && x.Tamanho <= 10) ||
+                  x.TabelaFala({"produto", "item", "mercadoria", "estoque", "material", "insumo"})))
+                return false;
+            return MetodoQueCabe(c, x, dados::produtos::kUnidades, "Produtos", "GerarUnidadeMedida");
+        case TRegra::Categoria:
+            return Texto(x) && MetodoQueCabe(c, x, dados::produtos::kCategoriasProdutos, "Produtos", "GerarCategoriaProduto");
         case TRegra::Marca: return Texto(x) && Metodo(c, "Produtos", "GerarMarca");
-        case TRegra::FormaPagamento: return Texto(x) && Metodo(c, "Ecommerce", "GerarFormaPagamento");
+        case TRegra::FormaPagamento:
+            return Texto(x) && MetodoQueCabe(c, x, dados::produtos::kMetodosPagamento, "Ecommerce", "GerarFormaPagamento");
         case TRegra::Sku: return Texto(x) && Metodo(c, "Produtos", "GerarSKU");
         case TRegra::Ean: return Documento(c, x, "Produtos", "GerarEAN13", 13);
         case TRegra::Descricao:
             if (!Texto(x)) return false;
             if (x.Coluna.AceitaNulo) c.PercentualNulos = 25;
             if (x.Tamanho > 0 && x.Tamanho < 200) return Metodo(c, "Outros", "GerarFrase");
-            if (x.TabelaFala({"produto", "product", "item"})) return Metodo(c, "Produtos", "GerarDescricaoProduto");
+            if (Tem(x.PalavrasColuna, kProdutos) || x.TabelaFala(kProdutos))
+                return Metodo(c, "Produtos", "GerarDescricaoProduto");
             return Metodo(c, "Outros", "GerarParagrafo");
         case TRegra::Titulo: return Texto(x) && Metodo(c, "Academicos", "GerarTituloMonografia");
         case TRegra::Url: return Texto(x) && Metodo(c, "Empresa", "GerarWebsite");
@@ -318,8 +571,33 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             if (x.Familia == F::Inteiro) return Lista(c, "0,1,2,3");
             if (!Texto(x)) return false;
             if (x.TabelaFala({"pedido", "order", "venda", "compra", "entrega"}))
-                return Metodo(c, "Ecommerce", "GerarStatusPedido");
+                return MetodoQueCabe(c, x, dados::produtos::kStatusPedido, "Ecommerce", "GerarStatusPedido");
             return Lista(c, x.Tamanho > 0 && x.Tamanho < 8 ? "A,I,P" : "Ativo,Inativo,Pendente");
+        case TRegra::NomeArquivo: return Texto(x) && Metodo(c, "Metadados", "GerarNomeArquivo");
+        case TRegra::CaminhoArquivo: return Texto(x) && Metodo(c, "Metadados", "GerarCaminho");
+        case TRegra::TamanhoArquivo:
+            // "1234 KB" as text; the kilobytes as a number.
+            if (Numerica(x)) {
+                c.SomenteDigitos = true;
+                return Metodo(c, "Metadados", "GerarTamanhoArquivo");
+            }
+            return Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 8) && Metodo(c, "Metadados", "GerarTamanhoArquivo");
+        case TRegra::ExtensaoArquivo: return Texto(x) && Metodo(c, "Metadados", "GerarExtensaoArquivo");
+        case TRegra::TipoMime: return Texto(x) && Metodo(c, "Metadados", "GerarMIMEType");
+        case TRegra::Codigo:
+            // A code as the rest of the schema has them: a number, or letters and digits.
+            if (Numerica(x)) return Metodo(c, "Outros", "GerarNumeroAleatorio");
+            return Documento(c, x, "Produtos", "GerarCodigoProduto", 10);
+        case TRegra::NumeroQualquer:
+            if (Numerica(x)) return Metodo(c, "Outros", "GerarNumeroAleatorio");
+            if (!Texto(x)) return false;
+            c.SomenteDigitos = true;
+            return Metodo(c, "Produtos", "GerarCodigoProduto");
+        case TRegra::Tipo:
+            if (x.Familia == F::Inteiro) return Lista(c, "1,2,3");
+            if (!Texto(x)) return false;
+            if (x.Tamanho > 0 && x.Tamanho < 8) return Lista(c, "A,B,C");
+            return Lista(c, "Normal,Especial,Outro");
         case TRegra::Criacao:
         case TRegra::Atualizacao:
             // Date-times within the last year; an update draws again when it would come
@@ -343,16 +621,29 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
 }
 
 // The first rule of the column's name that suits it, configured; nullopt when none.
+// After a prefix ("dt_", "vl_"), the rest of the name first, among the rules the prefix
+// accepts; then the prefix's own rule.
 std::optional<TRegra> AplicarRegraDoNome(const TContexto& x, TCampoConfig& c) {
-    const Palavras palavras = PalavrasDoNome(x.Coluna.Nome);
-    for (const TPadraoLido& p : PadroesOrdenados()) {
-        if (!ContemSequencia(palavras, p.Palavras)) continue;
+    const Palavras& palavras = x.PalavrasColuna;
+    const TPrefixo* prefixo = PrefixoDe(x.Coluna.Nome);
+    auto tentar = [&](TRegra regra) {
         TCampoConfig tentativa = c;
-        if (ConfigurarRegra(p.Regra, x, tentativa)) {
-            c = tentativa;
-            return p.Regra;
+        if (!ConfigurarRegra(regra, x, tentativa)) return false;
+        c = tentativa;
+        return true;
+    };
+    for (const TPadraoLido& p : PadroesOrdenados()) {
+        if (prefixo) {
+            if (!ContemForaDoPrefixo(palavras, p.Palavras)) continue;
+            if (!prefixo->Aceitas.empty() &&
+                std::find(prefixo->Aceitas.begin(), prefixo->Aceitas.end(), p.Regra) == prefixo->Aceitas.end())
+                continue;
+        } else if (!ContemSequencia(palavras, p.Palavras)) {
+            continue;
         }
+        if (tentar(p.Regra)) return p.Regra;
     }
+    if (prefixo && tentar(prefixo->Regra)) return prefixo->Regra;
     return std::nullopt;
 }
 
@@ -364,7 +655,7 @@ std::optional<TRegra> RegraDoNome(const TContexto& x) {
 bool TContexto::TabelaTemColuna(TRegra regra) const {
     for (const TColunaEsquema& col : Tabela.Colunas) {
         if (&col == &Coluna) continue;
-        const Palavras palavras = PalavrasDoNome(col.Nome);
+        const Palavras palavras = PalavrasDe(col.Nome);
         for (const TPadraoLido& p : PadroesOrdenados())
             if (p.Regra == regra && ContemSequencia(palavras, p.Palavras)) return true;
     }
@@ -398,7 +689,7 @@ bool ConfigurarPorTipo(const TContexto& x, TCampoConfig& c) {
 }
 
 TContexto Contexto(const TTabelaEsquema& tabela, const TColunaEsquema& coluna) {
-    return TContexto{tabela, coluna, PalavrasDoNome(tabela.Nome), FamiliaDaColuna(coluna),
+    return TContexto{tabela, coluna, PalavrasDe(tabela.Nome), PalavrasDe(coluna.Nome), FamiliaDaColuna(coluna),
                      coluna.Tamanho && *coluna.Tamanho > 0 ? *coluna.Tamanho : 0};
 }
 
@@ -536,7 +827,7 @@ void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL
             ComoContador(*c);
         } else if (unica) {
             const std::optional<TRegra> regra = RegraDoNome(x);
-            const bool regraServe = regra && (EspacoGrande(*regra) || Categorica(*regra)) && c->Configurado();
+            const bool regraServe = regra && (EspacoGrande(*regra) || Categorica(*regra, *c)) && c->Configurado();
             if (!regraServe && (numerica || x.Familia == F::Texto)) ComoContador(*c);
         }
         if (c->Unico || coluna.Identidade) c->PercentualNulos = 0;
@@ -601,7 +892,7 @@ void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL
     for (const auto& c : modelo.Campos)
         if (c->UsarMetodo() && c->Metodo == "GerarDataCriacao" && !criacao) {
             const TColunaEsquema* col = tabela.Coluna(c->Nome);
-            const Palavras p = col ? PalavrasDoNome(col->Nome) : Palavras{};
+            const Palavras p = col ? PalavrasDe(col->Nome) : Palavras{};
             bool ehCriacao = false;
             for (const TPadraoLido& padrao : PadroesOrdenados())
                 if (padrao.Regra == TRegra::Criacao && ContemSequencia(p, padrao.Palavras)) ehCriacao = true;

@@ -19,8 +19,13 @@ TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna);
 // Configures `campo` for a column by name and type alone (no key role): the first name
 // rule that suits the column's family, else a source for the family; then the column's
 // limits (AplicarLimitesDaColuna). Names are matched as words (PalavrasDoNome), in
-// Portuguese and English, anywhere in the name ("cpf_cliente", "clienteCpf"); the
-// table's name gives context to generic names ("nome" in "produtos" is a product).
+// Portuguese and English, anywhere in the name ("cpf_cliente", "clienteCpf"), glued
+// names split into known words ("datacadastro"); after a prefix of Brazilian schemas
+// ("nm_", "dt_", "vl_", "nr_", "cd_", "qt_", "fl_", "sg_", "tp_") the rest of the name
+// decides and the prefix is the fallback. The column's own words, then the table's name,
+// give context to generic names ("nome" in "produtos" is a product, "nome_cliente" a
+// person's). Closed sets whose longest value does not fit the column become a list of
+// the values that fit whole.
 // Sets Nome, TipoCampo and Configurado; a column nothing suits (a BLOB) stays
 // unconfigured.
 void MapearColuna(const TTabelaEsquema& tabela, const TColunaEsquema& coluna, TCampoConfig& campo);

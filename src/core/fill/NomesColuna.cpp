@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 #include "core/base/Acentos.h"
@@ -14,16 +15,20 @@ bool Digito(char c) { return c >= '0' && c <= '9'; }
 bool Maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 bool Minuscula(char c) { return c >= 'a' && c <= 'z'; }
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 29> kAbreviacoes{{
+constexpr std::pair<std::string_view, std::string_view> kAbreviacoes[] = {
     {"dt", "data"},       {"dat", "data"},        {"qtd", "quantidade"}, {"qtde", "quantidade"},
     {"qt", "quantidade"}, {"qty", "quantidade"},  {"quant", "quantidade"}, {"tel", "telefone"},
     {"fone", "telefone"}, {"cel", "celular"},     {"nasc", "nascimento"}, {"obs", "observacao"},
     {"vl", "valor"},      {"vlr", "valor"},       {"nr", "numero"},       {"num", "numero"},
-    {"nro", "numero"},    {"cod", "codigo"},      {"desc", "descricao"},  {"descr", "descricao"},
-    {"compl", "complemento"}, {"usr", "usuario"}, {"user", "usuario"},   {"pwd", "senha"},
-    {"pass", "senha"},    {"zipcode", "zip"},     {"mun", "municipio"},   {"dept", "departamento"},
-    {"sit", "situacao"},
-}};
+    {"nro", "numero"},    {"nu", "numero"},       {"cod", "codigo"},      {"cd", "codigo"},
+    {"desc", "descricao"}, {"descr", "descricao"}, {"ds", "descricao"},  {"dsc", "descricao"},
+    {"nm", "nome"},       {"compl", "complemento"}, {"usr", "usuario"},  {"user", "usuario"},
+    {"pwd", "senha"},     {"pass", "senha"},      {"zipcode", "zip"},     {"mun", "municipio"},
+    {"dept", "departamento"}, {"sit", "situacao"}, {"tp", "tipo"},        {"sg", "sigla"},
+    {"fl", "flag"},       {"ind", "indicador"},   {"un", "unidade"},      {"unid", "unidade"},
+    {"doc", "documento"}, {"insc", "inscricao"},  {"arq", "arquivo"},     {"bco", "banco"},
+    {"pgto", "pagamento"},
+};
 
 // Words that end in "s" without being plurals.
 constexpr std::array<std::string_view, 22> kSemPlural{{
@@ -47,9 +52,52 @@ std::string Singular(std::string p) {
     return p;
 }
 
+std::string_view Abreviacao(std::string_view p) {
+    for (const auto& [abrev, palavra] : kAbreviacoes)
+        if (p == abrev) return palavra;
+    return p;
+}
+
+bool Conectivo(std::string_view p) { return p == "de" || p == "da" || p == "do" || p == "das" || p == "dos" || p == "of"; }
+
+// A part as a word: the abbreviation read, the plural made singular.
+std::string ComoPalavra(std::string_view p) { return Singular(std::string(Abreviacao(p))); }
+
+// A glued part split into words of the vocabulary, the fewest pieces first; the part
+// itself when it is a word, too short or not made whole of words.
+std::vector<std::string> SepararJuntas(const std::string& parte, const TVocabulario& vocabulario) {
+    const size_t n = parte.size();
+    if (n < 5 || vocabulario.count(ComoPalavra(parte)) || Digito(parte[0])) return {parte};
+    // pecas[i]: fewest pieces covering parte[0, i); anterior[i]: where the last one starts.
+    constexpr size_t kNenhum = static_cast<size_t>(-1);
+    std::vector<size_t> pecas(n + 1, kNenhum), anterior(n + 1, 0);
+    pecas[0] = 0;
+    for (size_t fim = 1; fim <= n; ++fim)
+        for (size_t inicio = 0; inicio < fim; ++inicio) {
+            if (pecas[inicio] == kNenhum) continue;
+            const std::string_view peca(parte.data() + inicio, fim - inicio);
+            bool serve;
+            if (Conectivo(peca)) serve = inicio > 0 && fim < n;
+            else if (peca.size() < 3) serve = inicio == 0 && Abreviacao(peca) != peca && vocabulario.count(ComoPalavra(peca));
+            else serve = peca.size() >= 3 && vocabulario.count(ComoPalavra(peca));
+            if (serve && pecas[inicio] + 1 < pecas[fim]) {
+                pecas[fim] = pecas[inicio] + 1;
+                anterior[fim] = inicio;
+            }
+        }
+    if (pecas[n] == kNenhum || pecas[n] < 2) return {parte};
+    std::vector<std::string> r;
+    for (size_t fim = n; fim > 0; fim = anterior[fim]) r.insert(r.begin(), parte.substr(anterior[fim], fim - anterior[fim]));
+    return r;
+}
+
 }  // namespace
 
-std::vector<std::string> PalavrasDoNome(std::string_view nome) {
+std::vector<std::string> PalavrasDoNome(std::string_view nome, const TVocabulario* vocabulario) {
+    return PalavrasDasPartes(PartesDoNome(nome, vocabulario));
+}
+
+std::vector<std::string> PartesDoNome(std::string_view nome, const TVocabulario* vocabulario) {
     const std::string ascii = RemoveAcento(nome);
     std::vector<std::string> brutas;
     std::string atual;
@@ -75,22 +123,24 @@ std::vector<std::string> PalavrasDoNome(std::string_view nome) {
         atual.push_back(Maiuscula(c) ? static_cast<char>(c - 'A' + 'a') : c);
     }
     fechar();
+    if (!vocabulario) return brutas;
+    std::vector<std::string> partes;
+    for (const std::string& b : brutas)
+        for (std::string& p : SepararJuntas(b, *vocabulario)) partes.push_back(std::move(p));
+    return partes;
+}
 
+std::vector<std::string> PalavrasDasPartes(const std::vector<std::string>& brutas) {
     std::vector<std::string> palavras;
     for (size_t i = 0; i < brutas.size(); ++i) {
-        std::string p = brutas[i];
+        const std::string& p = brutas[i];
         if (p == "e" && i + 1 < brutas.size() && brutas[i + 1] == "mail") {
             palavras.push_back("email");
             ++i;
             continue;
         }
-        if (p == "de" || p == "da" || p == "do" || p == "das" || p == "dos" || p == "of") continue;
-        for (const auto& [abrev, palavra] : kAbreviacoes)
-            if (p == abrev) {
-                p = std::string(palavra);
-                break;
-            }
-        palavras.push_back(Singular(std::move(p)));
+        if (Conectivo(p)) continue;
+        palavras.push_back(ComoPalavra(p));
     }
     return palavras;
 }

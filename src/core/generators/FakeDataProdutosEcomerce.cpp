@@ -58,7 +58,10 @@ std::string TFakeDataProdutos::NomeProduto(std::string_view Categoria) {
     r.reserve(48);
     r.append(marca).push_back(' ');
     if (Categoria == "Celulares") r.append("Smartphone ");
-    r.append(adjetivo).push_back(' ');
+    r.append(adjetivo);
+    // The empty suffix leaves the name at the adjective, without a blank after it.
+    if (posicao < 8 && kSufixos[posicao].empty()) return r;
+    r.push_back(' ');
     if (posicao < 8) r.append(kSufixos[posicao]);
     else if (posicao == 8) r.append(IntToStr(numero));
     else r.push_back(letra);

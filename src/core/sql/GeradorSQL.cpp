@@ -248,6 +248,33 @@ void TGeradorSQL::PrepararExecucao() {
     FEstado.assign(FColunas.size(), 0);
 }
 
+namespace {
+
+// A text cut to `largura` characters: at the last blank when that keeps at least half of
+// them and the cut would fall inside a word ("Minas Gerais (MG)" in 14 -> "Minas Gerais"),
+// and never ending in blanks or in a dangling "(", ",", ";", ":" or " -" (a cut that ends
+// in blanks would also read back shorter on CHAR columns). A word longer than half the
+// width is cut where it must be.
+std::string CortadoNaLargura(const std::string& texto, size_t largura) {
+    std::string r = Utf8Copy(texto, 0, largura);
+    const bool dentroDaPalavra = r.size() < texto.size() && texto[r.size()] != ' ' && !r.empty() && r.back() != ' ';
+    if (dentroDaPalavra) {
+        const size_t branco = r.rfind(' ');
+        if (branco != std::string::npos && branco > 0 && Utf8Length(std::string_view(r).substr(0, branco)) * 2 >= largura)
+            r.resize(branco);
+    }
+    while (r.size() > 1) {
+        const char fim = r.back();
+        if (fim == ' ' || fim == '(' || fim == ',' || fim == ';' || fim == ':' || (fim == '-' && r[r.size() - 2] == ' '))
+            r.pop_back();
+        else
+            break;
+    }
+    return r;
+}
+
+}  // namespace
+
 std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t chave) {
     const TCampoConfig& c = *col.Campo;
     SemearValor(chave, static_cast<uint64_t>(linha));
@@ -301,11 +328,8 @@ TValorGerado TGeradorSQL::Ajustar(const Coluna& col, std::string bruto, int64_t 
     }
     switch (v.Tipo) {
         case TTipoValor::Texto:
-            if (c.TamanhoMaximo > 0 && Utf8Length(v.Texto) > static_cast<size_t>(c.TamanhoMaximo)) {
-                v.Texto = Utf8Copy(v.Texto, 0, static_cast<size_t>(c.TamanhoMaximo));
-                // A cut that ends in blanks would read back shorter on CHAR columns.
-                while (v.Texto.size() > 1 && v.Texto.back() == ' ') v.Texto.pop_back();
-            }
+            if (c.TamanhoMaximo > 0 && Utf8Length(v.Texto) > static_cast<size_t>(c.TamanhoMaximo))
+                v.Texto = CortadoNaLargura(v.Texto, static_cast<size_t>(c.TamanhoMaximo));
             break;
         case TTipoValor::Inteiro:
             if (c.ValorMinimo || c.ValorMaximo) {
