@@ -12,6 +12,7 @@
 
 #include "core/fill/Projeto.h"
 #include "db/DataModule.h"
+#include "core/fill/Restricoes.h"
 #include "support/BancosTeste.h"
 
 namespace tessarine::teste {
@@ -201,9 +202,10 @@ TEST_P(PreencherBanco, CanceladoDesfazTudo) {
 }
 
 TEST_P(PreencherBanco, FalhaNoMeioDesfazTudo) {
-    // The server refuses a row after a table was already loaded: everything goes back.
+    // The server refuses a row after a table was already loaded (a CHECK the mapping does not
+    // read): everything goes back.
     CriarEsquemaDificil();
-    Executar(dm, "CREATE TABLE auditoria (id INTEGER NOT NULL PRIMARY KEY, nota INTEGER NOT NULL CHECK (nota < 0))");
+    Executar(dm, "CREATE TABLE auditoria (id INTEGER NOT NULL PRIMARY KEY, nota INTEGER NOT NULL CHECK (abs(nota) < 0))");
     const TEsquema esquema = dm.LerEsquema();
     const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 50, dm.Dialeto());
     try {
@@ -249,6 +251,35 @@ TEST_P(PreencherEsquemaDificil, ScriptNaoGravaEDeixaAsMesmasLinhas) {
     ASSERT_NO_THROW(dm.ExecutarScript(script));
     EXPECT_EQ(conteudo(), direto);
     ConferirBanco(40);
+}
+
+TEST_P(PreencherEsquemaDificil, RestricoesCheckEUmParaUm) {
+    // CHECK constraints as each server stores them, read back and kept by the fill (the
+    // server refuses a row otherwise), and a payment per order through a UNIQUE foreign key.
+    Executar(dm, "CREATE TABLE pedidos (id INTEGER NOT NULL PRIMARY KEY, "
+                 "status VARCHAR(20) NOT NULL CHECK (status IN ('aberto', 'pago', 'em separação')), "
+                 "quantidade INTEGER NOT NULL CHECK (quantidade BETWEEN 1 AND 10), "
+                 "desconto DECIMAL(5,2) CHECK (desconto >= 0 AND desconto < 50), "
+                 "data_pedido DATE NOT NULL, data_entrega DATE, CHECK (data_entrega >= data_pedido))");
+    Executar(dm, "CREATE TABLE pagamentos (id INTEGER NOT NULL PRIMARY KEY, "
+                 "pedido_id INTEGER NOT NULL UNIQUE REFERENCES pedidos (id), valor DECIMAL(10,2))");
+    const TEsquema esquema = dm.LerEsquema();
+    const TTabelaEsquema* pedidos = esquema.Tabela(banco->Nome("pedidos"));
+    ASSERT_TRUE(pedidos);
+    EXPECT_EQ(pedidos->Checks.size(), 4u);
+    EXPECT_TRUE(InterpretarRestricoes(*pedidos).NaoInterpretadas.empty());
+    const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, std::nullopt, dm.Dialeto());
+    TOpcoesPreenchimento o;
+    o.Semente = 8;
+    o.LinhasPorTabela = 300;
+    ASSERT_NO_THROW(dm.PreencherBanco(esquema, projeto, o));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM pedidos"), 300);
+    EXPECT_EQ(Contar("SELECT COUNT(DISTINCT pedido_id) FROM pagamentos"), 300);
+    EXPECT_EQ(Contar("SELECT COUNT(DISTINCT status) FROM pedidos"), 3);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM pedidos WHERE quantidade < 1 OR quantidade > 10 OR desconto < 0 OR "
+                     "desconto >= 50 OR data_entrega < data_pedido"),
+              0);
+    EXPECT_GT(Contar("SELECT COUNT(*) FROM pedidos WHERE data_entrega IS NOT NULL"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PreencherBanco,
