@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "core/fill/ChavesPorNome.h"
 #include "core/fill/Restricoes.h"
 #include "db/CatalogoODBC.h"
 #include "db/DataModule.h"
@@ -636,6 +637,7 @@ TEsquema LerEsquema(QSqlDatabase& db, TDialetoSQL dialeto, const std::vector<std
     TEsquema r;
     r.Tabelas.reserve(nomes.size());
     for (const std::string& nome : nomes) r.Tabelas.push_back(LerTabela(db, dialeto, nome, todas));
+    r.Avisos = AcrescentarChavesPorNome(r);
     return r;
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/fill/Mapeamento.h"
 #include "core/fill/Restricoes.h"
+#include "core/base/Random.h"
+#include "core/sql/GeradorSQL.h"
 #include "core/sql/SelecaoLista.h"
 #include "support/LocalePtBR.h"
 
@@ -146,4 +148,53 @@ TEST(Restricoes, MapeamentoSegueAsRestricoes) {
     MapearTabela(t, outro);
     // What is not understood, and a least length the sources may not reach, are told.
     EXPECT_EQ(AplicarRestricoes(t, outro), (Nomes{"email ~* '@'", "pedidos.uf: ao menos 2 caracteres"}));
+}
+
+TEST(Restricoes, DatasDaLinhaNaOrdemDaVida) {
+    // Without any CHECK: placed <= paid/due <= shipped <= delivered <= updated, birth first;
+    // a CHECK between two dates wins over the order the names suggest.
+    TTabelaEsquema t;
+    t.Nome = "pedidos";
+    for (const char* nome : {"data_entrega", "dt_pedido", "data_envio", "data_pagamento", "data_vencimento",
+                             "atualizado_em", "data_nascimento_cliente", "data_qualquer"}) {
+        TColunaEsquema c;
+        c.Nome = nome;
+        c.Tipo = std::string(nome) == "atualizado_em" ? "TIMESTAMP" : "DATE";
+        t.Colunas.push_back(c);
+    }
+    TTabelaFake m;
+    MapearTabela(t, m);
+    auto antes = [&](const char* c) { return m.GetCampo(c)->NaoAntesDe; };
+    EXPECT_EQ(antes("dt_pedido"), "data_nascimento_cliente");
+    EXPECT_EQ(antes("data_pagamento"), "dt_pedido");
+    EXPECT_EQ(antes("data_vencimento"), "dt_pedido");
+    EXPECT_EQ(antes("data_envio"), "data_pagamento");
+    EXPECT_EQ(antes("data_entrega"), "data_envio");
+    EXPECT_EQ(antes("atualizado_em"), "data_entrega");
+    EXPECT_EQ(antes("data_nascimento_cliente"), "");
+    EXPECT_EQ(antes("data_qualquer"), "");
+
+    SetRandomSeed(4);
+    TGeradorSQL g(m, "pedidos", TDialetoSQL::SQLite);
+    g.Preparar();
+    const std::vector<std::string> ordem = {"data_nascimento_cliente", "dt_pedido", "data_pagamento", "data_envio",
+                                            "data_entrega", "atualizado_em"};
+    std::vector<TValorGerado> linha;
+    for (int r = 1; r <= 500; ++r) {
+        g.LinhaTipada(r, linha);
+        std::string anterior;
+        for (const auto& nome : ordem) {
+            const auto& colunas = g.Destino().Colunas;
+            const size_t i = static_cast<size_t>(std::find(colunas.begin(), colunas.end(), nome) - colunas.begin());
+            ASSERT_LT(i, colunas.size()) << nome;
+            const std::string dia = linha[i].Texto.substr(0, 10);
+            EXPECT_LE(anterior, dia) << "linha " << r << ": " << nome;
+            anterior = dia;
+        }
+    }
+
+    t.Checks = {"data_entrega >= dt_pedido"};
+    TTabelaFake comCheck;
+    MapearTabela(t, comCheck);
+    EXPECT_EQ(comCheck.GetCampo("data_entrega")->NaoAntesDe, "dt_pedido");
 }

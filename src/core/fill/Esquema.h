@@ -38,6 +38,7 @@ struct TChaveEstrangeira {
     std::vector<std::string> Colunas;         // in this table, in key order
     std::string TabelaReferenciada;
     std::vector<std::string> ColunasReferenciadas;  // in the referenced table, same order
+    bool PorNome = false;  // not declared: read from the column's name (ChavesPorNome.h)
 };
 
 struct TTabelaEsquema {
@@ -66,6 +67,8 @@ struct TTabelaEsquema {
 
 struct TEsquema {
     std::vector<TTabelaEsquema> Tabelas;  // by name
+    // What reading the schema assumed, for the user to see (keys read from names).
+    std::vector<std::string> Avisos;
 
     const TTabelaEsquema* Tabela(const std::string& nome) const {
         for (const auto& t : Tabelas)

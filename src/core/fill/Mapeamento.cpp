@@ -726,6 +726,32 @@ bool Contem(const std::vector<std::string>& lista, const std::string& nome) {
     return std::find(lista.begin(), lista.end(), nome) != lista.end();
 }
 
+// The stages of a record's life, in order, by the words of a date column's name; a
+// stage shared by two dates leaves them free of each other (paid and due).
+constexpr std::pair<const char*, int> kEtapasData[] = {
+    {"nascimento", 0}, {"birth", 0}, {"birthday", 0},
+    {"cadastro", 1}, {"cadastrado", 1}, {"criacao", 1}, {"criado", 1}, {"created", 1}, {"inclusao", 1},
+    {"incluido", 1}, {"registro", 1},
+    {"inicio", 2}, {"iniciado", 2}, {"abertura", 2}, {"aberto", 2}, {"emissao", 2}, {"emitido", 2}, {"pedido", 2}, {"compra", 2}, {"admissao", 2},
+    {"contratacao", 2}, {"solicitacao", 2}, {"fabricacao", 2}, {"start", 2}, {"begin", 2}, {"order", 2},
+    {"aprovacao", 3}, {"aprovado", 3}, {"pagamento", 3}, {"pago", 3}, {"faturamento", 3}, {"confirmacao", 3}, {"vencimento", 3},
+    {"validade", 3}, {"due", 3}, {"payment", 3}, {"paid", 3},
+    {"envio", 4}, {"enviado", 4}, {"saida", 4}, {"despacho", 4}, {"postagem", 4}, {"shipped", 4}, {"ship", 4},
+    {"entrega", 5}, {"entregue", 5}, {"chegada", 5}, {"conclusao", 5}, {"concluido", 5}, {"finalizado", 5},
+    {"encerrado", 5}, {"fechado", 5}, {"fim", 5}, {"termino", 5}, {"encerramento", 5},
+    {"fechamento", 5}, {"baixa", 5}, {"finalizacao", 5}, {"demissao", 5}, {"devolucao", 5}, {"end", 5},
+    {"delivered", 5}, {"delivery", 5}, {"closed", 5}, {"finished", 5},
+    {"atualizacao", 6}, {"atualizado", 6}, {"alteracao", 6}, {"alterado", 6}, {"modificacao", 6},
+    {"modificado", 6}, {"updated", 6}, {"modified", 6},
+};
+
+int EtapaDaData(const Palavras& palavras) {
+    for (const std::string& p : palavras)
+        for (const auto& [palavra, etapa] : kEtapasData)
+            if (p == palavra) return etapa;
+    return -1;
+}
+
 }  // namespace
 
 TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna) {
@@ -901,6 +927,36 @@ void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL
     if (criacao)
         for (const auto& c : modelo.Campos)
             if (c->UsarMetodo() && c->Metodo == "GerarDataModificacao") c->NaoAntesDe = criacao->Nome;
+
+    // The dates of a row in the order of the record's life: each never before the latest
+    // date of an earlier stage (placed <= delivered, start <= end, created <= updated).
+    {
+        struct TData {
+            TCampoConfig* Campo;
+            int Etapa;
+        };
+        std::vector<TData> datas;
+        for (const auto& col : tabela.Colunas) {
+            const F f = FamiliaDaColuna(col);
+            TCampoConfig* c = modelo.GetCampo(col.Nome);
+            if ((f != F::Data && f != F::DataHora) || !c || !c->Configurado() || col.Calculada || RegistroDeReferencia(*c))
+                continue;
+            const int etapa = EtapaDaData(PalavrasDoNome(col.Nome));
+            if (etapa >= 0) datas.push_back({c, etapa});
+        }
+        std::stable_sort(datas.begin(), datas.end(), [](const TData& a, const TData& b) { return a.Etapa < b.Etapa; });
+        for (size_t i = 0; i < datas.size(); ++i) {
+            if (!datas[i].Campo->NaoAntesDe.empty()) continue;
+            for (size_t j = i; j-- > 0;)
+                if (datas[j].Etapa < datas[i].Etapa) {
+                    // the first column of the latest earlier stage
+                    size_t k = j;
+                    while (k > 0 && datas[k - 1].Etapa == datas[j].Etapa) --k;
+                    datas[i].Campo->NaoAntesDe = datas[k].Campo->Nome;
+                    break;
+                }
+        }
+    }
 
     // The table's CHECK constraints last: they narrow what the rules chose.
     AplicarRestricoes(tabela, modelo);

@@ -551,7 +551,8 @@ std::vector<std::string> AplicarRestricoes(const TTabelaEsquema& tabela, TTabela
             const TColunaEsquema* o = tabela.Coluna(outra);
             const bool datas = (f == TFamiliaColuna::Data || f == TFamiliaColuna::DataHora) && o &&
                                (FamiliaDaColuna(*o) == TFamiliaColuna::Data || FamiliaDaColuna(*o) == TFamiliaColuna::DataHora);
-            if (datas && (c->NaoAntesDe.empty() || c->NaoAntesDe == outra) && !chave)
+            // The constraint wins over the order the names suggest; one per column.
+            if (datas && !chave && (outra == rc.NaoAntesDe.front() || c->NaoAntesDe == outra))
                 c->NaoAntesDe = outra;
             else
                 fora.push_back(onde + " nunca abaixo de " + outra);

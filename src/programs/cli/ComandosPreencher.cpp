@@ -119,6 +119,7 @@ int Projeto(const std::vector<std::string>& args) {
     auto dm = Conectar(a);
     const TEsquema esquema = LerEsquema(*dm);
     if (esquema.Tabelas.empty()) throw ErroExecucao("O banco de dados não tem tabelas: não há o que pôr no projeto.");
+    for (const std::string& aviso : esquema.Avisos) std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
     TProjetoPreenchimento projeto;
     try {
         const std::vector<std::string> tabelas = TabelasComPais(esquema, TabelasPedidas(a, esquema));
@@ -174,6 +175,7 @@ int Preencher(const std::vector<std::string>& args) {
             throw ErroExecucao(e.what());
         }
     }
+    for (const std::string& aviso : esquema.Avisos) std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
     // CHECK constraints the mapping could not read: the server may refuse values there.
     for (const auto& t : esquema.Tabelas)
         if (projeto.Tabela(t.Nome))
