@@ -972,7 +972,7 @@ std::string MotivoDaFonte(const TTabelaEsquema& tabela, const TColunaEsquema& co
     if (tipoServe && mesmaFonte(porTipo)) return "tipo " + coluna.Tipo;
     // The source the rule gave, adjusted afterwards (a TIMESTAMP of MySQL, a project edited).
     if (!regra.empty()) return regra;
-    return tipoServe ? "tipo " + coluna.Tipo : "fonte do projeto";
+    return "fonte do projeto";
 }
 
 }  // namespace tessarine
