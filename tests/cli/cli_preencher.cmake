@@ -206,3 +206,16 @@ endif()
 if(NOT dump_pt_BR.UTF-8 STREQUAL dump_C.UTF-8)
   message(SEND_ERROR "a mesma semente deu tabelas diferentes sob pt_BR e C")
 endif()
+
+# --- the mapping report -----------------------------------------------------------------
+run_cli(out err rc projeto ${DB} --relatorio -)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "chave: contador" OR NOT out MATCHES "regra do nome \""
+   OR NOT out MATCHES "\nColunas com fonte genérica: [0-9]+ de [0-9]+ \\([0-9]+,[0-9]%\\); pelo tipo: [0-9]+, sem fonte: [0-9]+\\.\n$")
+  message(SEND_ERROR "projeto --relatorio -: rc=${rc}\n${out}${err}")
+endif()
+run_cli(out err rc projeto ${DB} --relatorio "${TMP}/relatorio.txt")
+file(READ "${TMP}/relatorio.txt" relatorio)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Relatório do mapeamento gravado em .*relatorio.txt: 4 tabelas, [0-9]+ colunas."
+   OR NOT relatorio MATCHES "Colunas com fonte genérica: ")
+  message(SEND_ERROR "projeto --relatorio ARQ: rc=${rc}\n${out}${err}")
+endif()

@@ -972,3 +972,63 @@ std::string DescreverFonte(const TCampoConfig& c) {
 }
 
 }  // namespace tessarine
+
+namespace tessarine {
+
+std::string MotivoDaFonte(const TTabelaEsquema& tabela, const TColunaEsquema& coluna, const TCampoConfig& campo) {
+    if (coluna.Calculada) return "sem fonte (coluna calculada)";
+    if (!campo.Configurado()) return "sem fonte (tipo " + (coluna.Tipo.empty() ? std::string("desconhecido") : coluna.Tipo) + ")";
+    if (RegistroDeReferencia(campo)) return "chave: referência (chave estrangeira)";
+    if (campo.IsAutoIncrement) {
+        if (coluna.Identidade) return "chave: contador (identidade)";
+        if (Contem(tabela.ChavePrimaria, coluna.Nome))
+            return tabela.ChavePrimaria.size() > 1 ? "chave: contador (parte da chave primária)" : "chave: contador (chave primária)";
+        for (const auto& k : tabela.ChavesUnicas)
+            if (Contem(k, coluna.Nome)) return k.size() > 1 ? "chave: contador (parte de chave única)" : "chave: contador (chave única)";
+        return "chave: contador";
+    }
+    // A list of values that only a CHECK constraint names (AplicarRestricoes replaced the source).
+    const TRestricoesTabela restricoes = InterpretarRestricoes(tabela);
+    if (const auto r = restricoes.Colunas.find(coluna.Nome);
+        r != restricoes.Colunas.end() && r->second.Valores && !r->second.Valores->empty() && !campo.UsarMetodo() &&
+        !campo.Listagem.empty())
+        return "restrição CHECK";
+
+    // The name rule that MapearColuna applied, found as AplicarRegraDoNome finds it.
+    const TContexto x = Contexto(tabela, coluna);
+    const TPrefixo* prefixo = PrefixoDe(coluna.Nome);
+    std::string regra;
+    TCampoConfig tentativa(coluna.Nome);
+    for (const TPadraoLido& p : PadroesOrdenados()) {
+        if (prefixo) {
+            if (!ContemForaDoPrefixo(x.PalavrasColuna, p.Palavras)) continue;
+            if (!prefixo->Aceitas.empty() &&
+                std::find(prefixo->Aceitas.begin(), prefixo->Aceitas.end(), p.Regra) == prefixo->Aceitas.end())
+                continue;
+        } else if (!ContemSequencia(x.PalavrasColuna, p.Palavras)) {
+            continue;
+        }
+        tentativa = TCampoConfig(coluna.Nome);
+        if (ConfigurarRegra(p.Regra, x, tentativa)) {
+            regra = std::string("regra do nome \"") + kPadroes[p.Ordem].Nome + "\"";
+            break;
+        }
+    }
+    if (regra.empty() && prefixo) {
+        tentativa = TCampoConfig(coluna.Nome);
+        if (ConfigurarRegra(prefixo->Regra, x, tentativa)) regra = "regra do nome: prefixo \"" + prefixo->Partes.front() + "_\"";
+    }
+    TCampoConfig porTipo(coluna.Nome);
+    const bool tipoServe = ConfigurarPorTipo(x, porTipo);
+    auto mesmaFonte = [&](TCampoConfig c) {
+        c.SetConfigurado(true);
+        return DescreverFonte(c) == DescreverFonte(campo);
+    };
+    if (!regra.empty() && mesmaFonte(tentativa)) return regra;
+    if (tipoServe && mesmaFonte(porTipo)) return "tipo " + coluna.Tipo;
+    // The source the rule gave, adjusted afterwards (a TIMESTAMP of MySQL, a project edited).
+    if (!regra.empty()) return regra;
+    return "fonte do projeto";
+}
+
+}  // namespace tessarine

@@ -56,3 +56,18 @@ void AplicarLimitesDaColuna(const TColunaEsquema& coluna, TCampoConfig& campo);
 bool RegistroDeReferencia(const TCampoConfig& campo);
 
 }  // namespace tessarine
+
+namespace tessarine {
+
+// Why a column has the source MapearTabela gave it, re-derived from the schema, for a
+// report of the mapping. Starts with one of:
+//  - "chave: contador (...)" / "chave: referência (...)": its role in the keys;
+//  - "restrição CHECK": a list of values only a CHECK constraint names;
+//  - "regra do nome \"cpf\"" (the pattern of the name that decided) or
+//    "regra do nome: prefixo \"dt_\"";
+//  - "tipo X": the generic source of the column's type, no name rule suiting it;
+//  - "sem fonte (...)": unconfigured (a computed column, a type nothing fills).
+// A source that is none of these (a record edited in a project) is "fonte do projeto".
+std::string MotivoDaFonte(const TTabelaEsquema& tabela, const TColunaEsquema& coluna, const TCampoConfig& campo);
+
+}  // namespace tessarine

@@ -1,5 +1,6 @@
 // projeto, preencher: the whole database at once — the inferred project to edit, and the
 // fill of every table in foreign-key order, in one transaction or as one script.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "core/base/ArquivoSeguro.h"
 #include "core/base/Texto.h"
+#include "core/fill/Mapeamento.h"
 #include "core/fill/Ordem.h"
 #include "core/fill/Preenchimento.h"
 #include "core/fill/Restricoes.h"
@@ -107,13 +109,70 @@ private:
     std::chrono::steady_clock::time_point ultima_{};
 };
 
+std::string Percentual(size_t parte, size_t total) {
+    const double p = total > 0 ? 100.0 * static_cast<double>(parte) / static_cast<double>(total) : 0.0;
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.1f", p);
+    std::string r = texto;
+    std::replace(r.begin(), r.end(), '.', ',');
+    return r + "%";
+}
+
+std::string Preenchido(const std::string& texto, size_t largura) {
+    const size_t n = Utf8Length(texto);
+    return n >= largura ? texto : texto + std::string(largura - n, ' ');
+}
+
+// The mapping report: per table, each column's source and why it was chosen; at the end,
+// the share of columns left to a generic source.
+std::string RelatorioMapeamento(const TEsquema& esquema, const TProjetoPreenchimento& projeto) {
+    std::string r;
+    size_t total = 0, porTipo = 0, semFonte = 0;
+    for (const auto& t : projeto.Tabelas) {
+        const TTabelaEsquema* tabela = esquema.Tabela(t->Nome);
+        if (!tabela) continue;
+        struct TLinha {
+            std::string Coluna, Fonte, Motivo;
+        };
+        std::vector<TLinha> linhas;
+        size_t larguraColuna = 0, larguraFonte = 0;
+        for (const auto& campo : t->Modelo.Campos) {
+            const TColunaEsquema* coluna = tabela->Coluna(campo->Nome);
+            if (!coluna) continue;
+            TLinha l{campo->Nome, DescreverFonte(*campo), MotivoDaFonte(*tabela, *coluna, *campo)};
+            if (l.Fonte.empty()) l.Fonte = "-";
+            if (l.Fonte.size() > 60) {  // long lists: their start, cut between characters
+                size_t corte = 57;
+                while (corte > 0 && (static_cast<unsigned char>(l.Fonte[corte]) & 0xC0) == 0x80) --corte;
+                l.Fonte = l.Fonte.substr(0, corte) + "...";
+            }
+            ++total;
+            if (l.Motivo.rfind("tipo ", 0) == 0) ++porTipo;
+            if (l.Motivo.rfind("sem fonte", 0) == 0) ++semFonte;
+            larguraColuna = std::max(larguraColuna, Utf8Length(l.Coluna));
+            larguraFonte = std::max(larguraFonte, Utf8Length(l.Fonte));
+            linhas.push_back(std::move(l));
+        }
+        r += t->Nome + "\n";
+        for (const TLinha& l : linhas)
+            r += "  " + Preenchido(l.Coluna, larguraColuna) + "  " + Preenchido(l.Fonte, larguraFonte) + "  " + l.Motivo + "\n";
+        r += "\n";
+    }
+    r += "Colunas com fonte genérica: " + std::to_string(porTipo + semFonte) + " de " + std::to_string(total) + " (" +
+         Percentual(porTipo + semFonte, total) + "); pelo tipo: " + std::to_string(porTipo) +
+         ", sem fonte: " + std::to_string(semFonte) + ".\n";
+    return r;
+}
+
 int Projeto(const std::vector<std::string>& args) {
-    std::set<std::string> opcoes{"--saida", "-n", "--tabelas"}, flags;
+    std::set<std::string> opcoes{"--saida", "-n", "--tabelas", "--relatorio"}, flags;
     AcrescentarOpcoesConexao(opcoes, flags);
     Argumentos a(args, opcoes, flags);
     if (!a.posicionais().empty()) throw ErroUso("O comando projeto não aceita argumentos além das opções.");
-    const std::string saida = a.valor("--saida");
-    if (saida.empty()) throw ErroUso("Informe o arquivo do projeto: tessarine-cli projeto --saida ARQ.tessproj");
+    const std::string saida = a.valor("--saida"), relatorio = a.valor("--relatorio");
+    if (saida.empty() && relatorio.empty())
+        throw ErroUso("Informe o arquivo do projeto: tessarine-cli projeto --saida ARQ.tessproj (ou o do relatório: "
+                      "--relatorio ARQ, \"-\" para a saída padrão)");
     std::optional<int64_t> linhas;
     if (a.tem("-n")) linhas = a.inteiro("-n", 0, 0, 1000000000000LL);
     auto dm = Conectar(a);
@@ -124,7 +183,17 @@ int Projeto(const std::vector<std::string>& args) {
     try {
         const std::vector<std::string> tabelas = TabelasComPais(esquema, TabelasPedidas(a, esquema));
         projeto = InferirProjeto(esquema, tabelas, linhas, dm->Dialeto());
-        projeto.Salvar(saida);
+        if (!saida.empty()) projeto.Salvar(saida);
+        if (!relatorio.empty()) {
+            const std::string texto = RelatorioMapeamento(esquema, projeto);
+            if (relatorio == "-") {
+                Escrever(texto);
+            } else {
+                ArquivoSeguro arquivo(relatorio);
+                arquivo.Escrever(texto);
+                arquivo.Concluir();
+            }
+        }
     } catch (const ErroUso&) {
         throw;
     } catch (const std::exception& e) {
@@ -132,8 +201,10 @@ int Projeto(const std::vector<std::string>& args) {
     }
     size_t colunas = 0;
     for (const auto& t : projeto.Tabelas) colunas += t->Modelo.Campos.size();
-    EscreverLinha("Projeto gravado em " + saida + ": " + Plural(static_cast<int64_t>(projeto.Tabelas.size()), "tabela", "tabelas") +
-                  ", " + Plural(static_cast<int64_t>(colunas), "coluna", "colunas") + ".");
+    const std::string resumo = Plural(static_cast<int64_t>(projeto.Tabelas.size()), "tabela", "tabelas") + ", " +
+                               Plural(static_cast<int64_t>(colunas), "coluna", "colunas") + ".";
+    if (!saida.empty()) EscreverLinha("Projeto gravado em " + saida + ": " + resumo);
+    if (!relatorio.empty() && relatorio != "-") EscreverLinha("Relatório do mapeamento gravado em " + relatorio + ": " + resumo);
     return 0;
 }
 
@@ -214,10 +285,14 @@ int Preencher(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Registrar r1({25, "projeto", "projeto [conexão] --saida ARQ [-n N] [--tabelas t1,t2]",
+const Registrar r1({25, "projeto", "projeto [conexão] (--saida ARQ | --relatorio ARQ) [-n N] [--tabelas t1,t2]",
                     "Grava o projeto de preenchimento (.tessproj) que o banco sugere: cada tabela com uma fonte por "
                     "coluna, escolhida pelas chaves, pelo nome e pelo tipo, para editar e usar em \"preencher\".",
                     std::string("  --saida ARQ      o arquivo do projeto a gravar (JSON)\n"
+                                "  --relatorio ARQ  grava o relatório do mapeamento (\"-\": na saída padrão): por\n"
+                                "                   tabela e coluna, a fonte escolhida e o motivo (chave, regra do\n"
+                                "                   nome, restrição CHECK, tipo ou sem fonte), e no fim a parcela\n"
+                                "                   das colunas com fonte genérica (pelo tipo ou sem fonte)\n"
                                 "  -n N             linhas por tabela gravadas no projeto (sem -n: a quantidade de\n"
                                 "                   \"preencher -n\")\n"
                                 "  --tabelas t1,t2  só essas tabelas e as que elas exigem (chaves estrangeiras que\n"
