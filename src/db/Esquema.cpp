@@ -12,6 +12,7 @@
 
 #include "core/fill/ChavesPorNome.h"
 #include "core/fill/Restricoes.h"
+#include "core/sql/Literais.h"
 #include "db/CatalogoODBC.h"
 #include "db/DataModule.h"
 #include "db/Metadados.h"
@@ -257,6 +258,34 @@ void LerPostgreSQL(QSqlDatabase& db, TTabelaEsquema& t) {
         }
     }
 
+    // Types of their own: an enum's labels, an array's element type (with the column's
+    // length), a domain's NOT NULL (the column's type names the domain's base type).
+    {
+        QSqlQuery q = Consultar(db,
+                                "SELECT a.attname, (SELECT pg_catalog.string_agg(e.enumlabel, chr(31) ORDER BY e.enumsortorder) "
+                                "FROM pg_catalog.pg_enum e WHERE e.enumtypid = bt.oid), "
+                                "CASE WHEN bt.typcategory = 'A' AND bt.typelem <> 0 "
+                                "THEN pg_catalog.format_type(bt.typelem, a.atttypmod) END, "
+                                "t.typtype = 'd' AND t.typnotnull "
+                                "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+                                "JOIN pg_catalog.pg_type bt ON bt.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
+                                "WHERE a.attrelid = ?::bigint::oid AND a.attnum > 0 AND NOT a.attisdropped",
+                                {vOid});
+        while (q.next()) {
+            TColunaEsquema* c = Coluna(t, Texto(q.value(0)));
+            if (!c) continue;
+            if (!q.value(1).isNull()) {
+                for (const QString& rotulo : q.value(1).toString().split(QChar(31))) c->Valores.push_back(rotulo.toStdString());
+            }
+            if (!q.value(2).isNull()) {
+                const TTipoColuna e = NormalizarTipo(Texto(q.value(2)), TDialetoSQL::PostgreSQL);
+                c->TipoElemento = e.Nome;
+                c->TamanhoElemento = e.Tamanho;
+            }
+            if (q.value(3).toBool()) c->AceitaNulo = false;
+        }
+    }
+
     // Unique indexes and constraints other than the primary key; key columns only (no
     // INCLUDE columns); an index with an expression (attnum 0) is left out.
     {
@@ -293,6 +322,30 @@ void LerPostgreSQL(QSqlDatabase& db, TTabelaEsquema& t) {
 
 // --- MySQL / MariaDB ------------------------------------------------------------------
 
+// The members of "enum('a','b''c')" or "set('x','y')", quotes doubled inside.
+std::vector<std::string> MembrosEnum(const std::string& declarado) {
+    std::vector<std::string> r;
+    size_t i = declarado.find('(');
+    if (i == std::string::npos) return r;
+    while (++i < declarado.size()) {
+        if (declarado[i] != '\'') continue;
+        std::string v;
+        for (++i; i < declarado.size(); ++i) {
+            if (declarado[i] == '\'') {
+                if (i + 1 < declarado.size() && declarado[i + 1] == '\'') {
+                    v.push_back('\'');
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            v.push_back(declarado[i]);
+        }
+        r.push_back(std::move(v));
+    }
+    return r;
+}
+
 void LerMySQL(QSqlDatabase& db, TTabelaEsquema& t) {
     const QVariant nome = Q(t.Nome);
     {
@@ -304,7 +357,17 @@ void LerMySQL(QSqlDatabase& db, TTabelaEsquema& t) {
             TColunaEsquema* c = Coluna(t, Texto(q.value(0)));
             if (!c) continue;
             const std::string extra = MinusculasAscii(Texto(q.value(1)));
-            const std::string tipo = MinusculasAscii(Texto(q.value(2)));
+            const std::string declarado = Texto(q.value(2));
+            const std::string tipo = MinusculasAscii(declarado);
+            if (tipo.starts_with("enum(") || tipo.starts_with("set(")) c->Valores = MembrosEnum(declarado);
+            // BIT(n) holds the numbers of n bits.
+            if (tipo.starts_with("bit(")) {
+                const int bits = std::atoi(tipo.c_str() + 4);
+                if (bits > 1) {
+                    c->Minimo = 0;
+                    c->Maximo = bits >= 63 ? std::numeric_limits<std::int64_t>::max() : (std::int64_t{1} << bits) - 1;
+                }
+            }
             if (extra.find("auto_increment") != std::string::npos) c->Identidade = true;
             // "VIRTUAL GENERATED", "STORED GENERATED", MariaDB's "PERSISTENT GENERATED";
             // not MySQL's "DEFAULT_GENERATED", an expression default.
@@ -502,6 +565,32 @@ void DefinirFaixa(TColunaEsquema& c, TCodigoTipo codigo, TDialetoSQL dialeto) {
     }
 }
 
+// A domain's CHECK as a column's: the word VALUE, outside strings and quoted names,
+// replaced by the column's name.
+std::string ValueComoColuna(const std::string& check, const std::string& coluna) {
+    auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || (c & 0x80); };
+    std::string r;
+    for (size_t i = 0; i < check.size();) {
+        const char c = check[i];
+        if (c == '\'' || c == '"') {
+            const size_t fim = check.find(c, i + 1);
+            const size_t ate = fim == std::string::npos ? check.size() : fim + 1;
+            r.append(check, i, ate - i);
+            i = ate;
+            continue;
+        }
+        if (check.compare(i, 5, "VALUE") == 0 && (i == 0 || !letra(check[i - 1])) &&
+            (i + 5 >= check.size() || !letra(check[i + 5]))) {
+            r += coluna;
+            i += 5;
+            continue;
+        }
+        r.push_back(c);
+        ++i;
+    }
+    return r;
+}
+
 // The conditions of the table's CHECK constraints, as the server writes them.
 std::vector<std::string> LerChecks(QSqlDatabase& db, TDialetoSQL dialeto, const std::string& tabela) {
     std::vector<std::string> r;
@@ -523,6 +612,23 @@ std::vector<std::string> LerChecks(QSqlDatabase& db, TDialetoSQL dialeto, const 
                 std::string d = Texto(q.value(0));
                 if (d.size() > 10 && d.compare(d.size() - 10, 10, " NOT VALID") == 0) d.resize(d.size() - 10);
                 r.push_back(std::move(d));
+            }
+            // The CHECKs of the columns' domains (and of the domains those are made
+            // from), with VALUE standing for the column.
+            QSqlQuery d = Consultar(db,
+                                    "WITH RECURSIVE d(coluna, tipo) AS (SELECT a.attname, a.atttypid "
+                                    "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                                    "WHERE c.relname = ? AND pg_catalog.pg_table_is_visible(c.oid) AND a.attnum > 0 "
+                                    "AND NOT a.attisdropped UNION ALL SELECT d.coluna, t.typbasetype FROM d "
+                                    "JOIN pg_catalog.pg_type t ON t.oid = d.tipo WHERE t.typtype = 'd') "
+                                    "SELECT d.coluna, pg_catalog.pg_get_constraintdef(k.oid) FROM d "
+                                    "JOIN pg_catalog.pg_constraint k ON k.contypid = d.tipo WHERE k.contype = 'c' "
+                                    "ORDER BY d.coluna, k.conname",
+                                    {nome});
+            while (d.next()) {
+                std::string c = ValueComoColuna(Texto(d.value(1)), QuotarIdentificador(Texto(d.value(0)), TDialetoSQL::PostgreSQL));
+                if (c.size() > 10 && c.compare(c.size() - 10, 10, " NOT VALID") == 0) c.resize(c.size() - 10);
+                r.push_back(std::move(c));
             }
             break;
         }
@@ -591,6 +697,11 @@ TTabelaEsquema LerTabela(QSqlDatabase& db, TDialetoSQL dialeto, const std::strin
         default: LerODBC(db, t, todas); break;
     }
     t.Checks = LerChecks(db, dialeto, t.Nome);
+    // MariaDB keeps a JSON column as LONGTEXT with a CHECK json_valid(column).
+    if (dialeto == TDialetoSQL::MySQL)
+        for (const std::string& check : t.Checks)
+            if (const TColunaEsquema* json = ColunaDeJsonValid(t, check); json && json->Tipo == "TEXT")
+                Coluna(t, json->Nome)->Tipo = "JSON";
 
     if (dialeto != TDialetoSQL::SQLite)
         for (size_t i = 0; i < t.Colunas.size(); ++i) DefinirFaixa(t.Colunas[i], codigos[i], dialeto);

@@ -139,7 +139,11 @@ TListaColunas ColunasPG(QSqlDatabase& db, const std::string& tabela) {
     if (!oid) NaoEncontrada(tabela);
     QSqlQuery q = Consultar(db,
                             "SELECT a.attname, a.attnum, "
-                            "CASE WHEN t.typtype = 'd' THEN pg_catalog.format_type(t.typbasetype, t.typtypmod) "
+                            "CASE WHEN t.typtype = 'd' THEN (WITH RECURSIVE b(base, modificador) AS ("
+                            "SELECT t.typbasetype, t.typtypmod UNION ALL SELECT x.typbasetype, x.typtypmod FROM b "
+                            "JOIN pg_catalog.pg_type x ON x.oid = b.base WHERE x.typtype = 'd') "
+                            "SELECT pg_catalog.format_type(b.base, b.modificador) FROM b "
+                            "JOIN pg_catalog.pg_type x ON x.oid = b.base WHERE x.typtype <> 'd') "
                             "ELSE pg_catalog.format_type(a.atttypid, a.atttypmod) END, "
                             "NOT a.attnotnull, pg_catalog.pg_get_expr(d.adbin, d.adrelid) "
                             "FROM pg_catalog.pg_attribute a "

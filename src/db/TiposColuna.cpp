@@ -148,6 +148,23 @@ const Sinonimo* Procurar(std::string_view nome) {
     return nullptr;
 }
 
+// SQLite's column affinity of a declared type it does not name, by its rules: INT
+// makes an integer; CHAR, CLOB or TEXT a text; BLOB a blob; REAL, FLOA or DOUB a
+// floating point number; anything else NUMERIC.
+const Sinonimo* PorAfinidade(std::string_view nome) {
+    auto tem = [&](std::string_view parte) { return nome.find(parte) != std::string_view::npos; };
+    static constexpr Sinonimo kInteiro{"", "INTEGER", C::Int64, Familia::Nenhuma};
+    static constexpr Sinonimo kTexto{"", "VARCHAR", C::StringLarga, Familia::Caractere};
+    static constexpr Sinonimo kBlob{"", "BLOB", C::Blob, Familia::Nenhuma};
+    static constexpr Sinonimo kReal{"", "FLOAT", C::Double, Familia::Nenhuma};
+    static constexpr Sinonimo kNumerico{"", "NUMERIC", C::BCD, Familia::Exato};
+    if (tem("INT")) return &kInteiro;
+    if (tem("CHAR") || tem("CLOB") || tem("TEXT")) return &kTexto;
+    if (tem("BLOB")) return &kBlob;
+    if (tem("REAL") || tem("FLOA") || tem("DOUB")) return &kReal;
+    return &kNumerico;
+}
+
 TCodigoTipo SemSinal(TCodigoTipo c) {
     switch (c) {
         case C::Int8: return C::UInt8;
@@ -246,6 +263,7 @@ TTipoColuna NormalizarTipo(std::string_view declarado, TDialetoSQL dialeto) {
     }
 
     const Sinonimo* s = Procurar(limpo);
+    if (!s && dialeto == TDialetoSQL::SQLite) s = PorAfinidade(limpo);
     if (!s) {
         r.Nome = limpo;
         if (args.size() == 1 && a0) r.Tamanho = a0;
@@ -275,6 +293,8 @@ TTipoColuna NormalizarTipo(std::string_view declarado, TDialetoSQL dialeto) {
         else if (!a0 && dialeto == TDialetoSQL::SQLite) r.Codigo = C::Double;
     }
     if (r.Nome == "REAL" && dialeto == TDialetoSQL::SQLite) r.Codigo = C::Double;
+    // TINYTEXT and TINYBLOB hold 255 bytes: 63 characters of up to four bytes each.
+    if (limpo == "TINYTEXT" || limpo == "TINYBLOB") r.Tamanho = 63;
     if (r.Nome == "CHAR" && dialeto == TDialetoSQL::SQLite && !a0) r.Tamanho.reset();
     return r;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "core/model/CodificacaoTexto.h"
 #include "core/catalog/Catalogo.h"
 #include "core/sql/Literais.h"
+#include "core/sql/SelecaoLista.h"
 #include "support/LocalePtBR.h"
 
 using namespace tessarine;
@@ -464,7 +466,8 @@ TEST(Mapeamento, NomesParaFontes) {
         // A rule that does not suit the type yields to the type.
         {"email", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
         {"nascimento", "INTEGER", {}, "Outros.GerarNumeroAleatorio"},
-        {"xyz", "BLOB", {}, ""},
+        {"xyz", "BLOB", {}, "Outros.GerarFrase"},
+        {"xyz", "GEOMETRY", {}, ""},
         // camelCase and PascalCase, and the same names as a server folds them.
         {"nomeCliente", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
         {"nomecliente", "VARCHAR", 100, "Pessoas.GerarNomeCompleto"},
@@ -666,6 +669,104 @@ TEST(Mapeamento, LimitesDaColunaNoRegistro) {
     EXPECT_EQ(DescreverFonte(*m.Campos[0]), "Metadados.GerarDataCriacao");
     MapearTabela(t, m, TDialetoSQL::PostgreSQL);
     EXPECT_EQ(DescreverFonte(*m.Campos[0]), "Pessoas.GerarDataNascimento");
+}
+
+TEST(Mapeamento, TiposEspeciaisGeramOTextoQueOServidorLe) {
+    // Every value of the source a type gets, in the text form that type reads.
+    auto com = [](TColunaEsquema c, auto ajuste) {
+        ajuste(c);
+        return c;
+    };
+    auto casa = [](const char* padrao) {
+        return [re = std::regex(padrao)](const std::string& v) { return std::regex_match(v, re); };
+    };
+    auto objetoJson = [](const std::string& v) {
+        try {
+            return nlohmann::json::parse(v).is_object();
+        } catch (...) {
+            return false;
+        }
+    };
+    struct Caso {
+        const char* nome;
+        TColunaEsquema coluna;
+        const char* fonte;  // a method, or "" for a list whose items `valido` checks
+        std::function<bool(const std::string&)> valido;
+    };
+    const Caso casos[] = {
+        {"enum", com(Col("humor", "HUMOR"), [](auto& c) { c.Valores = {"feliz", "triste", "com sono, às vezes"}; }), "",
+         [](const std::string& v) { return v == "feliz" || v == "triste" || v == "com sono, às vezes"; }},
+        {"vetor de inteiros", com(Col("notas", "ARRAY"), [](auto& c) { c.TipoElemento = "INTEGER"; }), "",
+         casa(R"(\{-?\d+(,-?\d+)*\})")},
+        {"vetor de textos curtos", com(Col("siglas", "ARRAY"), [](auto& c) {
+             c.TipoElemento = "VARCHAR";
+             c.TamanhoElemento = 3;  // shorter than any word
+         }),
+         "", [](const std::string& v) {
+             if (v.size() < 3 || v.front() != '{' || v.back() != '}') return false;
+             for (const std::string& e : SepararItensListagem(v.substr(1, v.size() - 2)))
+                 if (e.empty() || Utf8Length(e) > 3) return false;
+             return true;
+         }},
+        {"vetor de datas e horas", com(Col("marcas", "ARRAY"), [](auto& c) { c.TipoElemento = "TIMESTAMP"; }), "",
+         casa(R"(\{"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d"(,"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d")*\})")},
+        {"vetor de tipo desconhecido", com(Col("formas", "ARRAY"), [](auto& c) { c.TipoElemento = "GEOMETRY"; }), "",
+         casa(R"(\{\})")},
+        {"bit(8) do PostgreSQL", Col("sinais", "BIT", 8), "", casa("[01]{8}")},
+        {"bit varying(5)", Col("sinais", "BIT VARYING", 5), "", casa("[01]{1,5}")},
+        {"json", Col("extra", "JSON"), "", objetoJson},
+        {"jsonb", Col("extra", "JSONB"), "", objetoJson},
+        {"tsvector", Col("fulltext", "TSVECTOR"), "", casa(R"([^\s:']+( [^\s:']+){2})")},
+        {"int4range", Col("faixa", "INT4RANGE"), "", casa(R"([\[(]\d+,\d+[\])])")},
+        {"daterange", Col("periodo", "DATERANGE"), "", casa(R"([\[(]\d{4}-\d\d-\d\d,\d{4}-\d\d-\d\d[\])])")},
+        {"tstzmultirange", Col("periodos", "TSTZMULTIRANGE"), "", casa(R"(\{\[[^\]\)]+[\])]\})")},
+        {"point", Col("local", "POINT"), "", casa(R"(\(-?[\d.]+,-?[\d.]+\))")},
+        {"circle", Col("area", "CIRCLE"), "", casa(R"(<\(-?[\d.]+,-?[\d.]+\),[\d.]+>)")},
+        {"cidr", Col("rede", "CIDR"), "", casa(R"([0-9a-f.:]+/\d+)")},
+        {"interval", Col("duracao", "INTERVAL"), "", casa(R"(P(\d+[YMD])*(T(\d+[HMS])+)?)")},
+        {"blob de 20 bytes", Col("miudo", "BLOB", 20), "", [](const std::string& v) { return !v.empty() && v.size() <= 20; }},
+        {"varbinary(4)", Col("chave", "VARBINARY", 4), "", [](const std::string& v) { return !v.empty() && v.size() <= 4; }},
+        {"uuid", Col("codigo", "UUID"), "Outros.GerarUUID", nullptr},
+        {"inet", Col("origem", "INET"), "Metadados.GerarIP", nullptr},
+        {"macaddr", Col("placa_rede", "MACADDR"), "Metadados.GerarMACAddress", nullptr},
+        {"blob", Col("conteudo", "BLOB"), "Outros.GerarFrase", nullptr},
+        {"tinyblob (frases de até 63 bytes)", Col("conteudo", "BLOB", 63), "Outros.GerarFrase", nullptr},
+        {"sem tipo (SQLite)", Col("qualquer", ""), "Outros.GerarPalavra", nullptr},
+        {"year", Col("ano", "YEAR"), "Veiculos.GerarAnoVeiculo", nullptr},
+    };
+    TTabelaEsquema t;
+    t.Nome = "t";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TCampoConfig campo;
+        MapearColuna(t, c.coluna, campo);
+        ASSERT_TRUE(campo.Configurado());
+        if (*c.fonte) {
+            EXPECT_EQ(DescreverFonte(campo), c.fonte);
+            continue;
+        }
+        const std::vector<std::string> itens = SepararItensListagem(campo.Listagem);
+        ASSERT_FALSE(itens.empty()) << DescreverFonte(campo);
+        for (const std::string& v : itens) EXPECT_TRUE(c.valido(v)) << v;
+        // Written as quoted text: the server reads its own form.
+        EXPECT_EQ(ClassificarTipo(campo.TipoCampo).Familia, TClasseTipo::Outro) << campo.TipoCampo;
+    }
+
+    // A YEAR within MySQL's years; a MySQL BIT(12), which the server bounds, a number.
+    TCampoConfig campo;
+    MapearColuna(t, Col("ano", "YEAR"), campo);
+    EXPECT_EQ(campo.ValorMinimo, 1901);
+    EXPECT_EQ(campo.ValorMaximo, 2155);
+    TColunaEsquema bits = Col("sinais", "BIT", 12);
+    bits.Minimo = 0;
+    bits.Maximo = 4095;
+    MapearColuna(t, bits, campo);
+    EXPECT_EQ(FamiliaDaColuna(bits), TFamiliaColuna::Inteiro);
+    EXPECT_EQ(ClassificarTipo(campo.TipoCampo).Familia, TClasseTipo::Inteiro) << campo.TipoCampo;
+    EXPECT_EQ(campo.ValorMaximo, 4095);
+    // BIT(1) stays a Boolean.
+    MapearColuna(t, Col("ativo", "BIT", 1), campo);
+    EXPECT_EQ(DescreverFonte(campo), "Outros.GerarBooleano");
 }
 
 TEST(Mapeamento, PapeisDasChaves) {
@@ -1104,6 +1205,35 @@ TEST_F(Preenchimento, ErrosDePlanejamentoNomeiamOProblema) {
         }
         EXPECT_EQ(b.Chamadas, 0);
     }
+}
+
+TEST_F(Preenchimento, ColunasSemFonteNomeadasDeUmaVez) {
+    // Every NOT NULL column nothing can fill, of every table, in one message.
+    TEsquema e;
+    TTabelaEsquema a, b;
+    a.Nome = "mapas";
+    a.Colunas = {Int("id", false), Col("forma", "GEOMETRY", {}, false), Col("cor", "VARCHAR", 20, false),
+                 Col("regiao", "GEOGRAPHY", {}, false)};
+    a.ChavePrimaria = {"id"};
+    b.Nome = "rotas";
+    b.Colunas = {Int("id", false), Col("trajeto", "GEOMETRY", {}, false), Col("nota", "GEOMETRY", {}, true)};
+    b.ChavePrimaria = {"id"};
+    e.Tabelas = {a, b};
+    BancoMemoria banco;
+    TPreenchimento f(e, InferirProjeto(e, {}, 10, TDialetoSQL::PostgreSQL), TDialetoSQL::PostgreSQL);
+    try {
+        f.Planejar(&banco);
+        FAIL() << "esperava erro";
+    } catch (const EErroPreenchimento& erro) {
+        const std::string m = erro.what();
+        EXPECT_NE(m.find("As colunas mapas.forma (GEOMETRY), mapas.regiao (GEOGRAPHY), rotas.trajeto (GEOMETRY) não aceitam "
+                         "NULL"),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(m.find("rotas.nota"), std::string::npos) << m;
+        EXPECT_NE(m.find("Nada foi gravado"), std::string::npos) << m;
+    }
+    EXPECT_EQ(banco.Chamadas, 0);
 }
 
 TEST_F(Preenchimento, IntervaloPorLinhaDoPai) {

@@ -58,7 +58,16 @@ TEST(TiposColuna, NomesDosServidoresViramONomePadrao) {
         {"REAL", D::SQLite, "REAL", 11, {}, {}, {}},
         {"decimal( 10 , 2 )", D::SQLite, "DECIMAL", 14, {}, 10, 2},
         {"", D::SQLite, "", 0, {}, {}, {}},
-        {"GEOMETRIA", D::SQLite, "GEOMETRIA", 0, {}, {}, {}},
+        // Types SQLite does not name take the value family of its affinity rules.
+        {"GEOMETRIA", D::SQLite, "NUMERIC", 15, {}, {}, {}},
+        {"GEOMETRIA", D::PostgreSQL, "GEOMETRIA", 0, {}, {}, {}},
+        {"FLOATING POINT", D::SQLite, "INTEGER", 5, {}, {}, {}},
+        {"STRING", D::SQLite, "NUMERIC", 15, {}, {}, {}},
+        {"MEUTEXTO(30)", D::SQLite, "VARCHAR", 24, 30, {}, {}},
+        {"FOTO_BLOB", D::SQLite, "BLOB", 26, {}, {}, {}},
+        {"DOUBLE DUPLO", D::SQLite, "FLOAT", 11, {}, {}, {}},
+        {"tinytext", D::MySQL, "TEXT", 28, 63, {}, {}},
+        {"bit(12)", D::MySQL, "BIT", 25, 12, {}, {}},
         {"BLOB SUB_TYPE 1", D::Firebird, "TEXT", 28, {}, {}, {}},
         {"DOUBLE PRECISION", D::Firebird, "FLOAT", 11, {}, {}, {}},
     };

@@ -282,9 +282,175 @@ TEST_P(PreencherEsquemaDificil, RestricoesCheckEUmParaUm) {
     EXPECT_GT(Contar("SELECT COUNT(*) FROM pedidos WHERE data_entrega IS NOT NULL"), 0);
 }
 
+// One NOT NULL column of each type the server offers, filled with 200 rows: the server
+// takes every value, and the values are of the kind the type holds.
+class PreencherTiposDoServidor : public BasePreencher {
+protected:
+    struct Conferencia {
+        const char* sql;  // a count of the rows that do not look right
+        long long esperado = 0;
+    };
+
+    // The table's DDL and what to check after the fill, per server.
+    std::vector<std::string> Ddl() const {
+        switch (Tipo()) {
+            case TipoBanco::PostgreSQL:
+                return {
+                    "CREATE TYPE humor AS ENUM ('feliz', 'triste', 'com sono, às vezes')",
+                    "CREATE DOMAIN preco_positivo AS numeric(8,2) NOT NULL CHECK (VALUE > 0 AND VALUE < 1000)",
+                    "CREATE DOMAIN sigla_uf AS char(2) CHECK (VALUE IN ('SP', 'RJ', 'MG'))",
+                    "CREATE DOMAIN uf_sudeste AS sigla_uf CHECK (VALUE IN ('SP', 'RJ'))",
+                    "CREATE TABLE tipos (id integer PRIMARY KEY, nomes text[] NOT NULL, numeros integer[] NOT NULL, "
+                    "siglas varchar(3)[] NOT NULL, datas date[] NOT NULL, humores humor[] NOT NULL, humor humor NOT NULL, "
+                    "preco preco_positivo, uf sigla_uf NOT NULL, sudeste uf_sudeste NOT NULL, codigo uuid NOT NULL, "
+                    "dados json NOT NULL, dados_b jsonb NOT NULL, fulltext tsvector NOT NULL, consulta tsquery NOT NULL, "
+                    "conteudo bytea NOT NULL, ip inet NOT NULL, rede cidr NOT NULL, mac macaddr NOT NULL, "
+                    "mac8 macaddr8 NOT NULL, valor money NOT NULL, duracao interval NOT NULL, bits bit(8) NOT NULL, "
+                    "bits_var varbit(12) NOT NULL, ativo bit(1) NOT NULL, faixa int4range NOT NULL, "
+                    "faixa_grande int8range NOT NULL, faixa_num numrange NOT NULL, periodo daterange NOT NULL, "
+                    "momentos tsrange NOT NULL, momentos_tz tstzrange NOT NULL, varias int4multirange NOT NULL, "
+                    "ponto point NOT NULL, reta line NOT NULL, segmento lseg NOT NULL, caixa box NOT NULL, "
+                    "caminho path NOT NULL, poligono polygon NOT NULL, circulo circle NOT NULL, documento xml NOT NULL, "
+                    "dobro integer GENERATED ALWAYS AS (id * 2) STORED)",
+                    "CREATE TABLE medicoes (id integer NOT NULL, dia date NOT NULL, valor integer NOT NULL, "
+                    "PRIMARY KEY (id, dia)) PARTITION BY RANGE (dia)",
+                    "CREATE TABLE medicoes_antigas PARTITION OF medicoes FOR VALUES FROM (MINVALUE) TO ('2020-01-01')",
+                    "CREATE TABLE medicoes_novas PARTITION OF medicoes FOR VALUES FROM ('2020-01-01') TO (MAXVALUE)",
+                };
+            case TipoBanco::MySQL:
+                return {
+                    "CREATE TABLE tipos (id INT NOT NULL PRIMARY KEY, "
+                    "situacao ENUM('aberto', 'pago', 'em separação, urgente') NOT NULL, "
+                    "opcoes SET('wifi', 'piscina', 'café da manhã') NOT NULL, data BLOB NOT NULL, "
+                    "miudo TINYBLOB NOT NULL, medio MEDIUMBLOB NOT NULL, longo LONGBLOB NOT NULL, nota TINYTEXT NOT NULL, "
+                    "texto_medio MEDIUMTEXT NOT NULL, texto_longo LONGTEXT NOT NULL, sinais BIT(8) NOT NULL, "
+                    "ano YEAR NOT NULL, extra JSON NOT NULL, pequeno TINYINT UNSIGNED NOT NULL, "
+                    "contagem INT UNSIGNED NOT NULL, medio_int MEDIUMINT UNSIGNED NOT NULL, ativo TINYINT(1) NOT NULL, "
+                    "codigo BINARY(16) NOT NULL, chave VARBINARY(4) NOT NULL, dobro INT AS (id * 2) VIRTUAL, "
+                    "triplo INT AS (id * 3) PERSISTENT, quadruplo INT AS (id * 4) STORED)",
+                };
+            case TipoBanco::SQLite:
+                return {
+                    "CREATE TABLE tipos (id INTEGER PRIMARY KEY, nome VARCHAR2(30) NOT NULL, apelido NVARCHAR(20) NOT NULL, "
+                    "valor DOUBLE NOT NULL, foto BLOB NOT NULL, qualquer NOT NULL, geometria GEOMETRIA NOT NULL, "
+                    "pontos FLOATING POINT NOT NULL, texto_livre MEUTEXTO NOT NULL, "
+                    "dobro INTEGER GENERATED ALWAYS AS (id * 2) VIRTUAL, triplo INTEGER GENERATED ALWAYS AS (id * 3) STORED)",
+                };
+            case TipoBanco::Firebird:
+                return {
+                    "CREATE TABLE tipos (id INTEGER NOT NULL PRIMARY KEY, texto BLOB SUB_TYPE TEXT NOT NULL, "
+                    "texto1 BLOB SUB_TYPE 1 NOT NULL, binario BLOB SUB_TYPE BINARY NOT NULL, binario0 BLOB NOT NULL, "
+                    "dobro COMPUTED BY (id * 2))",
+                };
+            default: return {};
+        }
+    }
+
+    std::vector<Conferencia> Conferencias() const {
+        switch (Tipo()) {
+            case TipoBanco::PostgreSQL:
+                return {
+                    {"SELECT COUNT(*) FROM tipos WHERE cardinality(nomes) = 0 OR cardinality(numeros) = 0 "
+                     "OR cardinality(siglas) = 0 OR cardinality(datas) = 0"},
+                    {"SELECT COUNT(DISTINCT humor) FROM tipos", 3},
+                    {"SELECT COUNT(*) FROM tipos WHERE sudeste NOT IN ('SP', 'RJ')"},
+                    {"SELECT COUNT(*) FROM tipos WHERE jsonb_typeof(dados::jsonb) <> 'object' OR jsonb_typeof(dados_b) <> 'object'"},
+                    {"SELECT COUNT(*) FROM tipos WHERE length(fulltext) < 3 OR numnode(consulta) < 1"},
+                    {"SELECT COUNT(*) FROM tipos WHERE octet_length(conteudo) = 0 OR length(bits_var) = 0"},
+                    {"SELECT CASE WHEN COUNT(DISTINCT ip) > 100 AND COUNT(DISTINCT mac) > 100 THEN 0 ELSE 1 END FROM tipos"},
+                    {"SELECT COUNT(*) FROM tipos WHERE valor <= 0::money OR valor > 100000::money OR duracao <= interval '0'"},
+                    {"SELECT COUNT(*) FROM tipos WHERE isempty(faixa) OR isempty(periodo) OR isempty(momentos_tz) "
+                     "OR isempty(varias)"},
+                    {"SELECT COUNT(*) FROM tipos WHERE area(caixa) <= 0 OR radius(circulo) <= 0 OR npoints(poligono) < 3"},
+                    {"SELECT COUNT(*) FROM tipos WHERE NOT xml_is_well_formed_document(documento::text)"},
+                    {"SELECT COUNT(*) FROM tipos WHERE dobro <> id * 2"},
+                    {"SELECT COUNT(*) FROM medicoes", 200},
+                    {"SELECT (SELECT COUNT(*) FROM medicoes_antigas) + (SELECT COUNT(*) FROM medicoes_novas)", 200},
+                };
+            case TipoBanco::MySQL:
+                return {
+                    {"SELECT COUNT(DISTINCT situacao) FROM tipos", 3},
+                    {"SELECT COUNT(*) FROM tipos WHERE opcoes = ''"},
+                    {"SELECT COUNT(*) FROM tipos WHERE NOT JSON_VALID(extra) OR JSON_TYPE(extra) <> 'OBJECT'"},
+                    {"SELECT COUNT(*) FROM tipos WHERE ano < 1901 OR ano > 2155"},
+                    {"SELECT COUNT(*) FROM tipos WHERE ativo NOT IN (0, 1)"},
+                    {"SELECT COUNT(*) FROM tipos WHERE LENGTH(data) = 0 OR LENGTH(miudo) = 0 OR LENGTH(nota) = 0"},
+                    {"SELECT CASE WHEN COUNT(DISTINCT sinais) > 10 THEN 0 ELSE 1 END FROM tipos"},
+                    {"SELECT COUNT(*) FROM tipos WHERE dobro <> id * 2 OR triplo <> id * 3 OR quadruplo <> id * 4"},
+                };
+            case TipoBanco::SQLite:
+                return {
+                    {"SELECT COUNT(*) FROM tipos WHERE typeof(valor) <> 'real'"},
+                    {"SELECT COUNT(*) FROM tipos WHERE typeof(foto) NOT IN ('text', 'blob') OR length(foto) = 0"},
+                    {"SELECT COUNT(*) FROM tipos WHERE typeof(qualquer) <> 'text'"},
+                    {"SELECT COUNT(*) FROM tipos WHERE typeof(geometria) NOT IN ('integer', 'real')"},
+                    {"SELECT COUNT(*) FROM tipos WHERE typeof(pontos) <> 'integer'"},
+                    {"SELECT COUNT(*) FROM tipos WHERE typeof(texto_livre) <> 'text'"},
+                    {"SELECT COUNT(*) FROM tipos WHERE dobro <> id * 2 OR triplo <> id * 3"},
+                };
+            case TipoBanco::Firebird:
+                return {
+                    {"SELECT COUNT(*) FROM tipos WHERE CHAR_LENGTH(texto) = 0 OR CHAR_LENGTH(texto1) = 0"},
+                    {"SELECT COUNT(*) FROM tipos WHERE OCTET_LENGTH(binario) = 0 OR OCTET_LENGTH(binario0) = 0"},
+                    {"SELECT COUNT(*) FROM tipos WHERE dobro <> id * 2"},
+                };
+            default: return {};
+        }
+    }
+};
+
+TEST_P(PreencherTiposDoServidor, CadaTipoUmaColunaNotNull) {
+    for (const std::string& sql : Ddl()) Executar(dm, sql);
+    const TEsquema esquema = dm.LerEsquema();
+    const TTabelaEsquema* tipos = esquema.Tabela(banco->Nome("tipos"));
+    ASSERT_TRUE(tipos);
+    // Computed columns are read as such and never written.
+    for (const char* calculada : {"dobro", "triplo", "quadruplo"})
+        if (const TColunaEsquema* c = tipos->Coluna(banco->Nome(calculada))) {
+            EXPECT_TRUE(c->Calculada) << calculada;
+        }
+    if (Tipo() == TipoBanco::PostgreSQL) {
+        // Partitions are filled through their parent.
+        EXPECT_TRUE(esquema.Tabela("medicoes"));
+        EXPECT_FALSE(esquema.Tabela("medicoes_antigas"));
+        EXPECT_FALSE(esquema.Tabela("medicoes_novas"));
+        EXPECT_EQ(tipos->Coluna("humor")->Valores, (std::vector<std::string>{"feliz", "triste", "com sono, às vezes"}));
+        EXPECT_EQ(tipos->Coluna("numeros")->TipoElemento, "INTEGER");
+        EXPECT_EQ(tipos->Coluna("siglas")->TamanhoElemento, 3);
+        EXPECT_FALSE(tipos->Coluna("preco")->AceitaNulo);  // the domain's NOT NULL
+    }
+    if (Tipo() == TipoBanco::MySQL) {
+        EXPECT_EQ(tipos->Coluna("situacao")->Valores, (std::vector<std::string>{"aberto", "pago", "em separação, urgente"}));
+        EXPECT_EQ(tipos->Coluna("opcoes")->Valores, (std::vector<std::string>{"wifi", "piscina", "café da manhã"}));
+        EXPECT_EQ(tipos->Coluna("extra")->Tipo, "JSON");
+    }
+    // Every CHECK read is understood: domains' and MariaDB's json_valid alike.
+    EXPECT_TRUE(InterpretarRestricoes(*tipos).NaoInterpretadas.empty());
+
+    const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 200, dm.Dialeto());
+    ASSERT_NO_THROW(Preencher(esquema, projeto, 20260101));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM tipos"), 200);
+    for (const Conferencia& c : Conferencias()) EXPECT_EQ(Contar(c.sql), c.esperado) << c.sql;
+
+    // The same types through an INSERT script: the literals are read the same way.
+    TOpcoesPreenchimento o;
+    o.Semente = 7;
+    std::string script;
+    dm.ScriptPreenchimento(esquema, InferirProjeto(esquema, {}, 20, dm.Dialeto()), o, [&](std::string_view s) { script.append(s); });
+    ASSERT_NO_THROW(dm.ExecutarScript(script));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM tipos"), 220);
+    for (const Conferencia& c : Conferencias())
+        if (c.esperado == 0) {
+            EXPECT_EQ(Contar(c.sql), 0) << c.sql;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(, PreencherBanco,
                          ::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL, TipoBanco::MySQL, TipoBanco::Firebird,
                                            TipoBanco::ODBC),
+                         [](const auto& info) { return NomeTipo(info.param); });
+INSTANTIATE_TEST_SUITE_P(, PreencherTiposDoServidor,
+                         ::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL, TipoBanco::MySQL, TipoBanco::Firebird),
                          [](const auto& info) { return NomeTipo(info.param); });
 INSTANTIATE_TEST_SUITE_P(, PreencherEsquemaDificil,
                          ::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL, TipoBanco::MySQL, TipoBanco::Firebird),

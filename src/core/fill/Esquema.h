@@ -31,6 +31,13 @@ struct TColunaEsquema {
     // SQLite, whose integer columns take any 64-bit value.
     std::optional<std::int64_t> Minimo;
     std::optional<std::int64_t> Maximo;
+    // The values an enumerated type accepts, in its own order: a PostgreSQL enum's
+    // labels, the members of a MySQL/MariaDB ENUM or SET. Empty for other types.
+    std::vector<std::string> Valores;
+    // The normalised type of an array's elements, with the column's length
+    // ("VARCHAR", "INTEGER", ...); empty for other types.
+    std::string TipoElemento;
+    std::optional<int> TamanhoElemento;
 };
 
 struct TChaveEstrangeira {

@@ -9,6 +9,7 @@
 #include "core/catalog/Catalogo.h"
 #include "core/fill/NomesColuna.h"
 #include "core/fill/Restricoes.h"
+#include "core/fill/TiposEspeciais.h"
 #include "core/generators/dados/DadosBrasil.h"
 #include "core/generators/dados/DadosEmpresa.h"
 #include "core/generators/dados/DadosFinancas.h"
@@ -676,16 +677,18 @@ bool ConfigurarPorTipo(const TContexto& x, TCampoConfig& c) {
         case F::DataHora: return Metodo(c, "Metadados", "GerarDataCriacao");
         case F::Hora: return Metodo(c, "Eventos", "GerarHorarioEvento");
         case F::Booleano: return Metodo(c, "Outros", "GerarBooleano");
-        case F::Outro:
-            if (IgualMaiusculo(x.Coluna.Tipo, "UUID") || IgualMaiusculo(x.Coluna.Tipo, "UNIQUEIDENTIFIER"))
-                return Metodo(c, "Outros", "GerarUUID");
-            if (IgualMaiusculo(x.Coluna.Tipo, "JSON") || IgualMaiusculo(x.Coluna.Tipo, "JSONB")) {
-                c.ValorPadrao = "{}";
-                return true;
-            }
-            return false;
+        case F::Outro: return false;  // the types of TiposEspeciais.cpp were seen first
     }
     return false;
+}
+
+// A type whose values take a form of their own (core/fill/TiposEspeciais.h) decides
+// before any name rule.
+bool ConfigurarTipoEspecial(const TColunaEsquema& coluna, TCampoConfig& c) {
+    const std::optional<TFonteTipo> fonte = FonteDoTipoEspecial(coluna);
+    if (!fonte) return false;
+    if (!fonte->Metodo.empty()) return Metodo(c, fonte->Categoria, fonte->Metodo);
+    return Lista(c, fonte->Listagem);
 }
 
 TContexto Contexto(const TTabelaEsquema& tabela, const TColunaEsquema& coluna) {
@@ -696,6 +699,7 @@ TContexto Contexto(const TTabelaEsquema& tabela, const TColunaEsquema& coluna) {
 // The record's type name: the schema's, or the family's standard name when the
 // schema's lies outside the families the literals know (MONEY, YEAR).
 std::string TipoDoRegistro(const TColunaEsquema& coluna) {
+    if (std::string especial = TipoDoRegistroEspecial(coluna); !especial.empty()) return especial;
     const std::string& t = coluna.Tipo;
     switch (FamiliaDaColuna(coluna)) {
         case F::Inteiro: return IsIntegerType(t) ? t : "INTEGER";
@@ -756,6 +760,9 @@ int EtapaDaData(const Palavras& palavras) {
 
 TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna) {
     const std::string& t = coluna.Tipo;
+    // A string of bits: a number within the column on MySQL/MariaDB (which give it
+    // bounds), a text of 0 and 1 on PostgreSQL. BIT(1) is a Boolean.
+    if (IgualMaiusculo(t, "BIT") && coluna.Tamanho && *coluna.Tamanho > 1) return coluna.Maximo ? F::Inteiro : F::Outro;
     if (isTextType(t)) return F::Texto;
     if (IsIntegerType(t) || IgualMaiusculo(t, "YEAR")) return F::Inteiro;
     if (IsNumericType(t) || IgualMaiusculo(t, "MONEY")) return F::Decimal;
@@ -791,7 +798,8 @@ void MapearColuna(const TTabelaEsquema& tabela, const TColunaEsquema& coluna, TC
     campo.TipoCampo = TipoDoRegistro(coluna);
     if (coluna.Calculada) return;
     const TContexto x = Contexto(tabela, coluna);
-    bool configurado = AplicarRegraDoNome(x, campo).has_value() || ConfigurarPorTipo(x, campo);
+    bool configurado =
+        ConfigurarTipoEspecial(coluna, campo) || AplicarRegraDoNome(x, campo).has_value() || ConfigurarPorTipo(x, campo);
     if (!coluna.AceitaNulo) campo.PercentualNulos = 0;
     AplicarLimitesDaColuna(coluna, campo);
     campo.SetConfigurado(configurado);

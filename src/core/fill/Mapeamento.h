@@ -26,8 +26,10 @@ TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna);
 // give context to generic names ("nome" in "produtos" is a product, "nome_cliente" a
 // person's). Closed sets whose longest value does not fit the column become a list of
 // the values that fit whole.
-// Sets Nome, TipoCampo and Configurado; a column nothing suits (a BLOB) stays
-// unconfigured.
+// Types whose values take a form of their own (enums, arrays, JSON, ranges, ...: see
+// core/fill/TiposEspeciais.h) get their type's source before any name rule.
+// Sets Nome, TipoCampo and Configurado; a column nothing suits (a composite type)
+// stays unconfigured.
 void MapearColuna(const TTabelaEsquema& tabela, const TColunaEsquema& coluna, TCampoConfig& campo);
 
 // Replaces the records of `modelo` with one per column of the table, in column order:

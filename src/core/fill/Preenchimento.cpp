@@ -567,7 +567,9 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                 if (TCampoConfig* c = t.Modelo.GetCampo(nome)) c->PercentualNulos = 0;
     }
 
-    // 6. Every NOT NULL column has a value; NULLs only where they are accepted.
+    // 6. Every NOT NULL column has a value; NULLs only where they are accepted. The
+    // columns without any are named all at once.
+    std::vector<std::string> semFonte;
     for (auto& tp : d.Tabelas) {
         TTabela& t = *tp;
         for (const TColunaEsquema& col : t.Esquema->Colunas) {
@@ -579,11 +581,17 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                 throw EErroPreenchimento("A coluna " + t.Esquema->Nome + "." + col.Nome + " não aceita NULL, mas o projeto pede " +
                                          std::to_string(c->PercentualNulos) + "% de nulos. Nada foi gravado.");
             if (!c->Configurado() && col.Padrao.empty() && !col.Identidade)
-                throw EErroPreenchimento("A coluna " + t.Esquema->Nome + "." + col.Nome + " (" + col.Tipo +
-                                         ") não aceita NULL, não tem valor padrão e não tem fonte configurada no projeto. "
-                                         "Nada foi gravado.");
+                semFonte.push_back(t.Esquema->Nome + "." + col.Nome + " (" + (col.Tipo.empty() ? "sem tipo" : col.Tipo) + ")");
         }
     }
+    if (semFonte.size() == 1)
+        throw EErroPreenchimento("A coluna " + semFonte.front() +
+                                 " não aceita NULL, não tem valor padrão e não tem fonte configurada no projeto. "
+                                 "Nada foi gravado.");
+    if (semFonte.size() > 1)
+        throw EErroPreenchimento("As colunas " + Lista(semFonte) +
+                                 " não aceitam NULL, não têm valor padrão e não têm fonte configurada no projeto. "
+                                 "Nada foi gravado.");
 
     // 7. Unique keys that hold foreign-key columns: checked here, row by row. A key of
     // generator columns only gets a Unico column (the generator keeps that distinct).

@@ -6,6 +6,7 @@
 
 #include "core/base/Conversoes.h"
 #include "core/fill/Mapeamento.h"
+#include "core/sql/SelecaoLista.h"
 
 namespace tessarine {
 namespace {
@@ -404,15 +405,6 @@ const TColunaEsquema* ColunaPorNome(const TTabelaEsquema& t, const std::string& 
     return nullptr;
 }
 
-std::string ItemDaLista(const std::string& v) {
-    std::string r = "\"";
-    for (char c : v) {
-        if (c == '"') r.push_back('"');
-        r.push_back(c);
-    }
-    return r + "\"";
-}
-
 }  // namespace
 
 std::vector<std::string> ChecksDoCreateTable(std::string_view sql) {
@@ -452,9 +444,23 @@ std::vector<std::string> ChecksDoCreateTable(std::string_view sql) {
     return r;
 }
 
+const TColunaEsquema* ColunaDeJsonValid(const TTabelaEsquema& t, std::string_view texto) {
+    std::string s;
+    for (char c : texto)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s.push_back(c);
+    while (s.size() > 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+    if (s.size() < 12 || Minusculas(s.substr(0, 11)) != "json_valid(" || s.back() != ')') return nullptr;
+    std::string nome = s.substr(11, s.size() - 12);
+    if (nome.size() >= 2 && (nome.front() == '`' || nome.front() == '"') && nome.back() == nome.front())
+        nome = nome.substr(1, nome.size() - 2);
+    return ColunaPorNome(t, nome);
+}
+
 TRestricoesTabela InterpretarRestricoes(const TTabelaEsquema& tabela) {
     TRestricoesTabela r;
     for (const std::string& texto : tabela.Checks) {
+        // MariaDB's JSON columns: the column's own source gives valid JSON.
+        if (const TColunaEsquema* c = ColunaDeJsonValid(tabela, texto); c && Minusculas(c->Tipo) == "json") continue;
         const TNo n = TLeitor(texto).Ler();
         bool ok = n.Tipo == TNo::Condicao;
         // Every column named must be the table's.
@@ -517,7 +523,7 @@ std::vector<std::string> AplicarRestricoes(const TTabelaEsquema& tabela, TTabela
                 fora.push_back(onde + ": nenhum valor satisfaz todas as restrições");
             } else {
                 std::string lista;
-                for (const auto& v : *rc.Valores) lista += (lista.empty() ? "" : ",") + ItemDaLista(v);
+                for (const auto& v : *rc.Valores) lista += (lista.empty() ? "" : ",") + ItemDaListagem(v);
                 c->Limpar();
                 c->Listagem = lista;
                 c->SetConfigurado(true);

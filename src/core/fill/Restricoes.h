@@ -35,6 +35,11 @@ struct TRestricoesTabela {
 // inside the parentheses of every CHECK outside strings, quoted names and comments.
 std::vector<std::string> ChecksDoCreateTable(std::string_view sql);
 
+// The column of a CHECK "json_valid(`dados`)", the one MariaDB adds to a JSON column
+// (stored as LONGTEXT); nullptr for any other CHECK. InterpretarRestricoes takes that
+// CHECK as kept by a column whose type is JSON.
+const TColunaEsquema* ColunaDeJsonValid(const TTabelaEsquema& tabela, std::string_view check);
+
 // The table's CHECK texts (TTabelaEsquema::Checks) read against its columns; names in
 // the text are matched to the columns without regard to letter case.
 TRestricoesTabela InterpretarRestricoes(const TTabelaEsquema& tabela);

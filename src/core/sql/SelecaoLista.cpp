@@ -52,6 +52,15 @@ void PercorrerItens(std::string_view s, F&& f) {
 
 }  // namespace
 
+std::string ItemDaListagem(std::string_view Valor) {
+    std::string r = "\"";
+    for (char c : Valor) {
+        if (c == '"') r.push_back('"');
+        r.push_back(c);
+    }
+    return r + "\"";
+}
+
 std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList) {
     std::vector<std::string> itens;
     PercorrerItens(CommaDelimitedList, [&](size_t inicio) {

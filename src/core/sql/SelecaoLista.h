@@ -14,6 +14,10 @@ namespace tessarine {
 // a final empty entry. The empty text has no entries.
 std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList);
 
+// A value as one entry of such a list: in double quotes, a double quote inside doubled,
+// so that commas and blanks are kept.
+std::string ItemDaListagem(std::string_view Valor);
+
 // One entry of the list at random (the generator is re-seeded from the clock first);
 // the empty text when the list is empty.
 std::string GetRandomItemFromList(std::string_view CommaDelimitedList);
