@@ -15,14 +15,8 @@ set -u
 # (schema motor) pairs that do not fill yet: their failure is reported and does not fail
 # the test; a pair listed here that fills is reported too, to be taken off the list.
 FALHAS_CONHECIDAS=(
-  "pagila postgresql"      # film.fulltext tsvector NOT NULL (then: enum mpaa_rating, text[], bytea)
-  "ecidade postgresql"     # licitacoes_documentos.documento oid NOT NULL (a large object)
-  "mapos mysql"            # ci_sessions.data blob NOT NULL (then: the enum of email_queue)
-  "writefreely mysql"      # accesstokens.token binary(16) NOT NULL, the primary key
-  "writefreely sqlite"     # collectionkeys.public_key BLOB NOT NULL
-  "employees mysql"        # employees.gender ENUM('M','F') NOT NULL
-  # Not a type: store.manager_staff_id -> staff and staff.store_id -> store, both NOT
-  # NULL, a cycle no order of tables can fill (MySQL also has ENUM, SET, YEAR, GEOMETRY).
+  # store.manager_staff_id -> staff and staff.store_id -> store, both NOT NULL: a cycle no
+  # order of tables can fill without switching the server's key checks off.
   "sakila mysql"
   "sakila sqlite"
 )

@@ -775,7 +775,8 @@ TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna) {
 
 void AplicarLimitesDaColuna(const TColunaEsquema& coluna, TCampoConfig& c) {
     const TFamiliaColuna familia = FamiliaDaColuna(coluna);
-    if (familia == F::Texto && coluna.Tamanho && *coluna.Tamanho > 0 &&
+    const bool binario = IgualMaiusculo(coluna.Tipo, "BINARY") || IgualMaiusculo(coluna.Tipo, "VARBINARY");
+    if ((familia == F::Texto || binario) && coluna.Tamanho && *coluna.Tamanho > 0 &&
         (c.TamanhoMaximo <= 0 || c.TamanhoMaximo > *coluna.Tamanho))
         c.TamanhoMaximo = *coluna.Tamanho;
     if (familia == F::Decimal && coluna.Precisao && *coluna.Precisao > 0 &&
@@ -1001,6 +1002,12 @@ std::string MotivoDaFonte(const TTabelaEsquema& tabela, const TColunaEsquema& co
         r != restricoes.Colunas.end() && r->second.Valores && !r->second.Valores->empty() && !campo.UsarMetodo() &&
         !campo.Listagem.empty())
         return "restrição CHECK";
+
+    // A type whose values take a form of their own decides before the names.
+    if (TCampoConfig especial(coluna.Nome); ConfigurarTipoEspecial(coluna, especial)) {
+        especial.SetConfigurado(true);
+        if (DescreverFonte(especial) == DescreverFonte(campo)) return "tipo " + coluna.Tipo;
+    }
 
     // The name rule that MapearColuna applied, found as AplicarRegraDoNome finds it.
     const TContexto x = Contexto(tabela, coluna);

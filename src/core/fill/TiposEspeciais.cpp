@@ -67,6 +67,7 @@ struct TTipoEspecial {
 
 const TTipoEspecial kTipos[] = {
     {"UUID", "Outros", "GerarUUID", {}},
+    {"OID", "Outros", "GerarNumeroAleatorio", {}},  // a large object's number: any unsigned integer
     {"JSON", "", "", kJson},
     {"JSONB", "", "", kJson},
     {"XML", "", "", kXml},
@@ -196,6 +197,10 @@ std::optional<TFonteTipo> FonteDoTipoEspecial(const TColunaEsquema& coluna) {
         return coluna.Maximo ? std::nullopt : std::optional(DeLista(Bits(tamanho, true)));
     if (IgualMaiusculo(t, "BIT VARYING")) return DeLista(Bits(tamanho > 0 ? tamanho : 8, false));
     if (IgualMaiusculo(t, "TSVECTOR")) return DeLista(Documentos());
+    // A binary key wide enough takes hexadecimal digits, cut to its width: distinct enough
+    // for a unique column, where a word list would run out.
+    if ((IgualMaiusculo(t, "BINARY") || IgualMaiusculo(t, "VARBINARY")) && tamanho >= 8)
+        return TFonteTipo{"Metadados", "GerarHash", ""};
     if (IgualMaiusculo(t, "BINARY") || IgualMaiusculo(t, "VARBINARY") ||
         (IgualMaiusculo(t, "BLOB") && tamanho > 0 && tamanho < 50))
         return DeLista(PalavrasQueCabem(tamanho));
