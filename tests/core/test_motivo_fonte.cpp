@@ -21,7 +21,9 @@ TTabelaEsquema Pedidos() {
     t.Colunas = {Coluna("id", "INTEGER"),          Coluna("cliente_id", "INTEGER"),   Coluna("cpf", "VARCHAR", 14),
                  Coluna("dt_emissao", "DATE"),     Coluna("vl_total", "DECIMAL"),     Coluna("situacao_pedido", "VARCHAR", 10),
                  Coluna("xyzw", "VARCHAR", 80),     Coluna("anexo_bruto", "BLOB"),     Coluna("total_calculado", "DECIMAL"),
-                 Coluna("protocolo", "VARCHAR", 20), Coluna("prioridade", "VARCHAR", 8), Coluna("trajeto", "GEOMETRY")};
+                 Coluna("protocolo", "VARCHAR", 20), Coluna("prioridade", "VARCHAR", 8), Coluna("trajeto", "GEOMETRY"),
+                 Coluna("canal", "ENUM")};
+    t.Colunas.back().Valores = {"loja", "site"};
     t.Colunas[0].Identidade = true;
     t.Colunas[8].Calculada = true;
     t.ChavePrimaria = {"id"};
@@ -55,6 +57,7 @@ TEST(MotivoDaFonte, CadaMotivoDoMapeamento) {
     EXPECT_EQ(Motivo(t, modelo, "xyzw"), "tipo VARCHAR");
     EXPECT_EQ(Motivo(t, modelo, "anexo_bruto"), "tipo BLOB");
     EXPECT_EQ(Motivo(t, modelo, "trajeto"), "sem fonte (tipo GEOMETRY)");
+    EXPECT_EQ(Motivo(t, modelo, "canal"), "valores declarados do tipo ENUM");
     EXPECT_EQ(Motivo(t, modelo, "total_calculado"), "sem fonte (coluna calculada)");
     EXPECT_EQ(Motivo(t, modelo, "protocolo"), "chave: contador (chave única)");
     EXPECT_EQ(Motivo(t, modelo, "prioridade"), "restrição CHECK");

@@ -342,6 +342,20 @@ TEST(Mapeamento, NomesParaFontes) {
     };
     const Caso casos[] = {
         {"cpf", "VARCHAR", 14, "Documentos.GerarCPF"},
+        // names met in real Brazilian schemas (a service-order system, a transparency portal)
+        {"matricula", "VARCHAR", 20, "Empresa.GerarMatricula"},
+        {"processo", "VARCHAR", 30, "Outros.GerarProtocolo"},
+        {"hora_inicial", "VARCHAR", 5, "Eventos.GerarHorarioEvento"},
+        {"permissoes", "TEXT", {}, "Metadados.GerarPermissoes"},
+        {"expire_at", "DATETIME", {}, "Produtos.GerarDataValidade"},
+        {"data_publicacao", "DATE", {}, "RedesSociais.GerarDataPublicacao"},
+        {"defeito_encontrado", "TEXT", {}, "Outros.GerarParagrafo"},
+        {"link", "VARCHAR", 255, "Empresa.GerarWebsite"},
+        {"fornecedor", "VARCHAR", 100, "Empresa.GerarNomeEmpresa"},
+        {"origem", "VARCHAR", 60, "Endereco.GerarCidade"},
+        {"lotacao", "VARCHAR", 60, "Empresa.GerarDepartamento"},
+        {"exercicio", "INTEGER", {}, "lista: 2015,2016,2017,2018,2019,2020,2021,2022,2023,2024,2025,2026"},
+        {"mes_referencia", "VARCHAR", 2, "lista: 1,2,3,4,5,6,7,8,9,10,11,12"},
         {"cpf_cliente", "VARCHAR", 20, "Documentos.GerarCPF"},
         {"clienteCpf", "CHAR", 11, "Documentos.GerarCPF", true},
         {"nr_cpf", "BIGINT", {}, "Documentos.GerarCPF", true},
@@ -654,9 +668,16 @@ TEST(Mapeamento, LimitesDaColunaNoRegistro) {
     MapearColuna(t, Num("preco", 5, 2), c);
     EXPECT_EQ(c.Precisao, 5);
     EXPECT_EQ(c.Escala, 2);
-    MapearColuna(t, Int("ano", true, "SMALLINT"), c);
+    MapearColuna(t, Int("pontos", true, "SMALLINT"), c);
     EXPECT_EQ(c.ValorMinimo, -32768);
     EXPECT_EQ(c.ValorMaximo, 32767);
+    // A year or a month of the records, not any number the column holds.
+    TCampoConfig ano;
+    MapearColuna(t, Int("ano", true, "SMALLINT"), ano);
+    EXPECT_EQ(DescreverFonte(ano), "lista: 2015,2016,2017,2018,2019,2020,2021,2022,2023,2024,2025,2026");
+    TCampoConfig mes;
+    MapearColuna(t, Int("si67_mes", true), mes);
+    EXPECT_EQ(DescreverFonte(mes), "lista: 1,2,3,4,5,6,7,8,9,10,11,12");
     // Nulls only where the column takes them.
     MapearColuna(t, Col("complemento", "VARCHAR", 40), c);
     EXPECT_GT(c.PercentualNulos, 0);

@@ -39,6 +39,7 @@ enum class TRegra {
     Descricao, Titulo, Url, Ip, Mac, Uuid, Hash, Senha, Cor, Status,
     NomeArquivo, CaminhoArquivo, TamanhoArquivo, ExtensaoArquivo, TipoMime,
     Criacao, Atualizacao, Nascimento, Data, Ativo,
+    Matricula, Protocolo, Hora, Permissoes, Validade, Publicacao, Mes, Ano,
     // Only what a prefix says, when the rest of the name says nothing (kPrefixos).
     Codigo, NumeroQualquer, Tipo,
 };
@@ -148,6 +149,21 @@ constexpr TPadrao kPadroes[] = {
     {"ativo", TRegra::Ativo}, {"active", TRegra::Ativo}, {"flag", TRegra::Ativo}, {"habilitado", TRegra::Ativo},
     {"enabled", TRegra::Ativo}, {"inativo", TRegra::Ativo}, {"excluido", TRegra::Ativo},
     {"deleted", TRegra::Ativo}, {"bloqueado", TRegra::Ativo}, {"indicador", TRegra::Ativo},
+    {"matricula", TRegra::Matricula}, {"registration number", TRegra::Matricula},
+    {"protocolo", TRegra::Protocolo}, {"processo", TRegra::Protocolo}, {"numero processo", TRegra::Protocolo},
+    {"hora", TRegra::Hora}, {"horario", TRegra::Hora}, {"hour", TRegra::Hora},
+    {"permissao", TRegra::Permissoes}, {"permission", TRegra::Permissoes},
+    {"validade", TRegra::Validade}, {"data validade", TRegra::Validade}, {"expira em", TRegra::Validade},
+    {"expire at", TRegra::Validade}, {"expires at", TRegra::Validade}, {"expiration", TRegra::Validade},
+    {"data publicacao", TRegra::Publicacao}, {"publicado em", TRegra::Publicacao}, {"published at", TRegra::Publicacao},
+    {"mes", TRegra::Mes}, {"month", TRegra::Mes},
+    {"ano", TRegra::Ano}, {"exercicio", TRegra::Ano}, {"year", TRegra::Ano},
+    {"defeito", TRegra::Descricao}, {"laudo", TRegra::Descricao}, {"solucao", TRegra::Descricao},
+    {"anotacao", TRegra::Descricao}, {"objeto", TRegra::Descricao}, {"garantia", TRegra::Descricao},
+    {"link", TRegra::Url}, {"file", TRegra::NomeArquivo},
+    {"fornecedor", TRegra::Empresa}, {"contratado", TRegra::Empresa}, {"supplier", TRegra::Empresa},
+    {"origem", TRegra::Cidade}, {"destino", TRegra::Cidade},
+    {"lotacao", TRegra::Departamento}, {"local trabalho", TRegra::Departamento}, {"setor", TRegra::Departamento},
     {"nome", TRegra::Nome}, {"name", TRegra::Nome},
     {"data", TRegra::Data}, {"date", TRegra::Data},
     // After "data": "dt_pagamento" is a date.
@@ -370,7 +386,7 @@ bool Categorica(TRegra r, const TCampoConfig& c) {
         case TRegra::Uf: case TRegra::Estado: case TRegra::Sexo: case TRegra::EstadoCivil: case TRegra::Escolaridade:
         case TRegra::Status: case TRegra::Cor: case TRegra::Pais: case TRegra::Ativo: case TRegra::FormaPagamento:
         case TRegra::TipoPessoa: case TRegra::Banco: case TRegra::CodigoBanco: case TRegra::Unidade:
-        case TRegra::Tipo:
+        case TRegra::Tipo: case TRegra::Mes:
             return true;
         case TRegra::Nome: return c.UsarMetodo() && (c.Metodo == "GerarCategoriaProduto" || c.Metodo == "GerarBanco");
         default: return false;
@@ -605,6 +621,25 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             // before the creation (NaoAntesDe, set for the whole table).
             if (!(Datada(x) || (Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 19)))) return false;
             return Metodo(c, "Metadados", r == TRegra::Criacao ? "GerarDataCriacao" : "GerarDataModificacao");
+        case TRegra::Matricula: return Texto(x) && Metodo(c, "Empresa", "GerarMatricula");
+        case TRegra::Protocolo: return Texto(x) && Metodo(c, "Outros", "GerarProtocolo");
+        case TRegra::Hora:
+            // A time of day written as text ("14:30"); a TIME column has its type's source.
+            return Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 5) && Metodo(c, "Eventos", "GerarHorarioEvento");
+        case TRegra::Permissoes: return Texto(x) && Metodo(c, "Metadados", "GerarPermissoes");
+        case TRegra::Validade:
+            return (Datada(x) || (Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 10))) && Metodo(c, "Produtos", "GerarDataValidade");
+        case TRegra::Publicacao:
+            return (Datada(x) || (Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 10))) &&
+                   Metodo(c, "RedesSociais", "GerarDataPublicacao");
+        case TRegra::Mes:
+            // The month of a date: 1 to 12, as a number or as text.
+            if (!Numerica(x) && !(Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 2))) return false;
+            return Lista(c, "1,2,3,4,5,6,7,8,9,10,11,12");
+        case TRegra::Ano:
+            // A plausible year of the records: the last decades.
+            if (!Numerica(x) && !(Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 4))) return false;
+            return Lista(c, "2015,2016,2017,2018,2019,2020,2021,2022,2023,2024,2025,2026");
         case TRegra::Nascimento:
             if (!(Datada(x) || (Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 10)))) return false;
             return Metodo(c, "Pessoas", "GerarDataNascimento");
@@ -1006,7 +1041,9 @@ std::string MotivoDaFonte(const TTabelaEsquema& tabela, const TColunaEsquema& co
     // A type whose values take a form of their own decides before the names.
     if (TCampoConfig especial(coluna.Nome); ConfigurarTipoEspecial(coluna, especial)) {
         especial.SetConfigurado(true);
-        if (DescreverFonte(especial) == DescreverFonte(campo)) return "tipo " + coluna.Tipo;
+        // The values an enum, a SET or a domain declares are the column's own, not a fallback.
+        if (DescreverFonte(especial) == DescreverFonte(campo))
+            return coluna.Valores.empty() ? "tipo " + coluna.Tipo : "valores declarados do tipo " + coluna.Tipo;
     }
 
     // The name rule that MapearColuna applied, found as AplicarRegraDoNome finds it.
