@@ -356,6 +356,8 @@ TEST(Mapeamento, NomesParaFontes) {
         {"lotacao", "VARCHAR", 60, "Empresa.GerarDepartamento"},
         {"exercicio", "INTEGER", {}, "lista: 2015,2016,2017,2018,2019,2020,2021,2022,2023,2024,2025,2026"},
         {"mes_referencia", "VARCHAR", 2, "lista: 1,2,3,4,5,6,7,8,9,10,11,12"},
+        {"qtddiarias", "NUMERIC", {}, "lista: 1,1,1,2,2,3,4,5,6,8,10"},
+        {"vrldiariauni", "VARCHAR", 20, "Ecommerce.GerarPreco"},
         {"cpf_cliente", "VARCHAR", 20, "Documentos.GerarCPF"},
         {"clienteCpf", "CHAR", 11, "Documentos.GerarCPF", true},
         {"nr_cpf", "BIGINT", {}, "Documentos.GerarCPF", true},

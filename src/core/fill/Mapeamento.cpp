@@ -209,6 +209,7 @@ constexpr const char* kOutrasPalavras[] = {
     "flag", "indicador", "usuario", "civil", "barra", "fantasia", "razao", "cadastro", "inclusao", "alteracao",
     "criacao", "atualizacao", "modificacao", "nascimento", "corrente", "bancaria", "municipal", "estadual",
     "inscricao", "arquivo", "tamanho", "caminho", "mime", "mae", "pai", "empresa", "cidade", "bairro", "estado",
+    "diaria", "diarias", "hospedagem", "hospedagens", "pernoite", "autorizacao", "inicial", "final", "transporte",
 };
 
 

@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> kAbreviacoes[] = {
     {"dt", "data"},       {"dat", "data"},        {"qtd", "quantidade"}, {"qtde", "quantidade"},
     {"qt", "quantidade"}, {"qty", "quantidade"},  {"quant", "quantidade"}, {"tel", "telefone"},
     {"fone", "telefone"}, {"cel", "celular"},     {"nasc", "nascimento"}, {"obs", "observacao"},
-    {"vl", "valor"},      {"vlr", "valor"},       {"nr", "numero"},       {"num", "numero"},
+    {"vl", "valor"},      {"vlr", "valor"},       {"vrl", "valor"},       {"uni", "unitario"},       {"nr", "numero"},       {"num", "numero"},
     {"nro", "numero"},    {"nu", "numero"},       {"cod", "codigo"},      {"cd", "codigo"},
     {"desc", "descricao"}, {"descr", "descricao"}, {"ds", "descricao"},  {"dsc", "descricao"},
     {"nm", "nome"},       {"compl", "complemento"}, {"usr", "usuario"},  {"user", "usuario"},
