@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "db/DataModule.h"
+#include "support/AcoesUsuario.h"
 #include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "ui/editor/EditorSQL.h"
@@ -42,17 +43,8 @@ namespace {
 const QStringList kTabelas{"clientes", "itens_pedido", "nomes_longos", "pedidos", "produtos"};
 const char* const kNomeLongo = "identificador_de_cadastro_comprido_demais_para_o_formulario";
 
-void Escolher(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-void Digitar(QLineEdit* e, const QString& texto) {
-    e->setText(texto);
-    QTest::keyClick(e, Qt::Key_Return);
-}
+using teste::Digitar;
+using teste::Escolher;
 
 TFormularioCampo& Form(const TFormTableEditor& e) { return e.Configuracoes().Formulario(); }
 

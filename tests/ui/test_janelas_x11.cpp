@@ -41,6 +41,7 @@
 
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
+#include "support/AcoesUsuario.h"
 #include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "db/DataModule.h"
@@ -108,18 +109,8 @@ bool NaTela(QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->
 // A control shown whole: visible, and nothing of it cut off by its parents.
 bool Inteiro(const QWidget* w) { return w->isVisible() && w->visibleRegion().boundingRect() == w->rect(); }
 
-// What the user does: pick an entry of a drop-down, type into a field and leave it.
-void Escolher(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-void Digitar(QLineEdit* e, const QString& texto) {
-    e->setText(texto);
-    QTest::keyClick(e, Qt::Key_Return);
-}
+using teste::Digitar;
+using teste::Escolher;
 
 // One number read from the SQLite file through a connection of its own: what was committed,
 // as another program sees it. -1 when the query fails.

@@ -34,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AcoesUsuario.h"
 #include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "db/DataModule.h"
@@ -52,18 +53,8 @@ const QStringList kTabelas{"clientes", "itens_pedido", "pedidos", "produtos", "s
 const QStringList kColunasClientes{"id",     "nome",  "cpf",   "email",         "telefone",   "data_nascimento",
                                    "cidade", "uf",    "ativo", "cadastrado_em", "observacoes"};
 
-// What the user does: pick an entry of a drop-down, type into a field and leave it.
-void Escolher(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-void Digitar(QLineEdit* e, const QString& texto) {
-    e->setText(texto);
-    QTest::keyClick(e, Qt::Key_Return);
-}
+using teste::Digitar;
+using teste::Escolher;
 
 QStringList Itens(const QComboBox* c) {
     QStringList r;

@@ -522,10 +522,8 @@ std::vector<std::string> AplicarRestricoes(const TTabelaEsquema& tabela, TTabela
             if (rc.Valores->empty()) {
                 fora.push_back(onde + ": nenhum valor satisfaz todas as restrições");
             } else {
-                std::string lista;
-                for (const auto& v : *rc.Valores) lista += (lista.empty() ? "" : ",") + ItemDaListagem(v);
                 c->Limpar();
-                c->Listagem = lista;
+                c->Listagem = ListagemDosValores(*rc.Valores);
                 c->SetConfigurado(true);
             }
         }

@@ -99,12 +99,6 @@ const TTipoEspecial kTipos[] = {
     {"CIRCLE", "", "", kCirculos},
 };
 
-std::string Listagem(const std::vector<std::string>& valores) {
-    std::string r;
-    for (const auto& v : valores) r += (r.empty() ? "" : ",") + ItemDaListagem(v);
-    return r;
-}
-
 using dados::outros::kPalavras;
 
 // Words of at most `bytes` bytes (all when 0); the digits 1 to 9 when none fits.
@@ -182,7 +176,7 @@ std::vector<std::string> Vetores(const TColunaEsquema& coluna) {
 
 TFonteTipo DeLista(const std::vector<std::string>& valores) {
     TFonteTipo f;
-    f.Listagem = Listagem(valores);
+    f.Listagem = ListagemDosValores(valores);
     return f;
 }
 

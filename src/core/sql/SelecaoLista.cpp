@@ -61,6 +61,12 @@ std::string ItemDaListagem(std::string_view Valor) {
     return r + "\"";
 }
 
+std::string ListagemDosValores(const std::vector<std::string>& Valores) {
+    std::string r;
+    for (const auto& v : Valores) r += (r.empty() ? "" : ",") + ItemDaListagem(v);
+    return r;
+}
+
 std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedList) {
     std::vector<std::string> itens;
     PercorrerItens(CommaDelimitedList, [&](size_t inicio) {

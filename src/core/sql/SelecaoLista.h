@@ -17,6 +17,8 @@ std::vector<std::string> SepararItensListagem(std::string_view CommaDelimitedLis
 // A value as one entry of such a list: in double quotes, a double quote inside doubled,
 // so that commas and blanks are kept.
 std::string ItemDaListagem(std::string_view Valor);
+// The values as one list, each an entry as ItemDaListagem writes it.
+std::string ListagemDosValores(const std::vector<std::string>& Valores);
 
 // One entry of the list at random (the generator is re-seeded from the clock first);
 // the empty text when the list is empty.
