@@ -307,16 +307,18 @@ void LerPostgreSQL(QSqlDatabase& db, TTabelaEsquema& t) {
 
     {
         QSqlQuery q = Consultar(db,
-                                "SELECT co.conname, a.attname, fc.relname, fa.attname FROM pg_catalog.pg_constraint co "
+                                "SELECT co.conname, a.attname, fc.relname, fa.attname, co.condeferrable FROM pg_catalog.pg_constraint co "
                                 "JOIN pg_catalog.pg_class fc ON fc.oid = co.confrelid "
                                 "CROSS JOIN LATERAL unnest(co.conkey, co.confkey) WITH ORDINALITY AS k(col, fcol, ord) "
                                 "JOIN pg_catalog.pg_attribute a ON a.attrelid = co.conrelid AND a.attnum = k.col "
                                 "JOIN pg_catalog.pg_attribute fa ON fa.attrelid = co.confrelid AND fa.attnum = k.fcol "
                                 "WHERE co.conrelid = ?::bigint::oid AND co.contype = 'f' ORDER BY co.conname, k.ord",
                                 {vOid});
-        while (q.next())
+        while (q.next()) {
             AcrescentarEstrangeira(t.ChavesEstrangeiras, Texto(q.value(0)), Texto(q.value(1)), Texto(q.value(2)),
                                    Texto(q.value(3)));
+            t.ChavesEstrangeiras.back().Adiavel = q.value(4).toBool();
+        }
     }
 }
 

@@ -154,6 +154,45 @@ void TEscritorBanco::AtualizarLinhas(const TAtualizacaoPreenchimento& a, IFonteL
     if (progresso) progresso(feitas, total);
 }
 
+void TEscritorBanco::AdiarVerificacao(const std::vector<TChaveNoFim>& chaves) {
+    const std::string erro = "Erro ao adiar a verificação das chaves do ciclo: ";
+    try {
+        if (FDialeto == TDialetoSQL::SQLite) {
+            Consultar(FDb, "PRAGMA defer_foreign_keys = ON");
+        } else if (FDialeto == TDialetoSQL::MySQL) {
+            Consultar(FDb, "SET FOREIGN_KEY_CHECKS = 0");
+        } else if (FDialeto == TDialetoSQL::PostgreSQL) {
+            std::string nomes;
+            for (const auto& c : chaves)
+                if (!c.Chave.PorNome && !c.Chave.Nome.empty()) nomes += (nomes.empty() ? "" : ", ") + Nome(c.Chave.Nome, FDialeto);
+            if (!nomes.empty()) Consultar(FDb, "SET CONSTRAINTS " + nomes + " DEFERRED");
+        }
+    } catch (const EErroBanco& e) {
+        throw EErroBanco(erro + e.what());
+    }
+}
+
+void TEscritorBanco::ConcluirVerificacao(const std::vector<TChaveNoFim>& chaves) {
+    if (FDialeto == TDialetoSQL::MySQL) Consultar(FDb, "SET FOREIGN_KEY_CHECKS = 1");
+    for (const auto& c : chaves) {
+        const TChaveEstrangeira& fk = c.Chave;
+        std::string preenchidas, iguais, lista;
+        for (size_t i = 0; i < fk.Colunas.size(); ++i) {
+            const std::string filho = "f." + Nome(fk.Colunas[i], FDialeto);
+            preenchidas += (i ? " AND " : "") + filho + " IS NOT NULL";
+            iguais += (i ? " AND " : "") + std::string("p.") + Nome(fk.ColunasReferenciadas[i], FDialeto) + " = " + filho;
+            lista += (i ? ", " : "") + fk.Colunas[i];
+        }
+        QSqlQuery q = Consultar(FDb, "SELECT COUNT(*) FROM " + Nome(c.Tabela, FDialeto) + " f WHERE " + preenchidas +
+                                         " AND NOT EXISTS (SELECT 1 FROM " + Nome(fk.TabelaReferenciada, FDialeto) +
+                                         " p WHERE " + iguais + ")");
+        const qlonglong orfas = q.next() ? q.value(0).toLongLong() : 0;
+        if (orfas > 0)
+            throw EErroBanco("A chave estrangeira de " + c.Tabela + " (" + lista + ") → " + fk.TabelaReferenciada + " ficou sem " +
+                             "a linha referenciada em " + std::to_string(orfas) + (orfas == 1 ? " linha" : " linhas"));
+    }
+}
+
 void TEscritorBanco::AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) {
     const std::string maximo = "(SELECT MAX(" + Nome(coluna, FDialeto) + ") FROM " + Nome(tabela, FDialeto) + ")";
     const std::string erro = "Erro ao avançar a sequência " + sequencia + " de " + tabela + "." + coluna + ": ";

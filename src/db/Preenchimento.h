@@ -35,7 +35,9 @@ private:
 // Writes on `db` inside the caller's transaction: rows through CarregarLinhas (the
 // server's bulk path), UPDATEs as one prepared statement with bound values, sequences
 // by PostgreSQL setval and Firebird GEN_ID (MariaDB/MySQL and SQLite follow explicit
-// values by themselves). Throws EErroBanco naming the table.
+// values by themselves). Keys checked at the end: SQLite defer_foreign_keys, PostgreSQL
+// SET CONSTRAINTS ... DEFERRED, MySQL/MariaDB foreign_key_checks off while writing; each
+// is then checked by a query. Throws EErroBanco naming the table.
 class TEscritorBanco : public IEscritorPreenchimento {
 public:
     TEscritorBanco(QSqlDatabase& db, TDialetoSQL dialeto) : FDb(db), FDialeto(dialeto) {}
@@ -43,6 +45,8 @@ public:
     void AtualizarLinhas(const TAtualizacaoPreenchimento& atualizacao, IFonteLinhas& fonte,
                          const TProgressoLinhas& progresso) override;
     void AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) override;
+    void AdiarVerificacao(const std::vector<TChaveNoFim>& chaves) override;
+    void ConcluirVerificacao(const std::vector<TChaveNoFim>& chaves) override;
 
 private:
     QSqlDatabase& FDb;

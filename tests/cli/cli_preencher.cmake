@@ -154,17 +154,26 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "Erro ao carregar o projeto .*lixo.tessproj
   message(SEND_ERROR "projeto de versão nova: rc=${rc}\n${err}")
 endif()
 
-# --- what must stop a fill before anything is written: exit 1 ---------------------------
+# --- a cycle of keys without NULL: SQLite checks them at COMMIT, the rows agree -------------
 set(B2 "${TMP}/ciclo.db")
 file(WRITE "${TMP}/ciclo.sql" "CREATE TABLE a (id INTEGER NOT NULL PRIMARY KEY, b_id INTEGER NOT NULL REFERENCES b (id));
 CREATE TABLE b (id INTEGER NOT NULL PRIMARY KEY, a_id INTEGER NOT NULL REFERENCES a (id));
 CREATE TABLE c (id INTEGER NOT NULL PRIMARY KEY, uf CHAR(2) NOT NULL UNIQUE);")
 run_cli(out err rc executar --arquivo "${TMP}/ciclo.sql" --driver SQlite --database "${B2}" --criar)
 run_cli(out err rc preencher --driver SQlite --database "${B2}" --tabelas a -n 10 --executar)
-if(NOT rc EQUAL 1 OR NOT err MATCHES "As tabelas a → b → a formam um ciclo de chaves estrangeiras que não aceitam NULL"
-   OR NOT err MATCHES "Nada foi gravado")
-  message(SEND_ERROR "ciclo sem NULL: rc=${rc}\n${err}")
+consultar(na "${B2}" "SELECT COUNT(*) FROM a")
+consultar(nb "${B2}" "SELECT COUNT(*) FROM b")
+consultar(orfaos "${B2}" "PRAGMA foreign_key_check")
+if(NOT rc EQUAL 0 OR NOT na EQUAL 10 OR NOT nb EQUAL 10 OR NOT orfaos STREQUAL "")
+  message(SEND_ERROR "ciclo sem NULL: rc=${rc} a=${na} b=${nb} órfãos=${orfaos}\n${out}\n${err}")
 endif()
+run_cli(out err rc preencher --driver SQlite --database "${B2}" --tabelas a -n 10 --saida "${TMP}/ciclo-script.sql")
+file(READ "${TMP}/ciclo-script.sql" script)
+if(NOT rc EQUAL 0 OR NOT script MATCHES "PRAGMA defer_foreign_keys = ON;")
+  message(SEND_ERROR "script do ciclo sem NULL: rc=${rc}\n${err}")
+endif()
+
+# --- what must stop a fill before anything is written: exit 1 ---------------------------
 run_cli(out err rc preencher --driver SQlite --database "${B2}" --tabelas c -n 1000 --executar)
 consultar(n "${B2}" "SELECT COUNT(*) FROM c")
 if(NOT rc EQUAL 1 OR NOT err MATCHES "A coluna c.uf é única" OR NOT err MATCHES "pequeno demais" OR NOT n EQUAL 0)

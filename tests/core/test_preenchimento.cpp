@@ -191,6 +191,16 @@ public:
         ++Chamadas;
         Sequencias.push_back(tabela + "." + coluna + ":" + sequencia);
     }
+    void AdiarVerificacao(const std::vector<TChaveNoFim>& chaves) override {
+        ++Chamadas;
+        for (const auto& c : chaves) NoFim.push_back(c.Tabela + "." + c.Chave.Colunas.front() + " → " + c.Chave.TabelaReferenciada);
+    }
+    void ConcluirVerificacao(const std::vector<TChaveNoFim>& chaves) override {
+        ++Chamadas;
+        Concluidas += static_cast<int>(chaves.size());
+    }
+    std::vector<std::string> NoFim;  // keys the server was asked to check at the end
+    int Concluidas = 0;
 
     // Every value of the column, rows in order.
     std::vector<std::string> Valores(const std::string& tabela, const std::string& coluna) const {
@@ -897,6 +907,41 @@ TEST(Ordem, CicloSemNuloEhErroQueNomeiaAsTabelas) {
     EXPECT_EQ(o.Adiadas[0].Tabela, "b");
 }
 
+TEST(Ordem, CicloSemNuloQuebradoOndeOServidorVerificaNoFim) {
+    TEsquema e;
+    TTabelaEsquema a, b;
+    a.Nome = "a";
+    a.Colunas = {Int("id", false), Int("b_id", false)};
+    a.ChavesEstrangeiras = {Fk({"b_id"}, "b", {"id"})};
+    b.Nome = "b";
+    b.Colunas = {Int("id", false), Int("a_id", false)};
+    b.ChavesEstrangeiras = {Fk({"a_id"}, "a", {"id"})};
+    e.Tabelas = {a, b};
+    const auto soB = [](const TTabelaEsquema& t, const TChaveEstrangeira&) { return t.Nome == "b"; };
+    TOrdemPreenchimento o = OrdenarTabelas(e, {"a", "b"}, soB);
+    EXPECT_EQ(o.Tabelas, (Nomes{"b", "a"}));
+    EXPECT_TRUE(o.Adiadas.empty());
+    ASSERT_EQ(o.VerificadasNoFim.size(), 1u);
+    EXPECT_EQ(o.VerificadasNoFim[0].Tabela, "b");
+    // An undeclared key is the one to break at, the server never checks it.
+    e.Tabelas[0].ChavesEstrangeiras[0].PorNome = true;
+    o = OrdenarTabelas(e, {"a", "b"}, [](const TTabelaEsquema&, const TChaveEstrangeira&) { return true; });
+    ASSERT_EQ(o.VerificadasNoFim.size(), 1u);
+    EXPECT_EQ(o.VerificadasNoFim[0].Tabela, "a");
+
+    // Which engine checks a key at the end.
+    TChaveEstrangeira fk = Fk({"x"}, "p", {"id"});
+    const std::pair<TDialetoSQL, bool> motores[] = {{TDialetoSQL::SQLite, true},    {TDialetoSQL::MySQL, true},
+                                                    {TDialetoSQL::PostgreSQL, false}, {TDialetoSQL::Firebird, false},
+                                                    {TDialetoSQL::SQLServer, false},  {TDialetoSQL::Generico, false}};
+    for (const auto& [motor, pode] : motores) EXPECT_EQ(PodeVerificarNoFim(motor, fk), pode) << static_cast<int>(motor);
+    fk.Adiavel = true;
+    EXPECT_TRUE(PodeVerificarNoFim(TDialetoSQL::PostgreSQL, fk));
+    fk.Adiavel = false;
+    fk.PorNome = true;
+    EXPECT_TRUE(PodeVerificarNoFim(TDialetoSQL::Firebird, fk));
+}
+
 TEST(Ordem, TabelasComOsPaisDeQuePrecisam) {
     const TEsquema e = EsquemaDificil();
     EXPECT_EQ(TabelasComPais(e, {"alocacoes"}), (Nomes{"alocacoes", "projetos", "funcionarios", "departamentos"}));
@@ -1191,6 +1236,78 @@ TEST_F(Preenchimento, EspacoUnicoPequenoEhErroAntesDeGravar) {
     EXPECT_EQ(b.Chamadas, 0);
 }
 
+TEST_F(Preenchimento, CicloSemNuloComChavesVerificadasNoFim) {
+    // departamentos.gerente_id NOT NULL and UNIQUE (one manager each) against
+    // funcionarios.departamento_id NOT NULL: no order fills it without the server
+    // checking one of the keys at the end.
+    TEsquema e = EsquemaDificil();
+    TTabelaEsquema& dep = e.Tabelas[1];
+    ASSERT_EQ(dep.Colunas[4].Nome, "gerente_id");
+    dep.Colunas[4].AceitaNulo = false;
+    dep.ChavesUnicas.push_back({"gerente_id"});
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::SQLite);
+    TOpcoesPreenchimento o;
+    o.LinhasPorTabela = 300;
+    o.Semente = 5;
+    {
+        BancoMemoria b;
+        TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+        f.Planejar(&b);
+        const TResultadoPreenchimento r = f.Executar(b);
+        EXPECT_EQ(b.NoFim, (Nomes{"departamentos.gerente_id → funcionarios"}));
+        EXPECT_EQ(b.Concluidas, 1);
+        EXPECT_EQ(r.LinhasAtualizadas, 0);
+        EXPECT_EQ(b.Tabelas["departamentos"].Linhas.size(), 300u);
+        ConferirRestricoes(b, e);  // every manager exists, none manages two
+        const auto gerentes = b.Valores("departamentos", "gerente_id");
+        EXPECT_EQ(std::count(gerentes.begin(), gerentes.end(), std::string(kNulo)), 0);
+
+        // The same seed gives the same keys.
+        BancoMemoria b2;
+        TPreenchimento f2(e, p, TDialetoSQL::SQLite, o);
+        f2.Planejar(&b2);
+        f2.Executar(b2);
+        EXPECT_EQ(b2.Valores("departamentos", "gerente_id"), gerentes);
+    }
+    // Engines that check every key at once refuse it before writing, naming the cycle;
+    // PostgreSQL accepts it when the key is DEFERRABLE.
+    for (const auto& [motor, adiavel, aceita] : {std::tuple{TDialetoSQL::Firebird, false, false},
+                                                 std::tuple{TDialetoSQL::PostgreSQL, false, false},
+                                                 std::tuple{TDialetoSQL::PostgreSQL, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(motor));
+        TEsquema e2 = e;
+        e2.Tabelas[1].ChavesEstrangeiras[1].Adiavel = adiavel;
+        BancoMemoria b;
+        TPreenchimento f(e2, InferirProjeto(e2, {}, std::nullopt, motor), motor, o);
+        if (aceita) {
+            f.Planejar(&b);
+            f.Executar(b);
+            ConferirRestricoes(b, e2);
+            EXPECT_EQ(b.NoFim.size(), 1u);
+            continue;
+        }
+        try {
+            f.Planejar(&b);
+            FAIL() << "esperava erro";
+        } catch (const EErroPreenchimento& erro) {
+            const std::string m = erro.what();
+            EXPECT_NE(m.find("departamentos (gerente_id) → funcionarios"), std::string::npos) << m;
+            EXPECT_NE(m.find("funcionarios (departamento_id) → departamentos"), std::string::npos) << m;
+            EXPECT_NE(m.find("DEFERRABLE"), std::string::npos) << m;
+        }
+        EXPECT_EQ(b.Chamadas, 0);
+    }
+    // A count the cycle took ahead must hold: a range per parent row is refused.
+    TProjetoPreenchimento p3 = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::SQLite);
+    p3.Tabela("funcionarios")->PorLinhaDe = "departamentos";
+    p3.Tabela("funcionarios")->Minimo = 1;
+    p3.Tabela("funcionarios")->Maximo = 2;
+    BancoMemoria b3;
+    TPreenchimento f3(e, p3, TDialetoSQL::SQLite, o);
+    EXPECT_THROW(f3.Planejar(&b3), EErroPreenchimento);
+    EXPECT_EQ(b3.Chamadas, 0);
+}
+
 TEST_F(Preenchimento, ErrosDePlanejamentoNomeiamOProblema) {
     struct Caso {
         const char* nome;
@@ -1198,9 +1315,6 @@ TEST_F(Preenchimento, ErrosDePlanejamentoNomeiamOProblema) {
         const char* trecho;
     };
     const Caso casos[] = {
-        {"ciclo sem nulo",
-         [](TEsquema& e, TProjetoPreenchimento&) { e.Tabelas[1].Colunas[4].AceitaNulo = false; },  // departamentos.gerente_id
-         "ciclo de chaves estrangeiras"},
         {"nulos numa coluna NOT NULL",
          [](TEsquema&, TProjetoPreenchimento& p) { p.Tabela("funcionarios")->Modelo.GetCampo("cpf")->PercentualNulos = 10; },
          "funcionarios.cpf não aceita NULL"},

@@ -75,7 +75,14 @@ TEST(Restricoes, FormasDeCadaServidor) {
         // two columns of the row
         {"CHECK ((data_entrega >= data_pedido))", "data_entrega", {}, {}, {}, false, false, {}, {}, Nomes{"data_pedido"}},
         {"data_pedido <= data_entrega", "data_entrega", {}, {}, {}, false, false, {}, {}, Nomes{"data_pedido"}},
+        // patterns: a value each that matches; NULL allowed beside a condition
+        {"status IS NULL OR status LIKE '%pago%' OR status like 'ab_rto'", "status", Nomes{"pago", "abXrto"}},
+        {"((status)::text ~~ 'env%'::text)", "status", Nomes{"env"}},
+        {"(status IN ('a', 'b')) OR (status IS NULL)", "status", Nomes{"a", "b"}},
         // not understood: kept as they are
+        {"status IS NULL", ""},
+        {"status LIKE 'a!%' ESCAPE '!'", ""},
+        {"status IS NULL OR quantidade > 0", ""},
         {"email ~* '^.+@.+$'", ""},
         {"status NOT IN ('x')", ""},
         {"quantidade > desconto * 2", ""},

@@ -15,10 +15,6 @@ set -u
 # (schema motor) pairs that do not fill yet: their failure is reported and does not fail
 # the test; a pair listed here that fills is reported too, to be taken off the list.
 FALHAS_CONHECIDAS=(
-  # store.manager_staff_id -> staff and staff.store_id -> store, both NOT NULL: a cycle no
-  # order of tables can fill without switching the server's key checks off.
-  "sakila mysql"
-  "sakila sqlite"
 )
 
 CLI=${1:?uso: corpus.sh CLI PASTA_TEMPORARIA}

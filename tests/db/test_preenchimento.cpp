@@ -146,17 +146,6 @@ TEST_P(PreencherBanco, ErrosAntesDeGravarNadaGravado) {
     const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 1000, dm.Dialeto());
 
     TOpcoesPreenchimento o;
-    o.Tabelas = {banco->Nome("ovos")};
-    try {
-        dm.PreencherBanco(esquema, projeto, o);
-        FAIL() << "esperava erro";
-    } catch (const EErroCarga& e) {
-        const std::string m = e.what();
-        EXPECT_NE(m.find("não aceitam NULL"), std::string::npos) << m;
-        EXPECT_NE(m.find(banco->Nome("ovos")), std::string::npos) << m;
-        EXPECT_NE(m.find(banco->Nome("galinhas")), std::string::npos) << m;
-        EXPECT_NE(m.find("Nada foi gravado"), std::string::npos) << m;
-    }
     // pais comes first and is written before filiais would be: nothing of it either.
     o.Tabelas = {banco->Nome("pais"), banco->Nome("filiais")};
     try {
@@ -177,6 +166,43 @@ TEST_P(PreencherBanco, ErrosAntesDeGravarNadaGravado) {
     ASSERT_NO_THROW(dm.PreencherBanco(esquema, menor, o));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM filiais"), 20);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM pais"), 20);
+
+    // The cycle: SQLite and MariaDB check one key at the end; PostgreSQL when it is
+    // DEFERRABLE; Firebird checks every key at once and refuses before writing.
+    o.Tabelas = {banco->Nome("ovos")};
+    bool noFim = dm.Dialeto() == TDialetoSQL::SQLite || dm.Dialeto() == TDialetoSQL::MySQL;
+    if (!noFim) {
+        try {
+            dm.PreencherBanco(esquema, projeto, o);
+            FAIL() << "esperava erro";
+        } catch (const EErroCarga& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("não aceitam NULL"), std::string::npos) << m;
+            EXPECT_NE(m.find(banco->Nome("ovos")), std::string::npos) << m;
+            EXPECT_NE(m.find(banco->Nome("galinhas")), std::string::npos) << m;
+            EXPECT_NE(m.find("Nada foi gravado"), std::string::npos) << m;
+        }
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM ovos") + Contar("SELECT COUNT(*) FROM galinhas"), 0);
+    }
+    TEsquema depois = esquema;
+    if (Tipo() == TipoBanco::PostgreSQL) {
+        Executar(dm, "ALTER TABLE ovos ALTER CONSTRAINT fk_ovo_galinha DEFERRABLE");
+        depois = dm.LerEsquema();
+        noFim = true;
+    }
+    if (noFim) {
+        ASSERT_NO_THROW(dm.PreencherBanco(depois, InferirProjeto(depois, {}, 1000, dm.Dialeto()), o));
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM ovos"), 1000);
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM galinhas"), 1000);
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM ovos o WHERE NOT EXISTS (SELECT 1 FROM galinhas g WHERE g.id = o.galinha_id)") +
+                      Contar("SELECT COUNT(*) FROM galinhas g WHERE NOT EXISTS (SELECT 1 FROM ovos o WHERE o.id = g.ovo_id)"),
+                  0);
+        // The server checks keys as before once the fill is over (SQLite connections do not).
+        if (!SQLiteOuODBC()) {
+            QSqlQuery q(dm.Conexao());
+            EXPECT_FALSE(q.exec("INSERT INTO galinhas (id, ovo_id) VALUES (999999, 999999)"));
+        }
+    }
 }
 
 TEST_P(PreencherBanco, CanceladoDesfazTudo) {

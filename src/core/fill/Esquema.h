@@ -46,6 +46,7 @@ struct TChaveEstrangeira {
     std::string TabelaReferenciada;
     std::vector<std::string> ColunasReferenciadas;  // in the referenced table, same order
     bool PorNome = false;  // not declared: read from the column's name (ChavesPorNome.h)
+    bool Adiavel = false;  // DEFERRABLE (PostgreSQL): the server may check it at COMMIT
 };
 
 struct TTabelaEsquema {

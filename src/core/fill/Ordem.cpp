@@ -11,6 +11,7 @@ struct TAresta {
     size_t Filho, Pai;
     size_t Chave;  // index in the child's ChavesEstrangeiras
     bool Anulavel;
+    bool NoFim = false;  // does not accept NULL, checked by the server at the end
 };
 
 std::string DescreverChave(const TTabelaEsquema& t, const TChaveEstrangeira& fk) {
@@ -48,7 +49,8 @@ std::vector<std::string> TabelasComPais(const TEsquema& esquema, const std::vect
     return r;
 }
 
-TOrdemPreenchimento OrdenarTabelas(const TEsquema& esquema, const std::vector<std::string>& tabelas) {
+TOrdemPreenchimento OrdenarTabelas(const TEsquema& esquema, const std::vector<std::string>& tabelas,
+                                   const TPodeVerificarNoFim& noFim) {
     const size_t n = tabelas.size();
     std::vector<const TTabelaEsquema*> t(n);
     std::map<std::string, size_t> indice;
@@ -99,13 +101,14 @@ TOrdemPreenchimento OrdenarTabelas(const TEsquema& esquema, const std::vector<st
     for (size_t v = 0; v < n; ++v)
         if (ordemVisita[v] < 0) visitar(v);
 
-    // Inside a component, keys that do not accept NULL must not form a cycle.
-    {
+    // Inside a component, keys that do not accept NULL must not form a cycle: each cycle
+    // found is broken at a key the server can check at the end, or refused.
+    auto cicloSemNulo = [&]() -> std::vector<TAresta*> {
         std::vector<int> estado(n, 0);  // 0 new, 1 on the path, 2 done
-        std::vector<const TAresta*> caminho;
-        std::function<void(size_t)> procurar = [&](size_t v) {
+        std::vector<TAresta*> caminho, ciclo;
+        std::function<bool(size_t)> procurar = [&](size_t v) {
             estado[v] = 1;
-            for (const auto& a : arestas) {
+            for (auto& a : arestas) {
                 if (a.Filho != v || a.Anulavel || comp[a.Pai] != comp[v]) continue;
                 caminho.push_back(&a);
                 if (estado[a.Pai] == 1) {
@@ -116,25 +119,60 @@ TOrdemPreenchimento OrdenarTabelas(const TEsquema& esquema, const std::vector<st
                             inicio = k;
                             break;
                         }
-                    std::string nomes, chaves;
-                    for (size_t k = inicio; k < caminho.size(); ++k) {
-                        nomes += t[caminho[k]->Filho]->Nome + " → ";
-                        chaves += (k == inicio ? "" : "; ") +
-                                  DescreverChave(*t[caminho[k]->Filho], t[caminho[k]->Filho]->ChavesEstrangeiras[caminho[k]->Chave]);
-                    }
-                    nomes += t[a.Pai]->Nome;
-                    throw EErroPreenchimento(
-                        "As tabelas " + nomes + " formam um ciclo de chaves estrangeiras que não aceitam NULL (" + chaves +
-                        "): nenhuma delas pode receber linhas antes das outras. Permita NULL numa dessas colunas ou "
-                        "preencha essas tabelas por outro meio. Nada foi gravado.");
+                    ciclo.assign(caminho.begin() + static_cast<std::ptrdiff_t>(inicio), caminho.end());
+                    return true;
                 }
-                if (estado[a.Pai] == 0) procurar(a.Pai);
+                if (estado[a.Pai] == 0 && procurar(a.Pai)) return true;
                 caminho.pop_back();
             }
             estado[v] = 2;
+            return false;
         };
         for (size_t v = 0; v < n; ++v)
-            if (estado[v] == 0) procurar(v);
+            if (estado[v] == 0 && procurar(v)) break;
+        return ciclo;
+    };
+    // Where to break: a key the server does not know first; then one whose columns are
+    // in no other unique key and that no key points to (its values are drawn only while
+    // writing, so nothing planned may depend on them).
+    auto custo = [&](const TAresta& a) {
+        const TTabelaEsquema& filho = *t[a.Filho];
+        const TChaveEstrangeira& fk = filho.ChavesEstrangeiras[a.Chave];
+        int c = fk.PorNome ? 0 : 1;
+        auto cruza = [&](const std::vector<std::string>& colunas) {
+            return std::any_of(colunas.begin(), colunas.end(),
+                               [&](const std::string& x) { return std::find(fk.Colunas.begin(), fk.Colunas.end(), x) != fk.Colunas.end(); });
+        };
+        std::vector<std::vector<std::string>> unicas = filho.ChavesUnicas;
+        unicas.push_back(filho.ChavePrimaria);
+        for (const auto& u : unicas)
+            if (cruza(u) && !(u.size() == fk.Colunas.size() && std::is_permutation(u.begin(), u.end(), fk.Colunas.begin()))) c += 2;
+        for (size_t k = 0; k < n; ++k)
+            for (const auto& outra : t[k]->ChavesEstrangeiras)
+                if (outra.TabelaReferenciada == filho.Nome && cruza(outra.ColunasReferenciadas)) c += 2;
+        return c;
+    };
+    for (std::vector<TAresta*> ciclo = cicloSemNulo(); !ciclo.empty(); ciclo = cicloSemNulo()) {
+        TAresta* quebra = nullptr;
+        for (TAresta* a : ciclo)
+            if (noFim && noFim(*t[a->Filho], t[a->Filho]->ChavesEstrangeiras[a->Chave]) && (!quebra || custo(*a) < custo(*quebra)))
+                quebra = a;
+        if (quebra) {
+            quebra->Anulavel = true;  // orders like a key that accepts NULL
+            quebra->NoFim = true;
+            continue;
+        }
+        std::string nomes, chaves;
+        for (size_t k = 0; k < ciclo.size(); ++k) {
+            nomes += t[ciclo[k]->Filho]->Nome + " → ";
+            chaves += (k == 0 ? "" : "; ") + DescreverChave(*t[ciclo[k]->Filho], t[ciclo[k]->Filho]->ChavesEstrangeiras[ciclo[k]->Chave]);
+        }
+        nomes += t[ciclo.back()->Pai]->Nome;
+        throw EErroPreenchimento("As tabelas " + nomes + " formam um ciclo de chaves estrangeiras que não aceitam NULL (" + chaves +
+                                 "): nenhuma delas pode receber linhas antes das outras, e o servidor não adia a "
+                                 "verificação dessas chaves para o fim. Permita NULL numa dessas colunas (no PostgreSQL, "
+                                 "basta declarar uma das chaves DEFERRABLE) ou preencha essas tabelas por outro meio. "
+                                 "Nada foi gravado.");
     }
 
     // Kahn's algorithm over every key between components and the keys that do not
@@ -180,7 +218,8 @@ TOrdemPreenchimento OrdenarTabelas(const TEsquema& esquema, const std::vector<st
              return v;
          }())
         for (const auto& a : arestas)
-            if (a.Filho == i && posicao[a.Pai] > posicao[a.Filho]) r.Adiadas.push_back({t[i]->Nome, a.Chave});
+            if (a.Filho == i && posicao[a.Pai] > posicao[a.Filho])
+                (a.NoFim ? r.VerificadasNoFim : r.Adiadas).push_back({t[i]->Nome, a.Chave});
     return r;
 }
 

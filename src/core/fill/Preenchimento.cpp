@@ -95,6 +95,10 @@ struct TFk {
     std::vector<int> Posicoes;      // places in the row of the columns this key fills (-1: filled by another key)
     std::vector<std::string> Tipos; // the child columns' type names
     bool Adiada = false, AutoRef = false, Distribuicao = false, AceitaNulo = false;
+    // Written with the rows although the parent's come later (TChaveNoFim): drawn only
+    // while writing, when every table's rows are planned.
+    bool NoFim = false;
+    bool NoPlano() const { return !Adiada && !NoFim; }
     double PercentualNulos = 0;
     uint64_t Semeadura = 0;  // the key's own draws
     std::vector<int64_t> Escolhas;  // pool positions fixed by the plan (-1 NULL); empty: drawn while writing
@@ -131,6 +135,7 @@ struct TPreenchimento::TTabela {
     bool LinhasNoPlano = false;  // the plan computes the generator's rows too
     bool Planejada = false;      // the plan went through the rows: writing repeats its choices
     std::vector<size_t> Adiadas;  // FKs set by UPDATE
+    std::vector<size_t> NoFim;    // FKs the server checks at the end
 
     int Posicao(const std::string& coluna) const {
         const auto& c = Carga.Destino.Colunas;
@@ -216,7 +221,7 @@ public:
         if (!repetir) Registrar(r, linha, false);
         std::vector<int64_t> escolhas(FT.Fks.size(), -1);
         for (size_t f = 0; f < FT.Fks.size(); ++f)
-            escolhas[f] = repetir && !FT.Fks[f].Adiada ? FT.Fks[f].Escolhas[static_cast<size_t>(r - 1)] : Escolher(f, r, 0);
+            escolhas[f] = repetir && FT.Fks[f].NoPlano() ? FT.Fks[f].Escolhas[static_cast<size_t>(r - 1)] : Escolher(f, r, 0);
         Preencher(escolhas, linha);
         if (!repetir)
             for (TUnicaFk& u : FT.Unicas) {
@@ -239,7 +244,7 @@ public:
             }
         if (!FGravando)
             for (size_t f = 0; f < FT.Fks.size(); ++f)
-                if (!FT.Fks[f].Adiada) FT.Fks[f].Escolhas.push_back(escolhas[f]);
+                if (FT.Fks[f].NoPlano()) FT.Fks[f].Escolhas.push_back(escolhas[f]);
         if (!repetir) Registrar(r, linha, true);
     }
 
@@ -256,7 +261,7 @@ private:
     // The pool position chosen for key f in row r (attempt `tentativa`); -1 for NULL.
     int64_t Escolher(size_t f, int64_t r, int tentativa) {
         TFk& fk = FT.Fks[f];
-        if (fk.Adiada) return -1;
+        if (fk.Adiada || (fk.NoFim && !FGravando)) return -1;
         if (fk.Distribuicao) {
             const auto it = std::upper_bound(FT.Acumulado.begin(), FT.Acumulado.end(), r - 1);
             const int64_t j = (it - FT.Acumulado.begin()) - 1;  // parent row j (from 0)
@@ -406,7 +411,8 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
             TTabelaProjeto* tp = d.Projeto.AdicionarTabela(nome);
             MapearTabela(*esquema.Tabela(nome), tp->Modelo, d.Dialeto);
         }
-    const TOrdemPreenchimento ordem = OrdenarTabelas(esquema, nomes);
+    const TOrdemPreenchimento ordem = OrdenarTabelas(
+        esquema, nomes, [&](const TTabelaEsquema&, const TChaveEstrangeira& fk) { return PodeVerificarNoFim(d.Dialeto, fk); });
 
     // 2. Each table's records as the run uses them.
     for (const auto& nome : ordem.Tabelas) {
@@ -431,10 +437,9 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
         }
         d.Tabelas.push_back(std::move(t));
     }
-    for (const auto& a : ordem.Adiadas) {
-        TTabela& t = *d.Tabelas[static_cast<size_t>(d.Indice(a.Tabela))];
-        t.Adiadas.push_back(a.IndiceChave);
-    }
+    for (const auto& a : ordem.Adiadas) d.Tabelas[static_cast<size_t>(d.Indice(a.Tabela))]->Adiadas.push_back(a.IndiceChave);
+    for (const auto& a : ordem.VerificadasNoFim)
+        d.Tabelas[static_cast<size_t>(d.Indice(a.Tabela))]->NoFim.push_back(a.IndiceChave);
 
     // 3. Foreign keys whose records take the parent's keys: the engine fills them.
     for (auto& tp : d.Tabelas) {
@@ -460,6 +465,7 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
             f.AutoRef = fk.TabelaReferenciada == te.Nome;
             f.AceitaNulo = ChaveAceitaNulo(te, fk);
             f.Adiada = std::find(t.Adiadas.begin(), t.Adiadas.end(), k) != t.Adiadas.end();
+            f.NoFim = std::find(t.NoFim.begin(), t.NoFim.end(), k) != t.NoFim.end();
             f.Semeadura = ChaveTexto(te.Nome + "\x1f#fk\x1f" + Lista(fk.Colunas));
             for (const auto& c : fk.Colunas) {
                 TCampoConfig* campo = t.Modelo.GetCampo(c);
@@ -478,7 +484,7 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
         if (t.Projeto->PorLinhaDe.empty()) continue;
         for (size_t f = 0; f < t.Fks.size(); ++f)
             if (t.Fks[f].Chave->TabelaReferenciada == t.Projeto->PorLinhaDe && !t.Fks[f].AutoRef) {
-                if (t.Fks[f].Adiada)
+                if (!t.Fks[f].NoPlano())
                     throw EErroPreenchimento("A tabela " + te.Nome + " tem " + t.Projeto->TextoQuantidade() +
                                              " linhas, mas sua chave para " + t.Projeto->PorLinhaDe +
                                              " só é preenchida depois (ciclo de chaves). Nada foi gravado.");
@@ -655,6 +661,12 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                                              "Nada foi gravado.");
                 ref.Posicoes.push_back(p);
             }
+            for (const TFk& f : t.Fks)
+                for (const auto& c : ref.Colunas)
+                    if (f.NoFim && Contem(f.Chave->Colunas, c))
+                        throw EErroPreenchimento("A coluna " + t.Esquema->Nome + "." + c +
+                                                 " é referenciada por outras tabelas, mas vem de uma chave estrangeira de um "
+                                                 "ciclo sem NULL, só conhecida depois das outras tabelas. Nada foi gravado.");
             const TCampoConfig* c = t.Modelo.GetCampo(ref.Colunas.front());
             const TColunaEsquema* col = t.Esquema->Coluna(ref.Colunas.front());
             for (int p : ref.Posicoes) ref.TemFk |= static_cast<size_t>(p) >= t.ColunasGerador;
@@ -676,7 +688,7 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                     const auto it = std::find(fk.Chave->Colunas.begin(), fk.Chave->Colunas.end(), c);
                     if (it == fk.Chave->Colunas.end() || fk.Posicoes[static_cast<size_t>(it - fk.Chave->Colunas.begin())] < 0)
                         continue;
-                    if (fk.Adiada || fk.Distribuicao) continue;
+                    if (!fk.NoPlano() || fk.Distribuicao) continue;
                     if (std::find(u.Redesenhaveis.begin(), u.Redesenhaveis.end(), f) == u.Redesenhaveis.end())
                         u.Redesenhaveis.push_back(f);
                 }
@@ -705,10 +717,23 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
     }
 
     // 10. Row counts, in order (a range per parent row needs the parent's count), and
-    // the plan of every table.
+    // the plan of every table. A key checked at the end points to a table counted later:
+    // that count is taken ahead, and must not change when its turn comes.
+    std::vector<std::pair<size_t, int64_t>> contadasAntes;
     for (size_t i = 0; i < d.Tabelas.size(); ++i) {
         TTabela& t = *d.Tabelas[i];
         const TTabelaEsquema& te = *t.Esquema;
+        for (const TFk& f : t.Fks) {
+            if (!f.NoFim || f.Pai < 0 || static_cast<size_t>(f.Pai) <= i) continue;
+            TTabela& pai = *d.Tabelas[static_cast<size_t>(f.Pai)];
+            if (pai.Distribuicao >= 0)
+                throw EErroPreenchimento("A tabela " + pai.Esquema->Nome + " tem " + pai.Projeto->TextoQuantidade() +
+                                         " linhas, mas " + te.Nome + " (" + Lista(f.Chave->Colunas) +
+                                         ") precisa das suas chaves antes, num ciclo de chaves que não aceitam NULL: "
+                                         "dê a " + pai.Esquema->Nome + " uma quantidade fixa. Nada foi gravado.");
+            pai.Linhas = pai.Projeto->Quantidade.value_or(d.Opcoes.LinhasPorTabela);
+            contadasAntes.emplace_back(static_cast<size_t>(f.Pai), pai.Linhas);
+        }
         if (t.Distribuicao >= 0) {
             const TFk& fk = t.Fks[static_cast<size_t>(t.Distribuicao)];
             int64_t pais = 0;
@@ -741,7 +766,16 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                 if (!f.Adiada && !f.AutoRef && !f.Distribuicao && f.Chave->Colunas.size() == u.Colunas.size() &&
                     std::is_permutation(u.Colunas.begin(), u.Colunas.end(), f.Chave->Colunas.begin()))
                     um = &f;
-            if (!um) continue;
+            if (!um) {
+                for (const TFk& f : t.Fks)
+                    for (const auto& c : u.Colunas)
+                        if (f.NoFim && Contem(f.Chave->Colunas, c))
+                            throw EErroPreenchimento("A chave única (" + Lista(u.Colunas) + ") de " + te.Nome +
+                                                     " contém a chave estrangeira (" + Lista(f.Chave->Colunas) +
+                                                     "), de um ciclo sem NULL, que só é escolhida ao gravar: a "
+                                                     "unicidade não pode ser garantida. Nada foi gravado.");
+                continue;
+            }
             const int64_t pool = um->Pai < 0 ? static_cast<int64_t>(um->ExistentesFora.size())
                                              : static_cast<int64_t>(d.Tabelas[static_cast<size_t>(um->Pai)]
                                                                         ->ChavesRef[static_cast<size_t>(um->Ref)]
@@ -851,6 +885,11 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
             t.Planejada = true;
         }
     }
+    for (const auto& [pai, linhas] : contadasAntes)
+        if (d.Tabelas[pai]->Linhas != linhas)
+            throw EErroPreenchimento("A tabela " + d.Tabelas[pai]->Esquema->Nome + " recebe " +
+                                     std::to_string(d.Tabelas[pai]->Linhas) + " linhas, não as " + std::to_string(linhas) +
+                                     " que o ciclo de chaves sem NULL previa: dê a ela uma quantidade fixa. Nada foi gravado.");
     d.Planejado = true;
 }
 
@@ -866,6 +905,11 @@ TResultadoPreenchimento TPreenchimento::Executar(IEscritorPreenchimento& escrito
         if (progresso && !progresso({etapa, tabela, i, n, feitas, linhas}))
             throw EErroPreenchimento("Preenchimento cancelado em " + tabela + ". Nada foi gravado.");
     };
+    std::vector<TChaveNoFim> noFim;
+    for (const auto& t : d.Tabelas)
+        for (const TFk& f : t->Fks)
+            if (f.NoFim && t->Linhas > 0) noFim.push_back({t->Esquema->Nome, *f.Chave});
+    if (!noFim.empty()) escritor.AdiarVerificacao(noFim);
     for (size_t i = 0; i < n; ++i) {
         TTabela& t = *d.Tabelas[i];
         const std::string& nome = t.Esquema->Nome;
@@ -902,6 +946,7 @@ TResultadoPreenchimento TPreenchimento::Executar(IEscritorPreenchimento& escrito
             r.LinhasAtualizadas += fonte.Total();
         }
     }
+    if (!noFim.empty()) escritor.ConcluirVerificacao(noFim);
     for (size_t i = 0; i < n; ++i) {
         TTabela& t = *d.Tabelas[i];
         if (t.Linhas == 0) continue;
@@ -912,6 +957,16 @@ TResultadoPreenchimento TPreenchimento::Executar(IEscritorPreenchimento& escrito
         }
     }
     return r;
+}
+
+bool PodeVerificarNoFim(TDialetoSQL dialeto, const TChaveEstrangeira& fk) {
+    if (fk.PorNome) return true;
+    switch (dialeto) {
+        case TDialetoSQL::SQLite:
+        case TDialetoSQL::MySQL: return true;
+        case TDialetoSQL::PostgreSQL: return fk.Adiavel;
+        default: return false;
+    }
 }
 
 // ---- the script ------------------------------------------------------------------------
@@ -986,6 +1041,36 @@ void TEscritorScript::AtualizarLinhas(const TAtualizacaoPreenchimento& a, IFonte
         }
     }
     if (!bloco.empty()) FSaida(bloco);
+}
+
+void TEscritorScript::AdiarVerificacao(const std::vector<TChaveNoFim>& chaves) {
+    Cabecalho();
+    std::string texto = "-- Chaves verificadas só no fim (ciclo de chaves que não aceitam NULL):";
+    std::string nomes;
+    for (const auto& c : chaves) {
+        texto += " " + c.Tabela + " (" + Lista(c.Chave.Colunas) + ")";
+        if (!c.Chave.PorNome && !c.Chave.Nome.empty()) nomes += (nomes.empty() ? "" : ", ") + Nome(c.Chave.Nome);
+    }
+    texto += ".\r\n";
+    if (FDialeto == TDialetoSQL::SQLite) {
+        texto += "PRAGMA defer_foreign_keys = ON;\r\n";
+        ++FComandos;
+    } else if (FDialeto == TDialetoSQL::MySQL) {
+        texto += "SET FOREIGN_KEY_CHECKS = 0;\r\n";
+        ++FComandos;
+    } else if (FDialeto == TDialetoSQL::PostgreSQL && !nomes.empty()) {
+        texto += "-- Execute o script numa transação (psql -1): fora dela o adiamento não vale.\r\n";
+        texto += "SET CONSTRAINTS " + nomes + " DEFERRED;\r\n";
+        ++FComandos;
+    }
+    FSaida(texto);
+}
+
+void TEscritorScript::ConcluirVerificacao(const std::vector<TChaveNoFim>&) {
+    if (FDialeto == TDialetoSQL::MySQL) {
+        FSaida("SET FOREIGN_KEY_CHECKS = 1;\r\n");
+        ++FComandos;
+    }
 }
 
 void TEscritorScript::AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) {

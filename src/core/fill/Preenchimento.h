@@ -60,6 +60,18 @@ struct TAtualizacaoPreenchimento {
     std::vector<std::string> Colunas, Tipos;
 };
 
+// A key that does not accept NULL written with its values before its parent's rows
+// exist (a cycle no order can fill): the server checks it only at the end of the fill.
+struct TChaveNoFim {
+    std::string Tabela;
+    TChaveEstrangeira Chave;
+};
+
+// Whether `dialeto`'s server can check `fk` only at the end of the fill: SQLite (deferred
+// foreign keys), MySQL/MariaDB (key checks off while writing, the rows checked after),
+// PostgreSQL for a DEFERRABLE key, any engine for a key it does not declare.
+bool PodeVerificarNoFim(TDialetoSQL dialeto, const TChaveEstrangeira& fk);
+
 // Rows handed to the database so far and how many there are; false cancels.
 using TProgressoLinhas = std::function<bool(int64_t feitas, int64_t total)>;
 
@@ -74,6 +86,11 @@ public:
     // TTabelaEsquema::Sequencias) feeds: the next value drawn must come after the
     // column's largest.
     virtual void AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) = 0;
+    // Before the first row when the fill has TChaveNoFim: the server is to check those
+    // keys only at the end. After the last row (and the UPDATEs), the keys are checked
+    // (a row without its parent throws) and the server checks as before.
+    virtual void AdiarVerificacao(const std::vector<TChaveNoFim>& chaves) = 0;
+    virtual void ConcluirVerificacao(const std::vector<TChaveNoFim>& chaves) = 0;
 };
 
 // Planejamento: rows drawn ahead while planning (keys other rows point to, unique keys).
@@ -153,6 +170,8 @@ public:
     void AtualizarLinhas(const TAtualizacaoPreenchimento& atualizacao, IFonteLinhas& fonte,
                          const TProgressoLinhas& progresso) override;
     void AvancarSequencia(const std::string& tabela, const std::string& coluna, const std::string& sequencia) override;
+    void AdiarVerificacao(const std::vector<TChaveNoFim>& chaves) override;
+    void ConcluirVerificacao(const std::vector<TChaveNoFim>& chaves) override;
     int64_t Comandos() const { return FComandos; }
 
 private:

@@ -132,7 +132,8 @@ std::vector<TToken> Tokens(std::string_view s) {
 
 // One thing a condition says of one column.
 struct TAtomo {
-    enum Tipo { Valores, Minimo, Maximo, CompMinimo, CompMaximo, NaoAntesDe, NaoVazio, Nada } Tipo = Nada;
+    // PodeNulo: "col IS NULL", which only an OR with a condition on the same column keeps.
+    enum Tipo { Valores, Minimo, Maximo, CompMinimo, CompMaximo, NaoAntesDe, NaoVazio, PodeNulo, Nada } Tipo = Nada;
     std::string Coluna;
     std::vector<std::string> Lista;  // Valores
     double Numero = 0;               // Minimo, Maximo, CompMinimo, CompMaximo
@@ -187,7 +188,22 @@ private:
         TNo n = E();
         while (AceitarPalavra("or")) {
             TNo m = E();
-            // a = 'x' OR a = 'y' OR a IN (...): one list of the same column.
+            // a IS NULL OR (a condition on a): the condition (NULLs are drawn apart).
+            auto soNulo = [](const TNo& x) {
+                return x.Tipo == TNo::Condicao && x.Atomos.size() == 1 && x.Atomos[0].Tipo == TAtomo::PodeNulo;
+            };
+            auto daColuna = [](const TNo& x, const std::string& coluna) {
+                return x.Tipo == TNo::Condicao && !x.Atomos.empty() &&
+                       std::all_of(x.Atomos.begin(), x.Atomos.end(), [&](const TAtomo& a) {
+                           return a.Coluna == coluna && a.Tipo != TAtomo::NaoAntesDe && a.Tipo != TAtomo::PodeNulo;
+                       });
+            };
+            if (soNulo(n) && daColuna(m, n.Atomos[0].Coluna)) {
+                n = m;
+                continue;
+            }
+            if (soNulo(m) && daColuna(n, m.Atomos[0].Coluna)) continue;
+            // a = 'x' OR a = 'y' OR a IN (...) OR a LIKE '...': one list of the same column.
             auto lista = [](const TNo& x) -> const TAtomo* {
                 return x.Tipo == TNo::Condicao && x.Atomos.size() == 1 && x.Atomos[0].Tipo == TAtomo::Valores ? &x.Atomos[0]
                                                                                                                : nullptr;
@@ -319,8 +335,34 @@ private:
             return x;
         }
         if (AceitarPalavra("is")) {
-            if (AceitarPalavra("not") && AceitarPalavra("null") && a.Tipo == TNo::Coluna) return Condicao({});
+            if (a.Tipo != TNo::Coluna) return {};
+            if (AceitarPalavra("null")) {
+                TAtomo t;
+                t.Tipo = TAtomo::PodeNulo;
+                t.Coluna = a.Texto;
+                return Condicao({t});
+            }
+            if (AceitarPalavra("not") && AceitarPalavra("null")) return Condicao({});
             return {};
+        }
+        // a LIKE 'pattern' (PostgreSQL writes ~~, ~~* for ILIKE): one value that matches,
+        // the pattern without its % and with a letter for each _.
+        const bool til = Atual().Tipo == TTok::Outro && Atual().Texto == "~" && FT[FP + 1].Tipo == TTok::Outro &&
+                         FT[FP + 1].Texto == "~";
+        if (til || Palavra("like") || Palavra("ilike")) {
+            FP += til ? 2 : 1;
+            if (til && Atual().Tipo == TTok::Outro && Atual().Texto == "*") ++FP;
+            TNo padrao = Operando();
+            if (a.Tipo != TNo::Coluna || padrao.Tipo != TNo::Literal || padrao.Numerico || Palavra("escape")) return {};
+            std::string v;
+            for (char c : padrao.Texto)
+                if (c == '_') v += 'X';
+                else if (c != '%') v += c;
+            TAtomo t;
+            t.Tipo = TAtomo::Valores;
+            t.Coluna = a.Texto;
+            t.Lista = {v};
+            return Condicao({t});
         }
         return a;
     }
@@ -465,7 +507,8 @@ TRestricoesTabela InterpretarRestricoes(const TTabelaEsquema& tabela) {
         bool ok = n.Tipo == TNo::Condicao;
         // Every column named must be the table's.
         for (const TAtomo& a : n.Atomos)
-            ok &= ColunaPorNome(tabela, a.Coluna) && (a.Tipo != TAtomo::NaoAntesDe || ColunaPorNome(tabela, a.Outra));
+            ok &= ColunaPorNome(tabela, a.Coluna) && (a.Tipo != TAtomo::NaoAntesDe || ColunaPorNome(tabela, a.Outra)) &&
+                  a.Tipo != TAtomo::PodeNulo;
         if (!ok) {
             r.NaoInterpretadas.push_back(texto);
             continue;
@@ -501,6 +544,7 @@ TRestricoesTabela InterpretarRestricoes(const TTabelaEsquema& tabela) {
                     break;
                 case TAtomo::NaoAntesDe: c.NaoAntesDe.push_back(ColunaPorNome(tabela, a.Outra)->Nome); break;
                 case TAtomo::NaoVazio: c.NaoVazio = true; break;
+                case TAtomo::PodeNulo:
                 case TAtomo::Nada: break;
             }
         }

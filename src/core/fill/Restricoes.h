@@ -3,7 +3,8 @@
 // respect: a closed list of values, numeric bounds, a length, a column of the same row
 // a date never precedes. The common shapes are understood — IN (...), = ANY (ARRAY[...]),
 // a = 'x' OR a = 'y', BETWEEN, comparisons with constants and between two columns,
-// length(x) compared with a number, x <> '', IS NOT NULL, conjunctions of these — in
+// length(x) compared with a number, x <> '', IS NOT NULL, x LIKE 'pattern' (a value that
+// matches), x IS NULL OR (a condition on x), conjunctions of these — in
 // the spellings of PostgreSQL, MariaDB/MySQL, SQLite and Firebird (casts, quoted names,
 // redundant parentheses). Anything else is kept as text, to be shown to the user.
 #include <map>
