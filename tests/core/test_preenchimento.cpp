@@ -585,6 +585,17 @@ TEST(Mapeamento, NomesParaFontes) {
         {"codigo_ibge", "VARCHAR", 7, "Endereco.GerarCodigoMunicipioIBGE"},
         {"cod_municipio", "INTEGER", {}, "Endereco.GerarCodigoMunicipioIBGE"},
         {"contato", "VARCHAR", 60, "Pessoas.GerarNomeCompleto"},
+        // Goods, images, sizes, places, dates and numbers of public administration.
+        {"equipamento", "VARCHAR", 80, "Produtos.GerarNomeProduto"},
+        {"material", "VARCHAR", 120, "Produtos.GerarNomeProduto"},
+        {"thumb", "VARCHAR", 255, "Metadados.GerarURLImagem"},
+        {"url_foto", "VARCHAR", 255, "Metadados.GerarURLImagem"},
+        {"tamanho", "VARCHAR", 5, "Produtos.GerarTamanho"},
+        {"local", "TEXT", {}, "Endereco.GerarLogradouro"},
+        {"admissao", "DATE", {}, "Outros.GerarDataAleatoria"},
+        {"anousu", "INTEGER", {}, "lista: 2015,2016,2017,2018,2019,2020,2021,2022,2023,2024,2025,2026"},
+        {"processoadministrativo", "VARCHAR", 30, "Outros.GerarProtocolo"},
+        {"edital", "VARCHAR", 30, "Outros.GerarProtocolo"},
     };
     TTabelaEsquema t;
     t.Nome = "clientes";
@@ -650,6 +661,8 @@ TEST(Mapeamento, NomeGenericoPeloContextoDaTabela) {
         {"clientes", "cpf_cnpj", "VARCHAR", 14, "Documentos.GerarCPF"},
         {"produtos", "unidade", "VARCHAR", 20, "Produtos.GerarUnidadeMedida"},
         {"pedidos", "status", "VARCHAR", 12, "lista: Em Separação,Entregue,Cancelado,Devolvido,Em Análise"},
+        {"documentos", "tamanho", "VARCHAR", 20, "Metadados.GerarTamanhoArquivo"},
+        {"eventos", "local", "VARCHAR", 100, "Eventos.GerarLocalEvento"},
     };
     for (const CasoTabela& c : casos) {
         TTabelaEsquema tabela;

@@ -40,6 +40,7 @@ enum class TRegra {
     NomeArquivo, CaminhoArquivo, TamanhoArquivo, ExtensaoArquivo, TipoMime,
     Criacao, Atualizacao, Nascimento, Data, Ativo,
     Matricula, Protocolo, Hora, Permissoes, Validade, Publicacao, Mes, Ano,
+    Produto, Imagem, Tamanho, Local,
     // Only what a prefix says, when the rest of the name says nothing (kPrefixos).
     Codigo, NumeroQualquer, Tipo,
 };
@@ -164,6 +165,15 @@ constexpr TPadrao kPadroes[] = {
     {"fornecedor", TRegra::Empresa}, {"contratado", TRegra::Empresa}, {"supplier", TRegra::Empresa},
     {"origem", TRegra::Cidade}, {"destino", TRegra::Cidade},
     {"lotacao", TRegra::Departamento}, {"local trabalho", TRegra::Departamento}, {"setor", TRegra::Departamento},
+    {"admissao", TRegra::Data}, {"demissao", TRegra::Data}, {"rescisao", TRegra::Data}, {"edital", TRegra::Protocolo},
+    {"produto", TRegra::Produto}, {"material", TRegra::Produto}, {"equipamento", TRegra::Produto},
+    {"mercadoria", TRegra::Produto}, {"product", TRegra::Produto},
+    {"imagem", TRegra::Imagem}, {"foto", TRegra::Imagem}, {"thumb", TRegra::Imagem}, {"thumbnail", TRegra::Imagem},
+    {"avatar", TRegra::Imagem}, {"image", TRegra::Imagem}, {"picture", TRegra::Imagem}, {"photo", TRegra::Imagem},
+    {"logo", TRegra::Imagem}, {"logotipo", TRegra::Imagem}, {"url foto", TRegra::Imagem},
+    {"url imagem", TRegra::Imagem}, {"foto url", TRegra::Imagem}, {"imagem url", TRegra::Imagem},
+    {"image url", TRegra::Imagem},
+    {"tamanho", TRegra::Tamanho}, {"size", TRegra::Tamanho}, {"local", TRegra::Local},
     {"nome", TRegra::Nome}, {"name", TRegra::Nome},
     {"data", TRegra::Data}, {"date", TRegra::Data},
     // After "data": "dt_pagamento" is a date.
@@ -181,7 +191,7 @@ struct TPrefixo {
 
 const TPrefixo kPrefixos[] = {
     {{"nm"}, TRegra::Nome, {}},
-    {{"ds", "dsc"}, TRegra::Descricao, {}},
+    {{"ds", "dsc"}, TRegra::Descricao, {TRegra::Descricao, TRegra::Titulo}},
     {{"dt", "dat"}, TRegra::Data, {TRegra::Criacao, TRegra::Atualizacao, TRegra::Nascimento, TRegra::Data}},
     {{"vl", "vlr"}, TRegra::Dinheiro, {TRegra::Dinheiro, TRegra::Saldo, TRegra::Desconto}},
     {{"qt", "qtd", "qtde"}, TRegra::Quantidade, {TRegra::Quantidade, TRegra::Estoque}},
@@ -210,6 +220,7 @@ constexpr const char* kOutrasPalavras[] = {
     "criacao", "atualizacao", "modificacao", "nascimento", "corrente", "bancaria", "municipal", "estadual",
     "inscricao", "arquivo", "tamanho", "caminho", "mime", "mae", "pai", "empresa", "cidade", "bairro", "estado",
     "diaria", "diarias", "hospedagem", "hospedagens", "pernoite", "autorizacao", "inicial", "final", "transporte",
+    "usu", "administrativo",
 };
 
 
@@ -601,6 +612,20 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             }
             return Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 8) && Metodo(c, "Metadados", "GerarTamanhoArquivo");
         case TRegra::ExtensaoArquivo: return Texto(x) && Metodo(c, "Metadados", "GerarExtensaoArquivo");
+        case TRegra::Produto: return Texto(x) && Metodo(c, "Produtos", "GerarNomeProduto");
+        case TRegra::Imagem:
+            // The address of an image; a BLOB/bytea keeps its type's bytes.
+            return Texto(x) && (x.Tamanho == 0 || x.Tamanho >= 30) && Metodo(c, "Metadados", "GerarURLImagem");
+        case TRegra::Tamanho:
+            // Of a file where the table or the column is about files; of clothes and goods
+            // otherwise.
+            if (x.TabelaFala({"arquivo", "documento", "anexo", "file", "upload", "midia", "imagem", "foto"}))
+                return ConfigurarRegra(TRegra::TamanhoArquivo, x, c);
+            return Texto(x) && Metodo(c, "Produtos", "GerarTamanho");
+        case TRegra::Local:
+            if (!Texto(x)) return false;
+            if (x.TabelaFala({"evento", "event", "reuniao", "agenda"})) return Metodo(c, "Eventos", "GerarLocalEvento");
+            return Metodo(c, "Endereco", "GerarLogradouro");
         case TRegra::TipoMime: return Texto(x) && Metodo(c, "Metadados", "GerarMIMEType");
         case TRegra::Codigo:
             // A code as the rest of the schema has them: a number, or letters and digits.
