@@ -1022,6 +1022,33 @@ TEST_F(Preenchimento, PlanejamentoInformaECancela) {
     }
     EXPECT_THROW(f.Executar(b), EErroPreenchimento);  // not planned
     for (const auto& t : e.Tabelas) EXPECT_TRUE(b.Tabelas[t.Nome].Linhas.empty()) << t.Nome;
+
+    // Unique values of the table's own columns are fixed ahead too: that step reports and
+    // stops as well (a big table spends its planning there).
+    TEsquema e2;
+    TTabelaEsquema pessoas;
+    pessoas.Nome = "pessoas";
+    pessoas.Colunas = {Int("id", false), Col("cpf", "CHAR", 11, false)};
+    pessoas.ChavePrimaria = {"id"};
+    pessoas.ChavesUnicas = {{"cpf"}};
+    e2.Tabelas = {pessoas};
+    TPreenchimento f2(e2, InferirProjeto(e2, {}, 50000, TDialetoSQL::SQLite), TDialetoSQL::SQLite);
+    int64_t maior = 0;
+    chamadas = 0;
+    try {
+        f2.Planejar(&b, [&](const TAndamentoPreenchimento& a) {
+            EXPECT_EQ(a.Etapa, TEtapaPreenchimento::Planejamento);
+            EXPECT_EQ(a.Linhas, 50000);
+            maior = std::max(maior, a.Feitas);
+            return ++chamadas < 3;
+        });
+        ADD_FAILURE() << "o planejamento não foi cancelado";
+    } catch (const EErroPreenchimento& erro) {
+        EXPECT_NE(std::string(erro.what()).find("cancelado ao planejar pessoas"), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(chamadas, 3);
+    EXPECT_LT(maior, 50000);
+    EXPECT_EQ(b.Chamadas, 0);
 }
 
 TEST_F(Preenchimento, SegundoPreenchimentoSemColisoes) {

@@ -223,6 +223,19 @@ private slots:
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
         QCOMPARE(Contagens(), antes);
         QVERIFY(aba.btnExecutar->isEnabled());
+
+        // Closing the window during a fill asks; "Não" keeps it running, "Sim" cancels it,
+        // undoes what it wrote and closes.
+        aba.btnExecutar->click();
+        QTRY_VERIFY_WITH_TIMEOUT(aba.Situacao().startsWith("Tabela ") && !aba.Situacao().contains("(planejamento)"), 60000);
+        roteiro->confirmacoes = {false};
+        QVERIFY(!janela->close());
+        QVERIFY(roteiro->Ultimo(Tipo::Confirmacao).contains("em andamento"));
+        QVERIFY(aba.Executando());
+        roteiro->confirmacoes = {true};
+        QVERIFY(janela->close());
+        QVERIFY(!janela->FramePreenchimento());
+        QCOMPARE(Contagens(), antes);
     }
 
     // Saving and opening a project keeps the counts and the choice of tables; a project

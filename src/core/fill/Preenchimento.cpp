@@ -750,6 +750,9 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
             const uint64_t chave = ChaveTexto(te.Nome + "\x1f#por-linha");
             const int64_t faixa = t.Projeto->Maximo - t.Projeto->Minimo + 1;
             for (int64_t j = 1; j <= pais; ++j) {
+                if ((j - 1) % kPassoProgresso == 0 && progresso &&
+                    !progresso({TEtapaPreenchimento::Planejamento, te.Nome, i, d.Tabelas.size(), j - 1, pais}))
+                    throw EErroPreenchimento("Preenchimento cancelado ao planejar " + te.Nome + ". Nada foi gravado.");
                 SemearValor(chave, static_cast<uint64_t>(j));
                 t.Acumulado.push_back(t.Acumulado.back() + t.Projeto->Minimo + Sortear(faixa));
             }
@@ -830,7 +833,10 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                                          std::to_string(t.Linhas) + " linhas. Nada foi gravado.");
         }
         // Unique columns of the generator: fixed now, so a too small space fails here.
-        t.Gerador->PrepararUnicos(1, t.Linhas);
+        if (!t.Gerador->PrepararUnicos(1, t.Linhas, [&](int64_t feitas, int64_t total) {
+                return !progresso || progresso({TEtapaPreenchimento::Planejamento, te.Nome, i, d.Tabelas.size(), feitas, total});
+            }))
+            throw EErroPreenchimento("Preenchimento cancelado ao planejar " + te.Nome + ". Nada foi gravado.");
         // Unique keys over foreign keys: the combinations the parents allow.
         for (TUnicaFk& u : t.Unicas) {
             bool soFks = true;

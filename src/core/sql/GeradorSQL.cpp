@@ -450,16 +450,22 @@ std::string TGeradorSQL::Literal(size_t i) const {
     return literal;
 }
 
-void TGeradorSQL::PrepararUnicos(int64_t Primeira, int64_t Ultima) {
+bool TGeradorSQL::PrepararUnicos(int64_t Primeira, int64_t Ultima,
+                                 const std::function<bool(int64_t feitas, int64_t total)>& progresso) {
     std::vector<size_t> unicas;
     for (size_t i = 0; i < FColunas.size(); ++i) {
         FColunas[i].Fixados.clear();
         if (FColunas[i].Campo->Unico && !FColunas[i].Campo->IsAutoIncrement) unicas.push_back(i);
     }
-    if (unicas.empty() || Ultima < Primeira) return;
+    if (unicas.empty() || Ultima < Primeira) return true;
     std::vector<std::vector<TValorGerado>> fixados(unicas.size());
     for (auto& f : fixados) f.reserve(static_cast<size_t>(Ultima - Primeira + 1));
+    const int64_t total = Ultima - Primeira + 1;
     for (int64_t linha = Primeira; linha <= Ultima; ++linha) {
+        if (progresso && (linha - Primeira) % 4096 == 0 && !progresso(linha - Primeira, total)) {
+            FLinhaCalculada = -1;
+            return false;
+        }
         std::fill(FEstado.begin(), FEstado.end(), 0);
         for (size_t k = 0; k < unicas.size(); ++k) {
             Calcular(unicas[k], linha);
@@ -471,6 +477,7 @@ void TGeradorSQL::PrepararUnicos(int64_t Primeira, int64_t Ultima) {
         FColunas[unicas[k]].Fixados = std::move(fixados[k]);
         FColunas[unicas[k]].PrimeiraFixada = Primeira;
     }
+    return true;
 }
 
 std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {

@@ -117,7 +117,10 @@ public:
     // Fixes the values of the unique columns for rows Primeira..Ultima (after Preparar),
     // so that a too small value space fails here, before any row is written; the rows'
     // values then come from what was fixed. Memory: one value per unique column and row.
-    void PrepararUnicos(int64_t Primeira, int64_t Ultima);
+    // `progresso` (rows fixed, rows to fix) is called every few thousand rows; false
+    // stops with nothing fixed and returns false.
+    bool PrepararUnicos(int64_t Primeira, int64_t Ultima,
+                        const std::function<bool(int64_t feitas, int64_t total)>& progresso = {});
     // How many attempts a unique column makes for one row before giving up.
     static constexpr int TentativasUnico = 1000;
     static constexpr int TentativasAntesDaVariante = 10;

@@ -1,5 +1,6 @@
 #include "ui/shell/Main.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -260,11 +261,12 @@ bool TfrmMain::FecharAba(int indice) {
 
 bool TfrmMain::FecharPreenchimento(bool perguntado) {
     if (!FFramePreenchimento) return true;
-    if (FFramePreenchimento->Executando()) {
-        prompt().Aviso(this, QStringLiteral("O preenchimento do banco está em andamento. Aguarde o fim ou use "
-                                            "\"Cancelar\" antes de fechar a aba \"Preencher Banco\"."));
+    const bool executando = FFramePreenchimento->Executando();
+    if (executando && !prompt().Confirmar(this, QStringLiteral("O preenchimento do banco está em andamento. Deseja "
+                                                               "cancelá-lo e fechar a aba \"Preencher Banco\"? Tudo o "
+                                                               "que ele gravou será desfeito.")))
         return false;
-    }
+    if (executando) perguntado = false;  // the project's own question comes next
     if (!perguntado && FFramePreenchimento->ProjetoNaoSalvo() &&
         !prompt().Confirmar(this, QStringLiteral("O projeto da aba \"Preencher Banco\" tem alterações não salvas. "
                                                  "Deseja fechar a aba e descartá-las?")))
@@ -272,13 +274,21 @@ bool TfrmMain::FecharPreenchimento(bool perguntado) {
     FEdicaoProjeto = nullptr;
     TFramePreenchimento* aba = std::exchange(FFramePreenchimento, nullptr);
     pgcWizard->removeTab(pgcWizard->indexOf(aba));
-    delete aba;
+    if (executando) {
+        // The job stops at its next row and undoes what it wrote; the tab waits for it.
+        aba->Cancelar();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        delete aba;
+        QApplication::restoreOverrideCursor();
+    } else {
+        delete aba;
+    }
     pgcWizardChange(pgcWizard->currentIndex());
     return true;
 }
 
 bool TfrmMain::FecharTodosOsEditores(const QString& pergunta) {
-    if (FFramePreenchimento && FFramePreenchimento->Executando()) return FecharPreenchimento();
+    if (FFramePreenchimento && FFramePreenchimento->Executando() && !FecharPreenchimento()) return false;
     QStringList tabelas;
     for (const TFormTableEditor* editor : FFormList)
         if (!PerdaAoFechar(*editor).isEmpty()) tabelas << Q(editor->TabelaNome());
