@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "db/Chaveiro.h"
 #include "db/ErroBanco.h"
 #include "db/TextoQt.h"
 
@@ -71,8 +72,15 @@ TConfigBD LerConfigBD(const std::string& arquivo) {
     c.Database = ler("Database");
     c.Server = ler("Server");
     c.Port = ler("Port");
+    if (c.Password.empty() && ler("SenhaNoChaveiro") == "1") c.Password = Chaveiro().Ler(ChaveDaSenha(c)).value_or("");
     return c;
 }
+
+std::string ChaveDaSenha(const TConfigBD& c) {
+    return c.UserName + "@" + c.Server + ":" + c.Port + "/" + c.Database + " (" + c.DriverID + ")";
+}
+
+bool GuardarSenhaNoChaveiro(const TConfigBD& config) { return Chaveiro().Gravar(ChaveDaSenha(config), config.Password); }
 
 bool ExisteConfigBD(const std::string& arquivo) {
     if (!QFileInfo::exists(Q(arquivo))) return false;
@@ -81,8 +89,23 @@ bool ExisteConfigBD(const std::string& arquivo) {
     return !ini.childKeys().isEmpty();
 }
 
-void GravarConfigBD(const std::string& arquivo, const TConfigBD& config) {
+void GravarConfigBD(const std::string& arquivo, const TConfigBD& config, TGuardaSenha guarda) {
     const QString caminho = Q(arquivo);
+    // The keyring's entry of the file as it was, when it is no longer the one to keep.
+    std::string antiga;
+    if (QFileInfo::exists(caminho)) {
+        QSettings ini(caminho, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("BD"));
+        if (ini.value(QStringLiteral("SenhaNoChaveiro")).toString() == QLatin1String("1")) {
+            TConfigBD velha;
+            velha.DriverID = S(ini.value(QStringLiteral("DriverID")).toString());
+            velha.UserName = S(ini.value(QStringLiteral("UserName")).toString());
+            velha.Database = S(ini.value(QStringLiteral("Database")).toString());
+            velha.Server = S(ini.value(QStringLiteral("Server")).toString());
+            velha.Port = S(ini.value(QStringLiteral("Port")).toString());
+            antiga = ChaveDaSenha(velha);
+        }
+    }
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QDir().mkpath(pasta))
         throw EErroBanco("Não foi possível criar a pasta de configuração \"" + pasta.toStdString() + "\".");
@@ -92,7 +115,11 @@ void GravarConfigBD(const std::string& arquivo, const TConfigBD& config) {
         ini.beginGroup(QStringLiteral("BD"));
         ini.setValue(QStringLiteral("DriverID"), Q(config.DriverID));
         ini.setValue(QStringLiteral("UserName"), Q(config.UserName));
-        ini.setValue(QStringLiteral("Password"), Q(config.Password));
+        ini.setValue(QStringLiteral("Password"), guarda == TGuardaSenha::Arquivo ? Q(config.Password) : QString());
+        if (guarda == TGuardaSenha::Chaveiro)
+            ini.setValue(QStringLiteral("SenhaNoChaveiro"), QStringLiteral("1"));
+        else
+            ini.remove(QStringLiteral("SenhaNoChaveiro"));
         ini.setValue(QStringLiteral("Database"), Q(config.Database));
         ini.setValue(QStringLiteral("Server"), Q(config.Server));
         ini.setValue(QStringLiteral("Port"), Q(config.Port));
@@ -103,6 +130,7 @@ void GravarConfigBD(const std::string& arquivo, const TConfigBD& config) {
     }
     // Writing replaces the file; make sure the replacement is private too.
     QFile(caminho).setPermissions(kSoDono);
+    if (!antiga.empty() && (guarda != TGuardaSenha::Chaveiro || antiga != ChaveDaSenha(config))) Chaveiro().Apagar(antiga);
 }
 
 }  // namespace tessarine

@@ -1,12 +1,14 @@
 // Type names, driver identifiers, quoting, settings and the module without a connection.
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "support/BancosTeste.h"
+#include "db/Chaveiro.h"
 #include "db/Configuracao.h"
 #include "db/DataModule.h"
 #include "db/Drivers.h"
@@ -226,6 +228,67 @@ TEST_F(Configuracao, GravaSoDepoisLeIgualEProtegeASenha) {
     const std::string conteudo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_NE(conteudo.find("[CFG]\nSQLPreview=1"), std::string::npos) << conteudo;
     EXPECT_NE(conteudo.find("Port="), std::string::npos) << conteudo;
+}
+
+// A keyring in memory; `responde` false stands for a desktop without one.
+class ChaveiroMemoria : public IChaveiro {
+public:
+    std::map<std::string, std::string> Senhas;
+    bool Responde = true;
+    ChaveiroMemoria() : FAnterior(DefinirChaveiro(this)) {}
+    ~ChaveiroMemoria() override { DefinirChaveiro(FAnterior); }
+    bool Gravar(const std::string& chave, const std::string& senha) override {
+        if (!Responde) return false;
+        Senhas[chave] = senha;
+        return true;
+    }
+    std::optional<std::string> Ler(const std::string& chave) override {
+        const auto it = Senhas.find(chave);
+        if (!Responde || it == Senhas.end()) return std::nullopt;
+        return it->second;
+    }
+    void Apagar(const std::string& chave) override {
+        if (Responde) Senhas.erase(chave);
+    }
+
+private:
+    IChaveiro* FAnterior;
+};
+
+TEST_F(Configuracao, SenhaNoChaveiroNuncaNoArquivo) {
+    ChaveiroMemoria chaveiro;
+    const std::string arquivo = (pasta / "Tessarine.ini").string();
+    auto texto = [&] {
+        std::ifstream f(arquivo);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    TConfigBD c{"PG", "ana", "segredo-123", "loja", "db.exemplo", "5432"};
+    ASSERT_TRUE(GuardarSenhaNoChaveiro(c));
+    GravarConfigBD(arquivo, c, TGuardaSenha::Chaveiro);
+    EXPECT_EQ(texto().find("segredo-123"), std::string::npos) << texto();
+    EXPECT_NE(texto().find("SenhaNoChaveiro=1"), std::string::npos) << texto();
+    EXPECT_EQ(LerConfigBD(arquivo).Password, "segredo-123");
+    EXPECT_EQ(chaveiro.Senhas.count("ana@db.exemplo:5432/loja (PG)"), 1u);
+
+    // Without the keyring answering, the connection is there without its password.
+    chaveiro.Responde = false;
+    EXPECT_EQ(LerConfigBD(arquivo).Password, "");
+    EXPECT_EQ(LerConfigBD(arquivo).Server, "db.exemplo");
+    chaveiro.Responde = true;
+
+    // Another server: the old entry goes; the password not kept anywhere leaves none.
+    c.Server = "outro";
+    ASSERT_TRUE(GuardarSenhaNoChaveiro(c));
+    GravarConfigBD(arquivo, c, TGuardaSenha::Chaveiro);
+    EXPECT_EQ(chaveiro.Senhas.size(), 1u);
+    GravarConfigBD(arquivo, c, TGuardaSenha::Nenhum);
+    EXPECT_TRUE(chaveiro.Senhas.empty());
+    EXPECT_EQ(LerConfigBD(arquivo).Password, "");
+    EXPECT_EQ(texto().find("SenhaNoChaveiro"), std::string::npos) << texto();
+    // In the file, as older files have it, when the user asks for that.
+    GravarConfigBD(arquivo, c, TGuardaSenha::Arquivo);
+    EXPECT_NE(texto().find("segredo-123"), std::string::npos) << texto();
+    EXPECT_EQ(LerConfigBD(arquivo).Password, "segredo-123");
 }
 
 }  // namespace
