@@ -266,7 +266,7 @@ private slots:
     }
 
     // Every picture listed in the resource file exists and draws; every SVG in the picture
-    // folders is listed.
+    // folders is listed. (The file also holds the user guide, which is no picture.)
     void imagens() {
         const QString qrc = QFINDTESTDATA("../../resources/tessarine.qrc");
         QVERIFY(!qrc.isEmpty());
@@ -276,6 +276,10 @@ private slots:
         const QDir pasta = QFileInfo(qrc).dir();
         QStringList listados;
         for (const auto& m : QRegularExpression("<file>([^<]+)</file>").globalMatch(texto)) {
+            if (m.captured(1).endsWith(".html")) {
+                QVERIFY2(QFileInfo(pasta.filePath(m.captured(1))).isFile(), qPrintable(m.captured(1)));
+                continue;
+            }
             listados << m.captured(1);
             QImageReader leitor(pasta.filePath(m.captured(1)));
             if (!QImageReader::supportedImageFormats().contains("svg")) QSKIP("sem o plug-in SVG do Qt");

@@ -28,6 +28,7 @@
 #include "ui/editor/TableEditor.h"
 #include "ui/fill/FramePreenchimento.h"
 #include "ui/shell/EdicaoProjeto.h"
+#include "ui/shell/JanelaAjuda.h"
 #include "ui/editor/GradeDados.h"
 #include "db/TextoQt.h"
 
@@ -512,15 +513,16 @@ QUrl TfrmMain::EnderecoAjuda(const QString& pastaPrograma) {
         const QFileInfo guia(pasta.filePath(caminho));
         if (guia.isFile()) return QUrl::fromLocalFile(guia.canonicalFilePath());
     }
-    return QUrl(QString::fromLatin1(kEnderecoAjuda));
+    return QUrl(QString::fromLatin1(kGuiaInterno));
 }
 
 void TfrmMain::Ajuda() {
     ExecutarComando(this, [this] {
-        const QUrl endereco = EnderecoAjuda();
-        if (!prompt().AbrirEndereco(endereco))
-            prompt().Aviso(this, QStringLiteral("Não foi possível abrir o endereço %1 no navegador.")
-                                     .arg(endereco.toString()));
+        // Shown inside the program: no web browser needed.
+        if (!FJanelaAjuda) FJanelaAjuda = new TJanelaAjuda(EnderecoAjuda(), this);
+        FJanelaAjuda->show();
+        FJanelaAjuda->raise();
+        FJanelaAjuda->activateWindow();
     });
 }
 
