@@ -206,25 +206,37 @@ private slots:
         QVERIFY(!objetos->Visivel());
     }
 
+    // A count brought into range is said, never taken silently; a count used as typed says
+    // nothing.
     void quantidade_data() {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("confirmar");
         QTest::addColumn<int>("esperado");
         QTest::addColumn<bool>("resultado");
-        QTest::newRow("250") << "250" << true << 250 << true;
-        QTest::newRow("zero vira 1") << "0" << true << 1 << true;
-        QTest::newRow("20000 vira 10000") << "20000" << true << 10000 << true;
-        QTest::newRow("10000") << "10000" << true << 10000 << true;
-        QTest::newRow("número enorme") << "99999999999999999999999" << true << 10000 << true;
-        QTest::newRow("texto não numérico") << "abc" << true << 1 << true;
-        QTest::newRow("vazio") << "" << true << 1 << true;
-        QTest::newRow("cancelar") << "30" << false << 30 << false;
+        QTest::addColumn<QString>("aviso");
+        const QString acima = "passa do limite de 10.000 registros do editor: serão gerados 10.000. Para mais "
+                              "registros, use \"Preencher Banco\" ou o programa de linha de comando (tessarine-cli).";
+        QTest::newRow("250") << "250" << true << 250 << true << "";
+        QTest::newRow("zero vira 1") << "0" << true << 1 << true
+                                     << "A quantidade 0 é menor que o mínimo de 1 registro: será gerado 1 registro.";
+        QTest::newRow("20000 vira 10000") << "20000" << true << 10000 << true << "A quantidade 20.000 " + acima;
+        QTest::newRow("10.000.000 vira 10000") << "10000000" << true << 10000 << true << "A quantidade 10.000.000 " + acima;
+        QTest::newRow("10000") << "10000" << true << 10000 << true << "";
+        QTest::newRow("número enorme") << "99999999999999999999999" << true << 10000 << true
+                                       << "A quantidade 99999999999999999999999 " + acima;
+        QTest::newRow("texto não numérico") << "abc" << true << 1 << true
+                                            << "A quantidade de registros não foi informada: será gerado 1 registro.";
+        QTest::newRow("vazio") << "" << true << 1 << true
+                               << "A quantidade de registros não foi informada: será gerado 1 registro.";
+        QTest::newRow("cancelar") << "30" << false << 30 << false << "";
+        QTest::newRow("cancelar acima do limite") << "20000" << false << 10000 << false << "";
     }
     void quantidade() {
         QFETCH(QString, digitado);
         QFETCH(bool, confirmar);
         QFETCH(int, esperado);
         QFETCH(bool, resultado);
+        QFETCH(QString, aviso);
         PromptRoteiro p;
         p.dialogos.push_back([&](QDialog& d) {
             auto& q = static_cast<TFormQuantidadeDialog&>(d);
@@ -241,6 +253,8 @@ private slots:
         int quantidade = -1;
         QCOMPARE(TFormQuantidadeDialog::SelecionarQuantidade(quantidade), resultado);
         QCOMPARE(quantidade, esperado);
+        QCOMPARE(p.Ultimo(Tipo::Informacao), aviso);
+        QCOMPARE(p.Quantidade(Tipo::Informacao), aviso.isEmpty() ? 0 : 1);
         QCOMPARE(p.Ultimo(Tipo::Dialogo), QString("Gerar SQL"));
     }
 
