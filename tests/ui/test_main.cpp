@@ -126,7 +126,7 @@ private slots:
 
     // The window as created: its ribbon, tab by tab, and the "Home" tab.
     void janelaCriada() {
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Gerador de SQL com Dados Fake"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Tessarine — Gerador de dados fictícios"));
         QVERIFY(janela->windowState() & Qt::WindowMaximized);
         Ribbon* r = janela->rbnPrincipal;
         QCOMPARE(r->Abas().size(), 2);
@@ -342,7 +342,7 @@ private slots:
         auto responder = [this](const QString& arquivo) {
             roteiro->dialogos.push_back([arquivo](QDialog& d) {
                 auto& c = static_cast<TFormConnectionDialog&>(d);
-                c.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+                QVERIFY(c.SelecionarDriver(QStringLiteral("SQlite")));
                 c.edtDatabase()->setText(arquivo);
                 c.btnConectar()->click();
                 if (c.isVisible()) c.btnCancelar()->click();

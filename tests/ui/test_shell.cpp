@@ -269,14 +269,18 @@ private slots:
             QCOMPARE(s.lblDescricao->text(),
                      QString("Tessarine é uma ferramenta para geração de dados fictícios e realísticos para testes, "
                              "desenvolvimento e simulações em bancos de dados."));
-            emit s.lblEmail->linkActivated(QString("mailto:") + TfrmAbout::kEmail);
+            // No made-up site or e-mail address: the box points to the guide that comes with
+            // the program.
+            for (const QLabel* l : s.findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains("example") && !l->text().contains("http") && !l->text().contains('@'),
+                         qPrintable(l->text()));
+            QVERIFY(s.lblAjuda->text().contains("Ajuda e Documentação"));
             QTest::mouseClick(s.btnFechar, Qt::LeftButton);
             fechou = !d.isVisible();
         });
         TfrmAbout::Abrir();
         QVERIFY(fechou);
         QCOMPARE(p.Ultimo(Tipo::Dialogo), QString("Sobre Tessarine"));
-        QCOMPARE(p.Ultimo(Tipo::Endereco), QString("mailto:") + TfrmAbout::kEmail);
     }
 
     // Every picture listed in the resource file exists and draws; every SVG in the picture

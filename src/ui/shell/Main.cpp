@@ -44,7 +44,7 @@ const QString kExtensaoSQL = QStringLiteral(".sql");
 TfrmMain::TfrmMain(TData_Module& dm, QWidget* pai, const QString& arquivoConfiguracao)
     : QMainWindow(pai), FDataModule(dm), FArquivoConfiguracao(arquivoConfiguracao) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Gerador de SQL com Dados Fake"));
+    setWindowTitle(QStringLiteral("Tessarine — Gerador de dados fictícios"));
     setWindowIcon(Icone(QStringLiteral("tessarine")));
     QPalette branco = palette();
     branco.setColor(QPalette::Window, Qt::white);
