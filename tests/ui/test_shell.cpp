@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMap>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -322,6 +324,47 @@ private slots:
         }
         TfrmSplash s;
         QVERIFY(!s.imgLogo->pixmap().isNull());
+    }
+
+    // File dialogs open in the user's documents folder, never in the program's or the
+    // working folder, and then where the user last chose a file; a folder asked for wins.
+    void pastaDosDialogos() {
+        QTemporaryDir casa;
+        QVERIFY(casa.isValid());
+        const QByteArray homeAntes = qgetenv("HOME"), xdgAntes = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", casa.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", casa.filePath(".config").toUtf8());
+        const QString documentos = casa.filePath("Documents");
+        QVERIFY(QDir().mkpath(documentos));
+        // The folder the real dialog shows when it opens; it is then cancelled.
+        auto pastaMostrada = [](const std::function<void()>& abrir) {
+            QString vista;
+            QTimer::singleShot(0, [&vista] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    vista = d->directory().absolutePath();
+                    d->reject();
+                }
+            });
+            abrir();
+            return vista;
+        };
+        PromptPadrao padrao;
+        QCOMPARE(PastaInicialDialogo(), documentos);
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaAbrir(nullptr, "Carregar Template", "*", QString()); }), documentos);
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaSalvar(nullptr, "Salvar Template", "*", "clientes.sqltpl"); }),
+                 documentos);
+
+        const QString projetos = casa.filePath("projetos");
+        QVERIFY(QDir().mkpath(projetos));
+        LembrarPastaDialogo(projetos + "/loja.tessproj");
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaAbrir(nullptr, "Abrir Projeto", "*", QString()); }), projetos);
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaSalvar(nullptr, "Salvar Projeto", "*", "p.tessproj"); }), projetos);
+        QCOMPARE(PastaInicialDialogo(casa.path()), casa.path());
+        // A remembered folder that is gone: back to the documents.
+        QVERIFY(QDir(projetos).removeRecursively());
+        QCOMPARE(PastaInicialDialogo(), documentos);
+        qputenv("HOME", homeAntes);
+        if (xdgAntes.isEmpty()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", xdgAntes);
     }
 };
 
