@@ -717,6 +717,10 @@ private slots:
         QVERIFY(!e->ExecutarScript());
         const QString erro = roteiro->Ultimo(PromptRoteiro::Tipo::Erro);
         QVERIFY2(erro.contains("comando 2") && erro.contains("UNIQUE constraint failed"), qPrintable(erro));
+        // The reason in Portuguese first, the server's own words after it.
+        QVERIFY2(erro.contains("um valor repetido viola uma chave primária ou única da tabela. Detalhe: UNIQUE "
+                               "constraint failed"),
+                 qPrintable(erro));
         QCOMPARE(e->TextoSQL(), script);
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE id = 50"), 0);  // rolled back
 
