@@ -71,10 +71,11 @@ TFormularioCampo& Form(const TFormTableEditor& e) { return e.Configuracoes().For
 // Picks a method for the editor's current column as the user does (each choice is stored).
 void EscolherMetodo(TFormTableEditor& e, const QString& categoria, const QString& metodo) {
     const TFormularioCampo& f = Form(e);
-    const int c = f.cbxCategoria()->findText(categoria);
+    // By the identifiers the entries carry (they show readable names).
+    const int c = f.cbxCategoria()->findData(categoria);
     f.cbxCategoria()->setCurrentIndex(c);
     emit f.cbxCategoria()->activated(c);
-    const int m = f.cbxMetodo()->findText(metodo);
+    const int m = f.cbxMetodo()->findData(metodo);
     f.cbxMetodo()->setCurrentIndex(m);
     emit f.cbxMetodo()->activated(m);
 }

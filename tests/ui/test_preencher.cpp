@@ -111,6 +111,10 @@ private slots:
         QTreeWidgetItem* pedidos = aba.Item("pedidos");
         QVERIFY(pedidos->text(TFramePreenchimento::ColFontes).contains("cliente_id: referência clientes.id"));
         QCOMPARE(pedidos->childCount(), aba.Esquema().Tabela("pedidos")->Colunas.size() + 0);
+        // Methods by their readable names; the project keeps the identifiers.
+        const QString clientes = aba.Item("clientes")->text(TFramePreenchimento::ColFontes);
+        QVERIFY2(clientes.contains("cpf: Documentos: CPF") && !clientes.contains("Gerar"), qPrintable(clientes));
+        QVERIFY(QString::fromStdString(aba.TextoProjeto()).contains("GerarCPF"));
 
         aba.btnDesmarcarTodas->click();
         QVERIFY(aba.Marcadas().isEmpty());
