@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(pedidos->childCount(), aba.Esquema().Tabela("pedidos")->Colunas.size() + 0);
         // Methods by their readable names; the project keeps the identifiers.
         const QString clientes = aba.Item("clientes")->text(TFramePreenchimento::ColFontes);
-        QVERIFY2(clientes.contains("cpf: Documentos: CPF") && !clientes.contains("Gerar"), qPrintable(clientes));
+        QVERIFY2(clientes.contains("cpf: CPF (Documentos)") && !clientes.contains("Gerar"), qPrintable(clientes));
         QVERIFY(QString::fromStdString(aba.TextoProjeto()).contains("GerarCPF"));
 
         aba.btnDesmarcarTodas->click();

@@ -76,7 +76,7 @@ const QSet<QString>& PedemDe() {
         "Duracao",   "Estoque",  "Extensao",   "Forma",      "Horario",    "Local",     "Marca",      "Modelo",
         "Nivel",     "Nome",     "Numero",     "Numeros",    "Percentual", "Perfil",    "Peso",       "Placa",
         "Preco",     "Qtde",     "Quantidade", "Rendimento", "Resolucao",  "Restricoes", "Status",    "Taxa",
-        "Tipo",      "Titulo",   "Unidade",    "Aliquota",   "Tamanho",    "Comentario", "Especialidade",
+        "Tipo",      "Titulo",   "Unidade",    "Aliquota",   "Tamanho",    "Autor",     "Ticker",
     };
     return palavras;
 }

@@ -228,8 +228,8 @@ void TFramePreenchimento::PreencherItem(QTreeWidgetItem* item, const TTabelaProj
         for (const auto& c : t->Modelo.Campos) {
             // A method by its readable names; the project file keeps the identifiers.
             const QString fonte = c->Configurado() && !c->IsAutoIncrement && c->UsarMetodo()
-                                      ? NomeCategoriaLegivel(c->Categoria) + QStringLiteral(": ") +
-                                            NomeMetodoLegivel(c->Metodo)
+                                      ? QStringLiteral("%1 (%2)").arg(NomeMetodoLegivel(c->Metodo),
+                                                                      NomeCategoriaLegivel(c->Categoria))
                                       : Q(DescreverFonte(*c));
             resumo << Q(c->Nome) + QStringLiteral(": ") + (fonte.isEmpty() ? QStringLiteral("padrão do banco") : fonte);
             auto* filho = new QTreeWidgetItem(item);
