@@ -174,8 +174,9 @@ std::string ExplicarErroServidor(const QSqlError& erro) {
              "connection lost", "connection is closed", "connection shutdown", "error writing data to the connection",
              "unable to complete network request"}) ||
         codigoEm({"2006", "2013", "57P01", "08006", "08003"}))
-        motivo = "a conexão com o servidor foi perdida (o servidor pode ter sido parado ou a rede caiu); use \"Conectar\" "
-                 "para conectar de novo";
+        // Said for the desktop and the command line alike: how to connect again is each
+        // program's own word (TData_Module::OrientacaoReconexao).
+        motivo = "a conexão com o servidor foi perdida (o servidor pode ter sido parado ou a rede caiu)";
     else if (tem({"no such column", "unknown column", "column unknown"}) || codigoEm({"1054", "42703"}) ||
              (tem({"column \""}) && tem({"does not exist"})))
         motivo = "uma coluna não existe na tabela (pode ter sido excluída ou renomeada)";
