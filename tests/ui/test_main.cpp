@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(roteiro->Ultimo(Tipo::Dialogo), QStringLiteral("Sobre Tessarine"));
     }
 
-    // The guide, as the program shows it, tells a new user about every part of the program,
+    // The guide, as the program shows it, tells a new user about everything the program does,
     // and its table of contents leads somewhere.
     void guiaCompleto() {
         TJanelaAjuda ajuda(QUrl(QString::fromLatin1(TfrmMain::kGuiaInterno)));
