@@ -8,21 +8,21 @@ namespace {
 
 using D = TDialetoSQL;
 constexpr std::array<TInfoDriver, 15> kDrivers{{
-    {"ADS", "", D::Generico},
-    {"ASA", "", D::Generico},
-    {"DB2", "", D::Generico},
-    {"DS", "", D::Generico},
-    {"FB", "QIBASE", D::Firebird},
-    {"IB", "QIBASE", D::Firebird},
-    {"IBLite", "QIBASE", D::Firebird},
-    {"Ifx", "", D::Generico},
-    {"Mongo", "", D::Generico},
-    {"MSSQL", "QODBC", D::SQLServer},
-    {"MySQL", "QMYSQL", D::MySQL},
-    {"ODBC", "QODBC", D::ODBC},
-    {"Ora", "", D::Generico},
-    {"PG", "QPSQL", D::PostgreSQL},
-    {"SQlite", "QSQLITE", D::SQLite},
+    {"ADS", "", D::Generico, "Advantage Database Server"},
+    {"ASA", "", D::Generico, "SQL Anywhere"},
+    {"DB2", "", D::Generico, "IBM Db2"},
+    {"DS", "", D::Generico, "DataSnap"},
+    {"FB", "QIBASE", D::Firebird, "Firebird"},
+    {"IB", "QIBASE", D::Firebird, "InterBase"},
+    {"IBLite", "QIBASE", D::Firebird, "InterBase Lite"},
+    {"Ifx", "", D::Generico, "Informix"},
+    {"Mongo", "", D::Generico, "MongoDB"},
+    {"MSSQL", "QODBC", D::SQLServer, "SQL Server"},
+    {"MySQL", "QMYSQL", D::MySQL, "MySQL / MariaDB"},
+    {"ODBC", "QODBC", D::ODBC, "ODBC"},
+    {"Ora", "", D::Generico, "Oracle"},
+    {"PG", "QPSQL", D::PostgreSQL, "PostgreSQL"},
+    {"SQlite", "QSQLITE", D::SQLite, "SQLite"},
 }};
 
 // Words that are reserved in standard SQL or in one of the servers we write for.

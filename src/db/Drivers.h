@@ -12,6 +12,7 @@ struct TInfoDriver {
     std::string_view ID;          // as the connection dialog lists and stores it
     std::string_view DriverQt;    // Qt SQL driver, empty when none exists on this platform
     TDialetoSQL Dialeto;
+    std::string_view Nome;        // the database's own name, as the user knows it ("PostgreSQL")
 };
 
 // Every identifier, in the order of the dialog's driver list.

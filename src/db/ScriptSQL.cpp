@@ -154,6 +154,56 @@ std::string MensagemServidor(const QSqlError& erro) {
     return r;
 }
 
+std::string ExplicarErroServidor(const QSqlError& erro) {
+    const std::string detalhe = MensagemServidor(erro);
+    const QString texto = (erro.databaseText() + QLatin1Char(' ') + erro.driverText()).toLower();
+    const QString codigo = erro.nativeErrorCode();
+    auto tem = [&texto](std::initializer_list<const char*> partes) {
+        for (const char* p : partes)
+            if (texto.contains(QLatin1String(p))) return true;
+        return false;
+    };
+    auto codigoEm = [&codigo](std::initializer_list<const char*> codigos) {
+        for (const char* c : codigos)
+            if (codigo == QLatin1String(c)) return true;
+        return false;
+    };
+    std::string motivo;
+    if (tem({"server closed the connection", "no connection to the server", "lost connection", "server has gone away",
+             "terminating connection", "could not receive data from server", "could not send data to server",
+             "connection lost", "connection is closed", "connection shutdown", "error writing data to the connection",
+             "unable to complete network request"}) ||
+        codigoEm({"2006", "2013", "57P01", "08006", "08003"}))
+        // Said for the desktop and the command line alike: how to connect again is each
+        // program's own word (TData_Module::OrientacaoReconexao).
+        motivo = "a conexão com o servidor foi perdida (o servidor pode ter sido parado ou a rede caiu)";
+    else if (tem({"no such column", "unknown column", "column unknown"}) || codigoEm({"1054", "42703"}) ||
+             (tem({"column \""}) && tem({"does not exist"})))
+        motivo = "uma coluna não existe na tabela (pode ter sido excluída ou renomeada)";
+    else if (tem({"no such table", "doesn't exist", "table unknown"}) || codigoEm({"1146", "42P01"}) ||
+             (tem({"relation \""}) && tem({"does not exist"})))
+        motivo = "a tabela não existe no banco (pode ter sido excluída ou renomeada)";
+    else if (tem({"unique constraint failed", "duplicate key", "duplicate entry", "violation of primary or unique key"}) ||
+             codigoEm({"1062", "23505"}))
+        motivo = "um valor repetido viola uma chave primária ou única da tabela";
+    else if (tem({"foreign key constraint", "violation of foreign key"}) || codigoEm({"1451", "1452", "23503"}))
+        motivo = "um valor viola uma chave estrangeira (não existe na tabela referenciada, ou outra tabela ainda o usa)";
+    else if (tem({"not null constraint failed", "null value in column", "cannot be null"}) || codigoEm({"1048", "23502"}))
+        motivo = "uma coluna obrigatória (NOT NULL) ficou sem valor";
+    else if (tem({"check constraint"}) || codigoEm({"3819", "23514"}))
+        motivo = "um valor não atende a uma restrição CHECK da tabela";
+    else if (tem({"value too long", "data too long", "string right truncation"}) || codigoEm({"1406", "22001"}))
+        motivo = "um valor é maior do que a coluna aceita";
+    else if (tem({"permission denied", "access denied", "no permission"}) || codigoEm({"1142", "42501"}))
+        motivo = "o usuário da conexão não tem permissão para esta operação";
+    else if (tem({"database is locked"}))
+        motivo = "o banco está bloqueado por outra conexão ou programa; tente de novo em instantes";
+    else if (tem({"readonly database", "read-only"}))
+        motivo = "o banco está aberto somente para leitura";
+    if (motivo.empty()) return detalhe;
+    return motivo + ". Detalhe: " + detalhe;
+}
+
 namespace {
 
 // One run of the script runner: the session prepared and the transaction begun with the
@@ -239,7 +289,7 @@ public:
                                   (total ? " de " + std::to_string(total) : std::string()) + "." + Consequencia(k, false));
             }
             if (!q.exec(Q(cmd.Texto))) {
-                const std::string msg = MensagemServidor(q.lastError());
+                const std::string msg = ExplicarErroServidor(q.lastError());
                 q.finish();
                 Desfazer();
                 throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." + Consequencia(k, false));

@@ -61,6 +61,12 @@ TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScri
 // The server's own message of a Qt SQL error, on one line, with its error code.
 std::string MensagemServidor(const QSqlError& erro);
 
+// The same message led by a Portuguese sentence when the reason is a usual one (the
+// connection lost, a table or column that does not exist, a key or NOT NULL violated, no
+// permission, the database locked): "a tabela não existe no banco (...). Detalhe: no such
+// table: x". Other messages are returned as MensagemServidor gives them.
+std::string ExplicarErroServidor(const QSqlError& erro);
+
 // Text shown inside a message: NUL as \0 and the other control characters (tab, line
 // feed and carriage return kept) as \xNN, so that nothing cuts or garbles the message.
 std::string TextoParaMensagem(std::string_view texto);

@@ -185,6 +185,9 @@ TEST(GeradorSQL, ProgressAndStatusTexts) {
                                                 "Geração concluída: 3 registros criados"}));
     EXPECT_EQ(passos, (std::vector<int64_t>{1, 2, 3}));
     EXPECT_EQ(TextoGerandoRegistro(2, 3), "Gerando registro 2 de 3...");
+    // One record is said in the singular.
+    EXPECT_EQ(TextoIniciandoGeracao(1), "Iniciando geração de 1 registro...");
+    EXPECT_EQ(TextoGeracaoConcluida(1), "Geração concluída: 1 registro criado");
     EXPECT_GT(bytes, 0u);
 }
 

@@ -8,8 +8,11 @@
 
 namespace tessarine::teste {
 
+// texto: the entry as shown, or the identifier it carries (the catalog's drop-downs show
+// "Profissão" for GerarProfissao).
 inline void Escolher(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
+    int i = c->findText(texto);
+    if (i < 0 && !texto.isEmpty()) i = c->findData(texto);
     QVERIFY2(i >= 0, qPrintable(texto));
     c->setCurrentIndex(i);
     emit c->activated(i);

@@ -73,7 +73,7 @@ int PromptRoteiro::ExecutarDialogo(QDialog& dialogo) {
 
 bool PromptRoteiro::AbrirEndereco(const QUrl& endereco) {
     chamadas.append({Tipo::Endereco, endereco.toString()});
-    return true;
+    return navegador;
 }
 
 }  // namespace tessarine

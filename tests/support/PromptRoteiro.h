@@ -29,6 +29,8 @@ public:
     std::deque<bool> confirmacoes;
     std::deque<QString> arquivos;
     std::deque<std::function<void(QDialog&)>> dialogos;
+    // What opening an address answers: false plays a machine without a web browser.
+    bool navegador = true;
 
     // Puts itself in force for its lifetime and restores the previous prompt afterwards.
     PromptRoteiro();

@@ -71,25 +71,35 @@ private slots:
         d.Iniciar();
         QCOMPARE(d.windowTitle(), QStringLiteral("Conectar Banco de Dados"));
         QVERIFY(d.isModal());
-        QStringList drivers;
-        for (int i = 0; i < d.cbxDriver()->count(); ++i) drivers << d.cbxDriver()->itemText(i);
+        // The databases by name, each carrying the identifier the settings store; those without
+        // a driver here say so.
+        QStringList drivers, nomes;
+        for (int i = 0; i < d.cbxDriver()->count(); ++i) {
+            drivers << d.cbxDriver()->itemData(i).toString();
+            nomes << d.cbxDriver()->itemText(i);
+        }
         QCOMPARE(drivers, (QStringList{"ADS", "ASA", "DB2", "DS", "FB", "IB", "IBLite", "Ifx", "Mongo", "MSSQL", "MySQL",
                                        "ODBC", "Ora", "PG", "SQlite"}));
+        QCOMPARE(nomes, (QStringList{"Advantage Database Server (não disponível)", "SQL Anywhere (não disponível)",
+                                     "IBM Db2 (não disponível)", "DataSnap (não disponível)", "Firebird", "InterBase",
+                                     "InterBase Lite", "Informix (não disponível)", "MongoDB (não disponível)",
+                                     "SQL Server", "MySQL / MariaDB", "ODBC", "Oracle (não disponível)", "PostgreSQL",
+                                     "SQLite"}));
         QVERIFY(!d.cbxDriver()->isEditable());
-        QCOMPARE(d.cbxDriver()->currentText(), QStringLiteral("ADS"));
+        QCOMPARE(d.Driver(), QStringLiteral("ADS"));
         for (QLineEdit* e : {d.edtDatabase(), d.edtServer(), d.edtPort(), d.edtUser(), d.edtPassword()})
             QVERIFY(e->text().isEmpty());
         QStringList rotulos;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (!l->text().isEmpty()) rotulos << l->text();
-        for (const char* r : {"Driver", "Database", "Server", "Port", "User", "Password"})
-            QVERIFY2(rotulos.contains(QString::fromLatin1(r)), r);
+        for (const char* r : {"Tipo de banco", "Banco de dados", "Servidor", "Porta", "Usuário", "Senha"})
+            QVERIFY2(rotulos.contains(QString::fromUtf8(r)), r);
         QCOMPARE(d.btnConectar()->text(), QStringLiteral("Conectar"));
         QCOMPARE(d.btnCancelar()->text(), QStringLiteral("Cancelar"));
         // The file browser: for the drivers that work on a database file.
         QVERIFY(!d.btnProcurar()->toolTip().isEmpty());
         for (const QString& driver : drivers) {
-            d.cbxDriver()->setCurrentText(driver);
+            QVERIFY(d.SelecionarDriver(driver));
             const bool arquivo = driver == "SQlite" || driver == "FB" || driver == "IB" || driver == "IBLite";
             QVERIFY2(d.btnProcurar()->isEnabled() == arquivo, qPrintable(driver));
         }
@@ -103,12 +113,12 @@ private slots:
         TData_Module dm;
         TFormConnectionDialog d(dm, Ini());
         d.Iniciar();
-        QCOMPARE(d.cbxDriver()->currentText(), QStringLiteral("ADS"));
+        QCOMPARE(d.Driver(), QStringLiteral("ADS"));
         QCOMPARE(d.edtUser()->text(), QStringLiteral("scott"));
         QCOMPARE(d.edtPort()->text(), QStringLiteral("1521"));
         GravarConfigBD(Ini(), {"PG", "", "", "", "", ""});
         d.Iniciar();
-        QCOMPARE(d.cbxDriver()->currentText(), QStringLiteral("PG"));
+        QCOMPARE(d.Driver(), QStringLiteral("PG"));
         QVERIFY(d.edtUser()->text().isEmpty());
     }
 
@@ -117,7 +127,7 @@ private slots:
         dm.DefinirParametro("Server", "servidor-anterior");
         TFormConnectionDialog d(dm, Ini());
         d.Iniciar();
-        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
         d.edtDatabase()->setText(Banco());
         d.edtPassword()->setText(QStringLiteral("segredo ç"));
         d.show();
@@ -151,7 +161,7 @@ private slots:
         TFormConnectionDialog d(dm, Ini());
         d.Iniciar();
         d.show();
-        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
         d.edtDatabase()->setText(QStringLiteral("/pasta/que/nao/existe/x.db"));
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
         QCOMPARE(erros.size(), 1);
@@ -161,14 +171,14 @@ private slots:
         QVERIFY(!dm.Conectado());
         QVERIFY(!QFile::exists(QString::fromStdString(Ini())));
 
-        d.cbxDriver()->setCurrentText(QStringLiteral("Mongo"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("Mongo")));
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
         QCOMPARE(erros.size(), 2);
         QCOMPARE(erros[1], QStringLiteral("O driver Mongo não está disponível nesta instalação."));
         QVERIFY(d.isVisible());
 
         // Corrected fields: the second press connects.
-        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
         CriarBanco(Banco(), "t");
         d.edtDatabase()->setText(Banco());
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
@@ -185,7 +195,7 @@ private slots:
         TFormConnectionDialog d(dm, Ini());
         d.Iniciar();
         d.show();
-        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
         d.edtDatabase()->setText(Banco());
         roteiro->confirmacoes = {false};
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
@@ -209,7 +219,7 @@ private slots:
         TFormConnectionDialog d(dm, Ini());
         d.Iniciar();
         d.show();
-        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
         d.edtDatabase()->setText(Banco());
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
         QCOMPARE(erros.size(), 1);
@@ -226,7 +236,7 @@ private slots:
         TFormConnectionDialog d(dm, Ini());
         d.Iniciar();
         d.show();
-        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
         d.edtDatabase()->setText(QStringLiteral("antes.db"));
         roteiro->arquivos = {Banco()};
         QTest::mouseClick(d.btnProcurar(), Qt::LeftButton);
@@ -268,7 +278,7 @@ private slots:
         TFormConnectionDialog d(dm, Ini());
         d.Iniciar();
         d.show();
-        d.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+        QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
         d.edtDatabase()->setText(a);
         QTest::mouseClick(d.btnConectar(), Qt::LeftButton);  // the same: nothing to change
         QCOMPARE(d.result(), int(QDialog::Accepted));

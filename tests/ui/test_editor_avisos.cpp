@@ -205,7 +205,7 @@ private slots:
         Digitar(Form(*e).edtIncrementoInicial(), "100");
         QVERIFY(e->GerarSQLFinal(1, 0));
         QVERIFY(e->TextoSQL().contains(" VALUES (100, 'Nome');"));
-        QCOMPARE(e->Mensagem(), QStringLiteral("Geração concluída: 1 registros criados"));
+        QCOMPARE(e->Mensagem(), QStringLiteral("Geração concluída: 1 registro criado"));
 
         // Updates aim at the rows there are: their counter stays where it was put.
         e->MostrarPagina(0);

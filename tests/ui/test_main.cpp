@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <Qsci/qsciscintilla.h>
@@ -23,6 +25,7 @@
 #include <memory>
 
 #include "ui/shell/ConnectionDialog.h"
+#include "ui/shell/JanelaAjuda.h"
 #include "ui/shell/Main.h"
 #include "db/Configuracao.h"
 #include "support/LojaExemplo.h"
@@ -68,10 +71,11 @@ TFormularioCampo& Form(const TFormTableEditor& e) { return e.Configuracoes().For
 // Picks a method for the editor's current column as the user does (each choice is stored).
 void EscolherMetodo(TFormTableEditor& e, const QString& categoria, const QString& metodo) {
     const TFormularioCampo& f = Form(e);
-    const int c = f.cbxCategoria()->findText(categoria);
+    // By the identifiers the entries carry (they show readable names).
+    const int c = f.cbxCategoria()->findData(categoria);
     f.cbxCategoria()->setCurrentIndex(c);
     emit f.cbxCategoria()->activated(c);
-    const int m = f.cbxMetodo()->findText(metodo);
+    const int m = f.cbxMetodo()->findData(metodo);
     f.cbxMetodo()->setCurrentIndex(m);
     emit f.cbxMetodo()->activated(m);
 }
@@ -123,7 +127,7 @@ private slots:
 
     // The window as created: its ribbon, tab by tab, and the "Home" tab.
     void janelaCriada() {
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Gerador de SQL com Dados Fake"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Tessarine — Gerador de dados fictícios"));
         QVERIFY(janela->windowState() & Qt::WindowMaximized);
         Ribbon* r = janela->rbnPrincipal;
         QCOMPARE(r->Abas().size(), 2);
@@ -339,7 +343,7 @@ private slots:
         auto responder = [this](const QString& arquivo) {
             roteiro->dialogos.push_back([arquivo](QDialog& d) {
                 auto& c = static_cast<TFormConnectionDialog&>(d);
-                c.cbxDriver()->setCurrentText(QStringLiteral("SQlite"));
+                QVERIFY(c.SelecionarDriver(QStringLiteral("SQlite")));
                 c.edtDatabase()->setText(arquivo);
                 c.btnConectar()->click();
                 if (c.isVisible()) c.btnCancelar()->click();
@@ -506,13 +510,34 @@ private slots:
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
     }
 
-    // Help and about.
+    // Help shows inside the program, with no web browser; the guide installed beside the
+    // program wins over the copy compiled into it.
     void ajudaESobre() {
         janela->btnAjuda->click();
-        QCOMPARE(roteiro->Ultimo(Tipo::Endereco), TfrmMain::EnderecoAjuda().toString());
-        // The guide shipped with the program wins over the online page.
+        QCOMPARE(roteiro->Quantidade(Tipo::Endereco), 0);
+        QCOMPARE(roteiro->Quantidade(Tipo::Aviso), 0);
+        TJanelaAjuda* ajuda = janela->JanelaAjuda();
+        QVERIFY(ajuda && ajuda->isVisible());
+        QCOMPARE(ajuda->Guia(), TfrmMain::EnderecoAjuda());
+        QVERIFY(ajuda->txtGuia->toPlainText().contains("Preencher Banco"));
+        // A link within the guide moves within it; a web page goes to the browser, and
+        // without one the user is told.
+        emit ajuda->txtGuia->anchorClicked(QUrl("#cli"));
+        QCOMPARE(ajuda->txtGuia->source().fragment(), QStringLiteral("cli"));
+        QCOMPARE(roteiro->Quantidade(Tipo::Endereco), 0);
+        roteiro->navegador = false;
+        emit ajuda->txtGuia->anchorClicked(QUrl("https://www.gov.br/"));
+        QCOMPARE(roteiro->Ultimo(Tipo::Endereco), QStringLiteral("https://www.gov.br/"));
+        QVERIFY(roteiro->Ultimo(Tipo::Aviso).contains("não há um navegador disponível"));
+        // Closed and asked again (from "Ferramentas" too): the same window comes back.
+        ajuda->close();
+        janela->btnAjudaFerramentas->click();
+        QCOMPARE(janela->JanelaAjuda(), ajuda);
+        QVERIFY(ajuda->isVisible());
+        ajuda->close();
+
         const QString programa = pasta.filePath("programa");
-        QCOMPARE(TfrmMain::EnderecoAjuda(programa), QUrl(QString::fromLatin1(TfrmMain::kEnderecoAjuda)));
+        QCOMPARE(TfrmMain::EnderecoAjuda(programa), QUrl(QString::fromLatin1(TfrmMain::kGuiaInterno)));
         QVERIFY(QDir().mkpath(programa + "/ajuda"));
         QFile guia(programa + "/ajuda/index.html");
         QVERIFY(guia.open(QIODevice::WriteOnly));
@@ -520,6 +545,34 @@ private slots:
         QCOMPARE(TfrmMain::EnderecoAjuda(programa), QUrl::fromLocalFile(QFileInfo(guia).canonicalFilePath()));
         janela->btnSobre->click();
         QCOMPARE(roteiro->Ultimo(Tipo::Dialogo), QStringLiteral("Sobre Tessarine"));
+    }
+
+    // The guide, as the program shows it, tells a new user about everything the program does,
+    // and its table of contents leads somewhere.
+    void guiaCompleto() {
+        TJanelaAjuda ajuda(QUrl(QString::fromLatin1(TfrmMain::kGuiaInterno)));
+        const QString texto = ajuda.txtGuia->toPlainText();
+        QVERIFY2(texto.size() > 5000, qPrintable(texto.left(200)));
+        for (const char* assunto :
+             {"Preencher Banco", "Linhas por tabela", "1-5 por pedidos", "Editar tabela", "Salvar Projeto",
+              "Abrir Projeto", ".tessproj", "Registros coerentes", "% nulos", "% inválidos", "Único",
+              "tessarine-cli preencher", "tessarine-cli projeto", "Prévia do SQL", "Referência", "Tipo de banco",
+              "PostgreSQL", "1 a 10.000"})
+            QVERIFY2(texto.contains(QString::fromUtf8(assunto)), assunto);
+        // The editor's limit is not the program's.
+        QVERIFY(!texto.contains("até 10.000 registros"));
+        for (const char* velho : {"SQL Preview", "CharCase", "Referencia", "Endereco,", "Financas", "Saude"})
+            QVERIFY2(!texto.contains(QString::fromUtf8(velho)), velho);
+        QFile arquivo(":/ajuda/index.html");
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(arquivo.readAll());
+        const QRegularExpression ancora(QStringLiteral("href=\"#([a-z]+)\""));
+        int ancoras = 0;
+        for (auto m = ancora.globalMatch(html); m.hasNext(); ++ancoras) {
+            const QString id = m.next().captured(1);
+            QVERIFY2(html.contains("id=\"" + id + "\""), qPrintable(id));
+        }
+        QVERIFY(ancoras >= 10);
     }
 };
 

@@ -111,6 +111,10 @@ private slots:
         QTreeWidgetItem* pedidos = aba.Item("pedidos");
         QVERIFY(pedidos->text(TFramePreenchimento::ColFontes).contains("cliente_id: referência clientes.id"));
         QCOMPARE(pedidos->childCount(), aba.Esquema().Tabela("pedidos")->Colunas.size() + 0);
+        // Methods by their readable names; the project keeps the identifiers.
+        const QString clientes = aba.Item("clientes")->text(TFramePreenchimento::ColFontes);
+        QVERIFY2(clientes.contains("cpf: CPF (Documentos)") && !clientes.contains("Gerar"), qPrintable(clientes));
+        QVERIFY(QString::fromStdString(aba.TextoProjeto()).contains("GerarCPF"));
 
         aba.btnDesmarcarTodas->click();
         QVERIFY(aba.Marcadas().isEmpty());
@@ -198,6 +202,36 @@ private slots:
                                          "WHERE p.id IS NULL"),
                  std::string("0"));
         QCOMPARE(editor->Dados().QuantidadeRegistros(), antesGrade + 1000);
+    }
+
+    // A fill of no row at all is refused with a word, for the database and for the script:
+    // nothing written, no "concluído", no full bars.
+    void zeroLinhas() {
+        janela->Conectar();
+        TFramePreenchimento& aba = Aba();
+        const auto antes = Contagens();
+        const QString situacao = aba.Situacao();
+        aba.spnLinhasPadrao->setValue(0);
+        for (QPushButton* botao : {aba.btnExecutar, aba.btnGerarScript}) {
+            const int avisos = roteiro->Quantidade(Tipo::Aviso);
+            botao->click();
+            QVERIFY(!aba.Executando());
+            QCOMPARE(roteiro->Quantidade(Tipo::Aviso), avisos + 1);
+            QVERIFY2(roteiro->Ultimo(Tipo::Aviso).startsWith("Não há linhas a gerar") &&
+                         roteiro->Ultimo(Tipo::Aviso).contains("Nada foi"),
+                     qPrintable(roteiro->Ultimo(Tipo::Aviso)));
+            QCOMPARE(aba.Situacao(), situacao);
+            QCOMPARE(aba.pbTotal->value(), 0);
+        }
+        QCOMPARE(Contagens(), antes);
+        QVERIFY(aba.TextoScript().isEmpty());
+        // One table with rows of its own is enough to go.
+        aba.Item("clientes")->setText(TFramePreenchimento::ColLinhas, "5");
+        aba.btnExecutar->click();
+        QVERIFY(Esperar(aba));
+        QVERIFY2(aba.Situacao().startsWith("Preenchimento concluído: 5 linhas"), qPrintable(aba.Situacao()));
+        QCOMPARE(Linhas("clientes") - antes["clientes"], 5);
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
     }
 
     // "Cancelar" during the fill: everything is rolled back and the tab says so.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMap>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -206,25 +208,37 @@ private slots:
         QVERIFY(!objetos->Visivel());
     }
 
+    // A count brought into range is said, never taken silently; a count used as typed says
+    // nothing.
     void quantidade_data() {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("confirmar");
         QTest::addColumn<int>("esperado");
         QTest::addColumn<bool>("resultado");
-        QTest::newRow("250") << "250" << true << 250 << true;
-        QTest::newRow("zero vira 1") << "0" << true << 1 << true;
-        QTest::newRow("20000 vira 10000") << "20000" << true << 10000 << true;
-        QTest::newRow("10000") << "10000" << true << 10000 << true;
-        QTest::newRow("número enorme") << "99999999999999999999999" << true << 10000 << true;
-        QTest::newRow("texto não numérico") << "abc" << true << 1 << true;
-        QTest::newRow("vazio") << "" << true << 1 << true;
-        QTest::newRow("cancelar") << "30" << false << 30 << false;
+        QTest::addColumn<QString>("aviso");
+        const QString acima = "passa do limite de 10.000 registros do editor: serão gerados 10.000. Para mais "
+                              "registros, use \"Preencher Banco\" ou o programa de linha de comando (tessarine-cli).";
+        QTest::newRow("250") << "250" << true << 250 << true << "";
+        QTest::newRow("zero vira 1") << "0" << true << 1 << true
+                                     << "A quantidade 0 é menor que o mínimo de 1 registro: será gerado 1 registro.";
+        QTest::newRow("20000 vira 10000") << "20000" << true << 10000 << true << "A quantidade 20.000 " + acima;
+        QTest::newRow("10.000.000 vira 10000") << "10000000" << true << 10000 << true << "A quantidade 10.000.000 " + acima;
+        QTest::newRow("10000") << "10000" << true << 10000 << true << "";
+        QTest::newRow("número enorme") << "99999999999999999999999" << true << 10000 << true
+                                       << "A quantidade 99999999999999999999999 " + acima;
+        QTest::newRow("texto não numérico") << "abc" << true << 1 << true
+                                            << "A quantidade de registros não foi informada: será gerado 1 registro.";
+        QTest::newRow("vazio") << "" << true << 1 << true
+                               << "A quantidade de registros não foi informada: será gerado 1 registro.";
+        QTest::newRow("cancelar") << "30" << false << 30 << false << "";
+        QTest::newRow("cancelar acima do limite") << "20000" << false << 10000 << false << "";
     }
     void quantidade() {
         QFETCH(QString, digitado);
         QFETCH(bool, confirmar);
         QFETCH(int, esperado);
         QFETCH(bool, resultado);
+        QFETCH(QString, aviso);
         PromptRoteiro p;
         p.dialogos.push_back([&](QDialog& d) {
             auto& q = static_cast<TFormQuantidadeDialog&>(d);
@@ -241,6 +255,8 @@ private slots:
         int quantidade = -1;
         QCOMPARE(TFormQuantidadeDialog::SelecionarQuantidade(quantidade), resultado);
         QCOMPARE(quantidade, esperado);
+        QCOMPARE(p.Ultimo(Tipo::Informacao), aviso);
+        QCOMPARE(p.Quantidade(Tipo::Informacao), aviso.isEmpty() ? 0 : 1);
         QCOMPARE(p.Ultimo(Tipo::Dialogo), QString("Gerar SQL"));
     }
 
@@ -255,18 +271,22 @@ private slots:
             QCOMPARE(s.lblDescricao->text(),
                      QString("Tessarine é uma ferramenta para geração de dados fictícios e realísticos para testes, "
                              "desenvolvimento e simulações em bancos de dados."));
-            emit s.lblEmail->linkActivated(QString("mailto:") + TfrmAbout::kEmail);
+            // No made-up site or e-mail address: the box points to the guide that comes with
+            // the program.
+            for (const QLabel* l : s.findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains("example") && !l->text().contains("http") && !l->text().contains('@'),
+                         qPrintable(l->text()));
+            QVERIFY(s.lblAjuda->text().contains("Ajuda e Documentação"));
             QTest::mouseClick(s.btnFechar, Qt::LeftButton);
             fechou = !d.isVisible();
         });
         TfrmAbout::Abrir();
         QVERIFY(fechou);
         QCOMPARE(p.Ultimo(Tipo::Dialogo), QString("Sobre Tessarine"));
-        QCOMPARE(p.Ultimo(Tipo::Endereco), QString("mailto:") + TfrmAbout::kEmail);
     }
 
     // Every picture listed in the resource file exists and draws; every SVG in the picture
-    // folders is listed.
+    // folders is listed. (The file also holds the user guide, which is no picture.)
     void imagens() {
         const QString qrc = QFINDTESTDATA("../../resources/tessarine.qrc");
         QVERIFY(!qrc.isEmpty());
@@ -276,6 +296,10 @@ private slots:
         const QDir pasta = QFileInfo(qrc).dir();
         QStringList listados;
         for (const auto& m : QRegularExpression("<file>([^<]+)</file>").globalMatch(texto)) {
+            if (m.captured(1).endsWith(".html")) {
+                QVERIFY2(QFileInfo(pasta.filePath(m.captured(1))).isFile(), qPrintable(m.captured(1)));
+                continue;
+            }
             listados << m.captured(1);
             QImageReader leitor(pasta.filePath(m.captured(1)));
             if (!QImageReader::supportedImageFormats().contains("svg")) QSKIP("sem o plug-in SVG do Qt");
@@ -300,6 +324,47 @@ private slots:
         }
         TfrmSplash s;
         QVERIFY(!s.imgLogo->pixmap().isNull());
+    }
+
+    // File dialogs open in the user's documents folder, never in the program's or the
+    // working folder, and then where the user last chose a file; a folder asked for wins.
+    void pastaDosDialogos() {
+        QTemporaryDir casa;
+        QVERIFY(casa.isValid());
+        const QByteArray homeAntes = qgetenv("HOME"), xdgAntes = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", casa.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", casa.filePath(".config").toUtf8());
+        const QString documentos = casa.filePath("Documents");
+        QVERIFY(QDir().mkpath(documentos));
+        // The folder the real dialog shows when it opens; it is then cancelled.
+        auto pastaMostrada = [](const std::function<void()>& abrir) {
+            QString vista;
+            QTimer::singleShot(0, [&vista] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    vista = d->directory().absolutePath();
+                    d->reject();
+                }
+            });
+            abrir();
+            return vista;
+        };
+        PromptPadrao padrao;
+        QCOMPARE(PastaInicialDialogo(), documentos);
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaAbrir(nullptr, "Carregar Template", "*", QString()); }), documentos);
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaSalvar(nullptr, "Salvar Template", "*", "clientes.sqltpl"); }),
+                 documentos);
+
+        const QString projetos = casa.filePath("projetos");
+        QVERIFY(QDir().mkpath(projetos));
+        LembrarPastaDialogo(projetos + "/loja.tessproj");
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaAbrir(nullptr, "Abrir Projeto", "*", QString()); }), projetos);
+        QCOMPARE(pastaMostrada([&] { padrao.ArquivoParaSalvar(nullptr, "Salvar Projeto", "*", "p.tessproj"); }), projetos);
+        QCOMPARE(PastaInicialDialogo(casa.path()), casa.path());
+        // A remembered folder that is gone: back to the documents.
+        QVERIFY(QDir(projetos).removeRecursively());
+        QCOMPARE(PastaInicialDialogo(), documentos);
+        qputenv("HOME", homeAntes);
+        if (xdgAntes.isEmpty()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", xdgAntes);
     }
 };
 

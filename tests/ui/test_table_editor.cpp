@@ -34,10 +34,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+
+#include "core/catalog/Catalogo.h"
+#include "db/ScriptSQL.h"
 #include "support/AcoesUsuario.h"
 #include "support/LojaExemplo.h"
 #include "support/PromptRoteiro.h"
 #include "db/DataModule.h"
+#include "ui/common/NomesCatalogo.h"
 #include "ui/editor/FormularioCampo.h"
 #include "ui/editor/GradeDados.h"
 #include "ui/editor/ListaMRU.h"
@@ -212,7 +219,7 @@ private slots:
         QApplication::sendEvent(Form(*e).chkAutoIncremento(), &dica);
         QCOMPARE(e->Mensagem(), QStringLiteral("Marque para definir como Autoincremento"));
         QCOMPARE(Form(*e).cbxLista()->lineEdit()->placeholderText(),
-                 QStringLiteral("Adicione valores sepados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
+                 QStringLiteral("Adicione valores separados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
         QCOMPARE(Form(TFormTableEditor(dm, nullptr, Ini())).lblExemplo()->text(), QStringLiteral("..."));
     }
 
@@ -388,7 +395,8 @@ private slots:
 
         e->IrParaLinha(1);
         QCOMPARE(Form(*e).cbxCategoria()->currentText(), QStringLiteral("Pessoas"));
-        QCOMPARE(Form(*e).cbxMetodo()->currentText(), QStringLiteral("GerarNome"));
+        QCOMPARE(Form(*e).MetodoEscolhido(), QStringLiteral("GerarNome"));
+        QCOMPARE(Form(*e).cbxMetodo()->currentText(), QStringLiteral("Nome"));
         QVERIFY(Form(*e).cbxMetodo()->isEnabled());
         QVERIFY(Form(*e).chkRemoverAcentos()->isChecked());
         QCOMPARE(Form(*e).cbxCharCase()->currentIndex(), 1);
@@ -717,6 +725,10 @@ private slots:
         QVERIFY(!e->ExecutarScript());
         const QString erro = roteiro->Ultimo(PromptRoteiro::Tipo::Erro);
         QVERIFY2(erro.contains("comando 2") && erro.contains("UNIQUE constraint failed"), qPrintable(erro));
+        // The reason in Portuguese first, the server's own words after it.
+        QVERIFY2(erro.contains("um valor repetido viola uma chave primária ou única da tabela. Detalhe: UNIQUE "
+                               "constraint failed"),
+                 qPrintable(erro));
         QCOMPARE(e->TextoSQL(), script);
         QCOMPARE(Contar("SELECT COUNT(*) FROM clientes WHERE id = 50"), 0);  // rolled back
 
@@ -878,6 +890,169 @@ private slots:
     }
 
     // Renders the three pages; TESSARINE_CAPTURAS=<folder> keeps them as PNG files.
+    // The catalog reads as Portuguese on screen; the record, and so templates and projects,
+    // keep the identifiers.
+    void catalogoComNomesLegiveis() {
+        auto e = Editor("clientes");
+        e->IrParaLinha(6);  // cidade
+        const QStringList categorias = Itens(Form(*e).cbxCategoria());
+        for (const char* nome : {"Acadêmicos", "E-commerce", "Endereço", "Finanças", "Geográfico", "Redes Sociais",
+                                 "Saúde", "Veículos"})
+            QVERIFY2(categorias.contains(QString::fromUtf8(nome)), nome);
+        Escolher(Form(*e).cbxCategoria(), "Endereço");
+        QVERIFY(Itens(Form(*e).cbxMetodo()).contains(QStringLiteral("Código do município (IBGE)")));
+        Escolher(Form(*e).cbxMetodo(), "Cidade");
+        const TCampoConfig* cidade = e->Tabela().GetCampo("cidade");
+        QCOMPARE(QString::fromStdString(cidade->Categoria), QStringLiteral("Endereco"));
+        QCOMPARE(QString::fromStdString(cidade->Metodo), QStringLiteral("GerarCidade"));
+        const QString modelo = QString::fromStdString(e->Tabela().TextoTemplate());
+        QVERIFY(modelo.contains("\"Endereco\"") && modelo.contains("\"GerarCidade\"") && !modelo.contains("Endereço"));
+        e->IrParaLinha(0);
+        e->IrParaLinha(6);
+        QCOMPARE(Form(*e).cbxCategoria()->currentText(), QStringLiteral("Endereço"));
+        QCOMPARE(Form(*e).cbxMetodo()->currentText(), QStringLiteral("Cidade"));
+
+        // The empty category takes the method away from the column at once.
+        e->Configuracoes().chkAtivo()->click();
+        QVERIFY(e->TextoPreview().contains("cidade"));
+        Escolher(Form(*e).cbxCategoria(), "");
+        QCOMPARE(cidade->CategoriaID, 0);
+        QCOMPARE(cidade->MetodoID, 0);
+        QVERIFY(cidade->Metodo.empty() && cidade->Categoria.empty());
+        QVERIFY(!cidade->Configurado());
+        QVERIFY2(!e->TextoPreview().contains("cidade"), qPrintable(e->TextoPreview()));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    void nomesDoCatalogo_data() {
+        QTest::addColumn<QString>("metodo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("acento") << "GerarProfissao" << "Profissão";
+        QTest::newRow("sigla") << "GerarCPF" << "CPF";
+        QTest::newRow("adjetivo") << "GerarNomeCompleto" << "Nome completo";
+        QTest::newRow("com de") << "GerarDataNascimento" << "Data de nascimento";
+        QTest::newRow("abreviado") << "GerarCodReserva" << "Código de reserva";
+        QTest::newRow("sigla e palavra") << "GerarMIMEType" << "Tipo MIME";
+        QTest::newRow("sigla com dígitos") << "GerarEAN13" << "EAN13";
+        QTest::newRow("e-mail") << "GerarEmail" << "E-mail";
+        QTest::newRow("sigla depois") << "GerarCodigoQR" << "Código QR";
+        QTest::newRow("vazio") << "" << "";
+    }
+    void nomesDoCatalogo() {
+        QFETCH(QString, metodo);
+        QFETCH(QString, nome);
+        QCOMPARE(NomeMetodoLegivel(metodo.toStdString()), nome);
+    }
+
+    // Every method of the catalog gets such a name: without "Gerar", without words glued
+    // together, and no two alike in one category (the user could not tell them apart).
+    void todosOsMetodosComNomeLegivel() {
+        const QRegularExpression colado(QStringLiteral("[a-zà-ÿ][A-Z]"));
+        for (const TCategoriaCatalogo& c : CategoriasCatalogo()) {
+            const QString categoria = NomeCategoriaLegivel(c.Nome);
+            QVERIFY2(!categoria.isEmpty() && !colado.match(categoria).hasMatch(), qPrintable(categoria));
+            QSet<QString> vistos;
+            for (const TMetodoCatalogo& m : c.Metodos) {
+                const QString nome = NomeMetodoLegivel(m.Nome);
+                const QString onde = categoria + ": " + QString::fromUtf8(m.Nome.data(), m.Nome.size()) + " -> " + nome;
+                QVERIFY2(!nome.isEmpty() && !nome.startsWith("Gerar") && !colado.match(nome).hasMatch(), qPrintable(onde));
+                QVERIFY2(!vistos.contains(nome), qPrintable(onde));
+                vistos.insert(nome);
+            }
+        }
+    }
+
+    // A list typed for a column that a method fills would never be used: the user chooses.
+    void listaDigitadaSobMetodo() {
+        auto e = Editor("clientes");
+        e->IrParaLinha(1);  // nome
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        Escolher(Form(*e).cbxMetodo(), "GerarNome");
+        const TCampoConfig* nome = e->Tabela().GetCampo("nome");
+        QLineEdit* lista = Form(*e).cbxLista()->lineEdit();
+
+        // "Não": the method stays, the list is kept for later, and the user is told it does nothing.
+        roteiro->confirmacoes.push_back(false);
+        Digitar(lista, "Ana, Bia");
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Confirmacao), 1);
+        QVERIFY2(roteiro->Ultimo(PromptRoteiro::Tipo::Confirmacao).contains("o método Nome (Pessoas)"),
+                 qPrintable(roteiro->Ultimo(PromptRoteiro::Tipo::Confirmacao)));
+        QCOMPARE(QString::fromStdString(nome->Metodo), QStringLiteral("GerarNome"));
+        QCOMPARE(QString::fromStdString(nome->Listagem), QStringLiteral("Ana, Bia"));
+        QVERIFY2(e->Mensagem().contains("sem efeito enquanto a coluna usar o método Nome"), qPrintable(e->Mensagem()));
+
+        // "Sim": the method goes; the list is what fills the column.
+        roteiro->confirmacoes.push_back(true);
+        Digitar(lista, "Carla, Duda");
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Confirmacao), 2);
+        QCOMPARE(nome->MetodoID, 0);
+        QCOMPARE(Form(*e).cbxCategoria()->currentIndex(), 0);
+        QCOMPARE(QString::fromStdString(nome->Listagem), QStringLiteral("Carla, Duda"));
+        QVERIFY(e->GerarSQLFinal(6, 0));
+        const QString script = e->TextoSQL();
+        QCOMPARE(script.count("'Carla'") + script.count("'Duda'"), 6);
+
+        // Nothing comes before the list now: no question.
+        Digitar(lista, "Eva");
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Confirmacao), 2);
+        QCOMPARE(QString::fromStdString(nome->Listagem), QStringLiteral("Eva"));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    // "Dados" says how to see the rows until they are read, whatever ran before; a table
+    // dropped behind its back gives a Portuguese reason before the server's words.
+    void dadosAntesDeAbrirEComTabelaExcluida() {
+        auto e = Editor("clientes");
+        TGradeDados& g = e->Dados();
+        const QString naoLidos = QStringLiteral("Registros não carregados: use \"Abrir Tabela\" para vê-los");
+        QCOMPARE(g.lblInformacao()->text(), naoLidos);
+        e->SQL().edtSQL()->setText(QStringLiteral("INSERT INTO clientes (id, nome) VALUES (50, 'Novo');\r\n"));
+        QVERIFY(e->ExecutarScript());
+        QCOMPARE(g.lblInformacao()->text(), naoLidos);
+        QVERIFY(e->AbrirTabela());
+        QCOMPARE(g.lblInformacao()->text(), QStringLiteral("Registro 1 de 4"));
+
+        auto vazia = Editor("sem_chave");
+        QVERIFY(vazia->AbrirTabela());
+        QCOMPARE(vazia->Dados().lblInformacao()->text(), QStringLiteral("Nenhum registro na tabela"));
+        QVERIFY(QSqlQuery(dm.Conexao()).exec("DROP TABLE sem_chave"));
+        vazia->Dados().btnAtualizar()->click();
+        const QString erro = roteiro->Ultimo(PromptRoteiro::Tipo::Erro);
+        QVERIFY2(erro.startsWith("Não foi possível atualizar os dados: a tabela não existe no banco (pode ter sido "
+                                 "excluída ou renomeada). Detalhe: no such table: sem_chave"),
+                 qPrintable(erro));
+    }
+
+    // The servers' usual messages get their Portuguese reason; others stay as the server
+    // wrote them.
+    void motivoDosErrosDoServidor_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("inicio");
+        const QString perdida = "a conexão com o servidor foi perdida";
+        QTest::newRow("PostgreSQL parado") << "server closed the connection unexpectedly" << "" << perdida;
+        QTest::newRow("MariaDB parado") << "MySQL server has gone away" << "2006" << perdida;
+        QTest::newRow("SQLite sem tabela") << "no such table: t" << "1" << "a tabela não existe no banco";
+        QTest::newRow("PostgreSQL sem tabela") << "relation \"t\" does not exist" << "42P01"
+                                               << "a tabela não existe no banco";
+        QTest::newRow("MariaDB sem tabela") << "Table 'loja.t' doesn't exist" << "1146" << "a tabela não existe no banco";
+        QTest::newRow("PostgreSQL sem coluna") << "column \"x\" of relation \"t\" does not exist" << "42703"
+                                               << "uma coluna não existe na tabela";
+        QTest::newRow("NOT NULL") << "NOT NULL constraint failed: t.x" << "19" << "uma coluna obrigatória (NOT NULL)";
+        QTest::newRow("chave estrangeira") << "Cannot add or update a child row: a foreign key constraint fails"
+                                           << "1452" << "um valor viola uma chave estrangeira";
+        QTest::newRow("desconhecido") << "near \"SELEC\": syntax error" << "1" << "near \"SELEC\": syntax error";
+    }
+    void motivoDosErrosDoServidor() {
+        QFETCH(QString, texto);
+        QFETCH(QString, codigo);
+        QFETCH(QString, inicio);
+        const QSqlError erro(QString(), texto, QSqlError::StatementError, codigo);
+        const QString explicado = QString::fromStdString(ExplicarErroServidor(erro));
+        QVERIFY2(explicado.startsWith(inicio), qPrintable(explicado));
+        QVERIFY2(explicado.contains(texto), qPrintable(explicado));
+    }
+
     void capturas() {
         auto e = Editor("clientes");
         e->show();

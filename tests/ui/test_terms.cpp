@@ -114,8 +114,8 @@ private slots:
         TFormTermsOfUse d;
         QTextDocument* doc = d.reTermos->document();
         QCOMPARE(doc->blockCount(), 84);
-        QCOMPARE(doc->lastBlock().text(),
-                 "Data da última atualização: " + QDate::currentDate().toString("dd/MM/yyyy"));
+        // The terms' own date, the same whatever day the dialog opens.
+        QCOMPARE(doc->lastBlock().text(), QStringLiteral("Data da última atualização: 11/12/2026"));
 
         // Line by line, the designed text without its markers.
         const QStringList linhas = TFormTermsOfUse::TextoTermos().split('\n');

@@ -27,8 +27,11 @@
 namespace tessarine::teste {
 namespace {
 
+// texto: the entry as shown, or the identifier it carries (the catalog's drop-downs show
+// readable names).
 void Escolher(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
+    int i = c->findText(texto);
+    if (i < 0 && !texto.isEmpty()) i = c->findData(texto);
     ASSERT_GE(i, 0) << texto.toStdString();
     c->setCurrentIndex(i);
     emit c->activated(i);

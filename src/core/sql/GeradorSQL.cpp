@@ -170,11 +170,15 @@ std::string NomeFonte(const TCampoConfig& c) {
 
 const char* const TextoNenhumCampoConfigurado = "Nenhum campo configurado para gerar o SQL.";
 
-std::string TextoIniciandoGeracao(int64_t total) { return Format("Iniciando geração de %d registros...", {total}); }
+std::string TextoIniciandoGeracao(int64_t total) {
+    return Format(total == 1 ? "Iniciando geração de %d registro..." : "Iniciando geração de %d registros...", {total});
+}
 std::string TextoGerandoRegistro(int64_t atual, int64_t total) {
     return Format("Gerando registro %d de %d...", {atual, total});
 }
-std::string TextoGeracaoConcluida(int64_t total) { return Format("Geração concluída: %d registros criados", {total}); }
+std::string TextoGeracaoConcluida(int64_t total) {
+    return Format(total == 1 ? "Geração concluída: %d registro criado" : "Geração concluída: %d registros criados", {total});
+}
 
 TGeradorSQL::TGeradorSQL(const TTabelaFake& Tabela, std::string NomeTabela, TDialetoSQL Dialeto,
                          IFonteReferencias* Referencias)

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include "ui/common/DialogoArquivo.h"
 
@@ -17,7 +18,24 @@ PromptPadrao& PromptPadraoGlobal() {
     static PromptPadrao padrao;
     return padrao;
 }
+
+QString& UltimaPasta() {
+    static QString pasta;
+    return pasta;
+}
 }  // namespace
+
+QString PastaInicialDialogo(const QString& pedida) {
+    if (!pedida.isEmpty()) return pedida;
+    if (!UltimaPasta().isEmpty() && QFileInfo(UltimaPasta()).isDir()) return UltimaPasta();
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) return documentos;
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void LembrarPastaDialogo(const QString& arquivo) {
+    if (!arquivo.isEmpty()) UltimaPasta() = QFileInfo(arquivo).absolutePath();
+}
 
 Prompt& prompt() {
     return gPrompt ? *gPrompt : PromptPadraoGlobal();
@@ -50,11 +68,12 @@ bool PromptPadrao::Confirmar(QWidget* pai, const QString& texto) {
 
 QString PromptPadrao::ArquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& filtro,
                                        const QString& pasta) {
-    QFileDialog dialogo(pai, titulo, pasta, filtro);
+    QFileDialog dialogo(pai, titulo, PastaInicialDialogo(pasta), filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     PrepararDialogoArquivo(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    LembrarPastaDialogo(dialogo.selectedFiles().constFirst());
     return dialogo.selectedFiles().constFirst();
 }
 
@@ -63,12 +82,13 @@ QString PromptPadrao::ArquivoParaSalvar(QWidget* pai, const QString& titulo, con
     // A suggested name with a folder opens that folder with the name selected.
     const QFileInfo sugestao(nomeSugerido);
     const bool comPasta = nomeSugerido.contains(QLatin1Char('/')) || nomeSugerido.contains(QLatin1Char('\\'));
-    QFileDialog dialogo(pai, titulo, comPasta ? sugestao.absolutePath() : QString(), filtro);
+    QFileDialog dialogo(pai, titulo, PastaInicialDialogo(comPasta ? sugestao.absolutePath() : QString()), filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     if (!nomeSugerido.isEmpty()) dialogo.selectFile(comPasta ? sugestao.fileName() : nomeSugerido);
     PrepararDialogoArquivo(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    LembrarPastaDialogo(dialogo.selectedFiles().constFirst());
     return dialogo.selectedFiles().constFirst();
 }
 

@@ -41,6 +41,13 @@ public:
 QString ArquivoParaSalvarComExtensao(QWidget* pai, const QString& titulo, const QString& filtro,
                                      const QString& nomeSugerido, const QString& extensao);
 
+// The folder a file dialog opens in: `pedida` when given, otherwise the folder of the last
+// file chosen in a file dialog of this run, otherwise the user's documents folder (the home
+// folder when there is none) — never the program's own folder.
+QString PastaInicialDialogo(const QString& pedida = {});
+// Remembers the folder of a file the user chose, for the next file dialog.
+void LembrarPastaDialogo(const QString& arquivo);
+
 // The prompt in force: the one given to DefinirPrompt, otherwise the default one.
 Prompt& prompt();
 // Puts p in force (not owned; nullptr restores the default) and returns the previous one.

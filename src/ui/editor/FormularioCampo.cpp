@@ -26,6 +26,7 @@
 #include "core/sql/FamiliasTipo.h"
 #include "db/TextoQt.h"
 #include "ui/common/Dica.h"
+#include "ui/common/NomesCatalogo.h"
 #include "ui/common/Recursos.h"
 #include "ui/editor/ListaMRU.h"
 
@@ -179,8 +180,8 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     layoutMetodos->setColumnStretch(2, 1);
     esquerda->addWidget(grpMetodos);
 
-    // "Referencia"
-    auto* grpReferencia = Nomeado(new QGroupBox(QStringLiteral("Referencia"), conteudo), "grpReferencia");
+    // "Referência"
+    auto* grpReferencia = Nomeado(new QGroupBox(QStringLiteral("Referência"), conteudo), "grpReferencia");
     auto* layoutRef = new QVBoxLayout(grpReferencia);
     auto* lblTabelas = Nomeado(new QLabel(QStringLiteral("Tabelas"), grpReferencia), "lblTabelas");
     FTabelas = Nomeado(new QComboBox(grpReferencia), "cbxTabelas");
@@ -206,7 +207,7 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     auto* layoutFormato = new QVBoxLayout(FGrpFormato);
     FRemoverAcentos = Nomeado(new QCheckBox(QStringLiteral("Remover Acentos"), FGrpFormato), "chkRemoverAcentos");
     DefinirDica(FRemoverAcentos, QStringLiteral("Marque para definir o formato sem caracteres acentuados"));
-    auto* lblCharCase = Nomeado(new QLabel(QStringLiteral("CharCase"), FGrpFormato), "lblCharCase");
+    auto* lblCharCase = Nomeado(new QLabel(QStringLiteral("Maiúsculas e minúsculas"), FGrpFormato), "lblCharCase");
     FCharCase = Nomeado(new QComboBox(FGrpFormato), "cbxCharCase");
     FCharCase->setEditable(false);
     FCharCase->addItems({QStringLiteral("Normal"), QStringLiteral("MAIÚSCULA"), QStringLiteral("minúscula")});
@@ -263,7 +264,7 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FLista->setInsertPolicy(QComboBox::NoInsert);
     FLista->setMaxCount(kMaximoListaMRU);
     FLista->lineEdit()->setPlaceholderText(
-        QStringLiteral("Adicione valores sepados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
+        QStringLiteral("Adicione valores separados por vírgula, exemplo (Branco, Azul, Verde, Roxo)"));
     FLista->lineEdit()->setClearButtonEnabled(false);
     DefinirDica(FLista, QStringLiteral("Selecione ou defina uma lista de valores"));
     FLista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -280,21 +281,30 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
 
 // ---- the catalog drop-downs ------------------------------------------------------------------
 
+// The drop-downs show readable names; each entry carries its catalog identifier (item data),
+// which is what the record stores.
 void TFormularioCampo::CarregarCategorias() {
     FCategoria->clear();
-    for (const std::string& nome : ItensCategorias()) FCategoria->addItem(Q(nome));
+    for (const std::string& nome : ItensCategorias()) FCategoria->addItem(NomeCategoriaLegivel(nome), Q(nome));
     FCategoria->setCurrentIndex(0);
-    CarregarMetodos(FCategoria->currentText());
+    CarregarMetodos(CategoriaEscolhida());
 }
 
 void TFormularioCampo::CarregarMetodos(const QString& Categoria) {
     FMetodo->clear();
-    for (const std::string& nome : ItensMetodos(S(Categoria))) FMetodo->addItem(Q(nome));
+    for (const std::string& nome : ItensMetodos(S(Categoria))) {
+        FMetodo->addItem(NomeMetodoLegivel(nome), Q(nome));
+        if (!nome.empty()) FMetodo->setItemData(FMetodo->count() - 1, Q(nome), Qt::ToolTipRole);
+    }
     FMetodo->setCurrentIndex(0);
 }
 
+QString TFormularioCampo::CategoriaEscolhida() const { return FCategoria->currentData().toString(); }
+
+QString TFormularioCampo::MetodoEscolhido() const { return FMetodo->currentData().toString(); }
+
 void TFormularioCampo::AoMudarCategoria() {
-    CarregarMetodos(FCategoria->currentText());
+    CarregarMetodos(CategoriaEscolhida());
     AtualizarHabilitacaoMetodo();
     AtualizarHabilitacaoInvalidos();
 }
@@ -454,8 +464,8 @@ void TFormularioCampo::Armazenar(TCampoConfig& campo, const TColunaTabela& colun
         else
             FIncrementoInicial->setText(QStringLiteral("1"));
     }
-    campo.Categoria = S(FCategoria->currentText());
-    campo.Metodo = S(FMetodo->currentText());
+    campo.Categoria = S(CategoriaEscolhida());
+    campo.Metodo = S(MetodoEscolhido());
     campo.CategoriaID = std::max(0, FCategoria->currentIndex());
     campo.MetodoID = std::max(0, FMetodo->currentIndex());
     campo.ValorPadrao = Trim(S(FValorFixo->text()));
@@ -491,6 +501,26 @@ void TFormularioCampo::Limpar() {
     FTabelas->setCurrentIndex(0);
     FCampos->clear();
     MostrarOpcoes(0, 0, FUnico->isChecked());
+}
+
+QString TFormularioCampo::FonteAntesDaLista() const {
+    // The order in which generation picks a column's source.
+    if (FAutoIncremento->isChecked()) return QStringLiteral("o Autoincremento");
+    if (FCategoria->currentIndex() > 0 && FMetodo->currentIndex() > 0)
+        return QStringLiteral("o método %1 (%2)").arg(FMetodo->currentText(), FCategoria->currentText());
+    if (FTabelas->currentIndex() > 0 && !FCampos->currentText().isEmpty())
+        return QStringLiteral("a referência %1.%2").arg(FTabelas->currentText(), FCampos->currentText());
+    return {};
+}
+
+void TFormularioCampo::DeixarSoALista() {
+    FAutoIncremento->setChecked(false);
+    MostrarInicioContador(std::nullopt);
+    FCategoria->setCurrentIndex(0);
+    AoMudarCategoria();
+    FExemplo->clear();
+    FTabelas->setCurrentIndex(0);
+    FCampos->clear();
 }
 
 bool TFormularioCampo::AutoIncremento() const { return FAutoIncremento->isChecked(); }

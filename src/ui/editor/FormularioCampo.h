@@ -38,7 +38,11 @@ public:
     // --- the catalog drop-downs --------------------------------------------------------------
     // Every category (the empty one first, selected) and its methods.
     void CarregarCategorias();
+    // Categoria: the category's identifier ("Endereco").
     void CarregarMetodos(const QString& Categoria);
+    // The identifiers of the chosen category and method (empty for the empty entries).
+    QString CategoriaEscolhida() const;
+    QString MetodoEscolhido() const;
     // A category chosen: its methods, the empty one selected (stores nothing).
     void AoMudarCategoria();
     // The method drop-down follows the category: usable only when one is chosen.
@@ -67,6 +71,12 @@ public:
     void Armazenar(TCampoConfig& campo, const TColunaTabela& coluna);
     // The controls of an unconfigured column.
     void Limpar();
+
+    // The source the controls choose that comes before a value list (counter, method,
+    // reference), in words ("o método Profissão"); empty when the list would be used.
+    QString FonteAntesDaLista() const;
+    // Drops the sources that come before the list from the controls (stores nothing).
+    void DeixarSoALista();
 
     // The counter box, and its start value following it: `inicio` (the next free value) is
     // shown when given.

@@ -87,13 +87,13 @@ void TGradeDados::Abrir(const QSqlDatabase& db, const QString& tabela) {
     modelo->setEditStrategy(QSqlTableModel::OnManualSubmit);
     modelo->setTable(tabela);
     if (modelo->record().isEmpty()) {
-        const std::string motivo = MensagemServidor(modelo->lastError());
+        const std::string motivo = ExplicarErroServidor(modelo->lastError());
         delete modelo;
         throw EErroBanco("Não foi possível abrir a tabela " + S(tabela) +
                          (motivo.empty() ? std::string(".") : ": " + motivo));
     }
     if (!modelo->select()) {
-        const std::string motivo = MensagemServidor(modelo->lastError());
+        const std::string motivo = ExplicarErroServidor(modelo->lastError());
         delete modelo;
         throw EErroBanco("Não foi possível abrir a tabela " + S(tabela) + ": " + motivo);
     }
@@ -196,7 +196,7 @@ void TGradeDados::Inserir() {
     if (!FModelo) return;
     const int linha = RegistroAtual() < 0 ? FModelo->rowCount() : RegistroAtual() + 1;
     if (!FModelo->insertRow(linha))
-        throw EErroBanco("Não foi possível inserir o registro: " + MensagemServidor(FModelo->lastError()));
+        throw EErroBanco("Não foi possível inserir o registro: " + ExplicarErroServidor(FModelo->lastError()));
     IrPara(linha);
     FGrade->edit(FGrade->currentIndex());
 }
@@ -214,7 +214,7 @@ void TGradeDados::Excluir() {
     FModelo->removeRow(linha);
     // The removal is written at once, together with any other pending edit.
     if (!FModelo->submitAll()) {
-        const std::string motivo = MensagemServidor(FModelo->lastError());
+        const std::string motivo = ExplicarErroServidor(FModelo->lastError());
         FModelo->revertRow(linha);
         AtualizarEstado();
         throw EErroBanco("Não foi possível excluir o registro: " + motivo);
@@ -229,7 +229,7 @@ void TGradeDados::Salvar() {
     FGrade->setFocus();
     const int linha = RegistroAtual();
     if (!FModelo->submitAll()) {
-        const std::string motivo = MensagemServidor(FModelo->lastError());
+        const std::string motivo = ExplicarErroServidor(FModelo->lastError());
         AtualizarEstado();
         throw EErroBanco("Não foi possível salvar os dados: " + motivo);
     }
@@ -248,7 +248,7 @@ void TGradeDados::Atualizar() {
     if (!FModelo) return;
     const int linha = RegistroAtual();
     if (!FModelo->select())
-        throw EErroBanco("Não foi possível atualizar os dados: " + MensagemServidor(FModelo->lastError()));
+        throw EErroBanco("Não foi possível atualizar os dados: " + ExplicarErroServidor(FModelo->lastError()));
     BuscarTudo();
     AjustarLarguras();
     IrPara(std::min(std::max(linha, 0), FModelo->rowCount() - 1));
@@ -268,7 +268,16 @@ void TGradeDados::AtualizarEstado() {
     FBtnSalvar->setEnabled(pendente);
     FBtnCancelar->setEnabled(pendente);
     FBtnAtualizar->setEnabled(aberta);
-    const QString texto = QStringLiteral("Registro %1 de %2").arg(atual + 1).arg(n);
+    // Before "Abrir Tabela" nothing was read: no count to show, whatever the table holds.
+    QString texto;
+    if (!aberta)
+        texto = QStringLiteral("Registros não carregados: use \"Abrir Tabela\" para vê-los");
+    else if (n == 0)
+        texto = QStringLiteral("Nenhum registro na tabela");
+    else if (atual < 0)
+        texto = n == 1 ? QStringLiteral("1 registro") : QStringLiteral("%1 registros").arg(n);
+    else
+        texto = QStringLiteral("Registro %1 de %2").arg(atual + 1).arg(n);
     if (FInformacao->text() != texto) {
         FInformacao->setText(texto);
         emit InformacaoAlterada(texto);

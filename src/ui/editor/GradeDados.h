@@ -1,7 +1,8 @@
 #pragma once
 // The "Dados" page of the table editor: an editable grid over the rows of one table
 // (QSqlTableModel), a navigator (first, previous, next, last, insert, delete, save,
-// cancel, refresh) and an information panel "Registro i de n".
+// cancel, refresh) and an information panel "Registro i de n" (before the rows are read,
+// it says how to read them).
 //
 // Edits are kept in the grid until "Salvar" writes them (or "Cancelar" drops them);
 // deleting asks first and is written at once (with any other pending edit). Failures are thrown as EErroBanco with

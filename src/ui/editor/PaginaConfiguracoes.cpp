@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,17 +86,17 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJane
     FFormulario = new TFormularioCampo(FContexto.DataModule, arquivoMRU, this);
     layout->addWidget(FFormulario, 0);
 
-    // "SQL Preview"
-    auto* grpPreview = new QGroupBox(QStringLiteral("SQL Preview"), this);
+    // The live preview.
+    auto* grpPreview = new QGroupBox(QStringLiteral("Prévia do SQL"), this);
     grpPreview->setObjectName(QStringLiteral("grpPreview"));
     auto* layoutPreview = new QVBoxLayout(grpPreview);
     auto* barraPreview = new QHBoxLayout;
     FAtivo = new QCheckBox(QStringLiteral("Ativo"), grpPreview);
     FAtivo->setObjectName(QStringLiteral("chkAtivo"));
-    DefinirDica(FAtivo, QStringLiteral("Habilitar a prévisualização em tempo real"));
+    DefinirDica(FAtivo, QStringLiteral("Marque para atualizar a prévia a cada mudança"));
     FBtnAtualizar = new QPushButton(QStringLiteral("Atualizar"), grpPreview);
     FBtnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
-    DefinirDica(FBtnAtualizar, QStringLiteral("Atualize a prévisualização"));
+    DefinirDica(FBtnAtualizar, QStringLiteral("Atualiza a prévia do SQL"));
     barraPreview->addWidget(FAtivo);
     barraPreview->addWidget(FBtnAtualizar);
     barraPreview->addStretch(1);
@@ -137,7 +138,7 @@ void TPaginaConfiguracoes::ConectarControles() {
     connect(f.cbxLista()->lineEdit(), &QLineEdit::editingFinished, this, acao([this] { AoSairLista(); }));
     connect(f.cbxCharCase(), &QComboBox::activated, this, armazenar);
     connect(f.cbxCampos(), &QComboBox::activated, this, armazenar);
-    connect(f.cbxCategoria(), &QComboBox::activated, this, acao([this] { FFormulario->AoMudarCategoria(); }));
+    connect(f.cbxCategoria(), &QComboBox::activated, this, acao([this] { AoMudarCategoria(); }));
     connect(f.cbxMetodo(), &QComboBox::activated, this, acao([this] { AoMudarMetodo(); }));
     connect(f.cbxTabelas(), &QComboBox::activated, this, acao([this] { AoMudarTabelaReferencia(); }));
     connect(f.btnExemplo(), &QToolButton::clicked, this, acao([this] { FFormulario->GerarExemplo(); }));
@@ -315,6 +316,17 @@ void TPaginaConfiguracoes::AoMudarMetodo() {
     FFormulario->GerarExemplo();
 }
 
+void TPaginaConfiguracoes::AoMudarCategoria() {
+    FFormulario->AoMudarCategoria();
+    // The empty category takes the method away at once: a method left in the record would
+    // go on generating the column's values.
+    const TCampoConfig* campo = CampoAtual();
+    if (FFormulario->cbxCategoria()->currentIndex() <= 0 && campo && (campo->CategoriaID > 0 || campo->MetodoID > 0)) {
+        FFormulario->lblExemplo()->clear();
+        Atualizar();
+    }
+}
+
 void TPaginaConfiguracoes::AoMudarTabelaReferencia() {
     // The empty entry: the reference is dropped at the next store.
     if (FFormulario->OferecerCamposReferencia(ColunaAtual())) Atualizar();
@@ -322,8 +334,25 @@ void TPaginaConfiguracoes::AoMudarTabelaReferencia() {
 
 void TPaginaConfiguracoes::AoSairLista() {
     const std::exception_ptr erro = FFormulario->LembrarLista();
+    // A new list under a source that comes before it would never be used: the user chooses.
+    const TCampoConfig* campo = CampoAtual();
+    const QString lista = FFormulario->cbxLista()->currentText();
+    const QString antes = FFormulario->FonteAntesDaLista();
+    bool semEfeito = false;
+    if (campo && !lista.trimmed().isEmpty() && S(lista) != campo->Listagem && !antes.isEmpty()) {
+        const QString coluna = ColunaAtual() ? Q(ColunaAtual()->COLUMN_NAME) : QString();
+        if (prompt().Confirmar(FAcoes.Janela(),
+                               QStringLiteral("A coluna %1 usa %2, que tem prioridade sobre a lista: a lista não seria "
+                                              "usada. Deseja usar a lista em vez disso?")
+                                   .arg(coluna, antes)))
+            FFormulario->DeixarSoALista();
+        else
+            semEfeito = true;
+    }
     // The value typed is stored even when the remembered entries could not be written.
     Atualizar();
+    if (semEfeito)
+        emit Resultado(QStringLiteral("Lista guardada, mas sem efeito enquanto a coluna usar %1.").arg(antes));
     if (erro) std::rethrow_exception(erro);
 }
 

@@ -94,6 +94,7 @@ private:
     void AoMudarLinha();
     void AoClicarAutoIncrementoOuAtivo();
     void AoMudarMetodo();
+    void AoMudarCategoria();
     void AoMudarTabelaReferencia();
     void AoSairLista();
     void AposArmazenar();

@@ -137,6 +137,12 @@ bool TFramePreenchimento::Iniciar(bool executar) {
             throw std::runtime_error("Não há conexão com o banco de dados. Use \"Conectar\" e abra \"Preencher Banco\" "
                                      "novamente.");
         FLinhasEsperadas = LinhasEstimadas();
+        if (FLinhasEsperadas == 0) {
+            prompt().Aviso(this, QStringLiteral("Não há linhas a gerar: as tabelas marcadas estão com 0 linhas (em "
+                                                "\"Linhas por tabela\" ou na coluna \"Linhas\"). Nada foi %1.")
+                                     .arg(executar ? QStringLiteral("gravado no banco") : QStringLiteral("gerado")));
+            return;
+        }
         if (!executar && FLinhasEsperadas > kLimiteScript &&
             !prompt().Confirmar(this, QStringLiteral("O script terá cerca de %1 linhas, mais do que o limite de %2 do "
                                                      "editor, e pode ficar grande e lento para exibir. Deseja gerá-lo "
@@ -207,6 +213,23 @@ void TFramePreenchimento::Terminou(const TResultadoPreenchimento& r, const QStri
                                                            QStringLiteral("linhas gravadas"))
                                                   : Plural(linhas, QStringLiteral("linha no script"),
                                                            QStringLiteral("linhas no script")));
+    }
+    // Ranges per parent row may draw no row at all: then nothing was written, and no bar says
+    // otherwise.
+    if (total == 0 && r.LinhasAtualizadas == 0) {
+        pbTabela->setValue(0);
+        pbTotal->setValue(0);
+        lblSituacao->setText(FExecutar ? QStringLiteral("Nenhuma linha foi gerada para as tabelas marcadas: nada foi "
+                                                        "gravado no banco.")
+                                       : QStringLiteral("Nenhuma linha foi gerada para as tabelas marcadas: o script "
+                                                        "não tem INSERTs."));
+        if (!FExecutar) {
+            edtSQL->setText(script);
+            pgcPaginas->setCurrentWidget(edtSQL);
+        }
+        AtualizarComandos();
+        emit EstadoAlterado();
+        return;
     }
     pbTotal->setMaximum(static_cast<int>(std::min<qint64>(std::max<qint64>(total, 1), INT32_MAX)));
     pbTotal->setValue(pbTotal->maximum());

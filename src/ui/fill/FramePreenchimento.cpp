@@ -24,6 +24,7 @@
 #include "db/TextoQt.h"
 #include "ui/common/Comando.h"
 #include "ui/common/Dica.h"
+#include "ui/common/NomesCatalogo.h"
 #include "ui/common/Prompt.h"
 #include "ui/editor/EditorSQL.h"
 #include "ui/fill/TrabalhoPreenchimento.h"
@@ -225,7 +226,11 @@ void TFramePreenchimento::PreencherItem(QTreeWidgetItem* item, const TTabelaProj
                                                "vazio usa \"Linhas por tabela\". Duplo clique para editar."));
     if (t) {
         for (const auto& c : t->Modelo.Campos) {
-            const QString fonte = Q(DescreverFonte(*c));
+            // A method by its readable names; the project file keeps the identifiers.
+            const QString fonte = c->Configurado() && !c->IsAutoIncrement && c->UsarMetodo()
+                                      ? QStringLiteral("%1 (%2)").arg(NomeMetodoLegivel(c->Metodo),
+                                                                      NomeCategoriaLegivel(c->Categoria))
+                                      : Q(DescreverFonte(*c));
             resumo << Q(c->Nome) + QStringLiteral(": ") + (fonte.isEmpty() ? QStringLiteral("padrão do banco") : fonte);
             auto* filho = new QTreeWidgetItem(item);
             filho->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

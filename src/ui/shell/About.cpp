@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "Versao.h"
@@ -16,19 +15,6 @@
 
 namespace tessarine {
 
-namespace {
-QLabel* Link(const QString& texto, const QString& endereco, QWidget* pai) {
-    auto* lbl = new QLabel(pai);
-    lbl->setTextFormat(Qt::RichText);
-    lbl->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(endereco.toHtmlEscaped(), texto.toHtmlEscaped()));
-    lbl->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    lbl->setOpenExternalLinks(false);
-    lbl->setAlignment(Qt::AlignCenter);
-    lbl->setCursor(Qt::PointingHandCursor);
-    QObject::connect(lbl, &QLabel::linkActivated, lbl, [](const QString& url) { prompt().AbrirEndereco(QUrl(url)); });
-    return lbl;
-}
-}  // namespace
 
 TfrmAbout::TfrmAbout(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,8 +57,8 @@ TfrmAbout::TfrmAbout(QWidget* pai)
 
     lblAutor = new QLabel(QStringLiteral("Desenvolvido pela %1").arg(QLatin1String(kAutor)), this);
     lblAutor->setAlignment(Qt::AlignCenter);
-    lblSite = Link(QLatin1String(kSite), QLatin1String(kSite), this);
-    lblEmail = Link(QLatin1String(kEmail), QStringLiteral("mailto:") + QLatin1String(kEmail), this);
+    lblAjuda = new QLabel(QStringLiteral("O guia do usuário abre em \"Ajuda e Documentação\"."), this);
+    lblAjuda->setAlignment(Qt::AlignCenter);
 
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     btnFechar->setDefault(true);
@@ -92,8 +78,7 @@ TfrmAbout::TfrmAbout(QWidget* pai)
     coluna->addWidget(lblDescricao);
     coluna->addSpacing(6);
     coluna->addWidget(lblAutor);
-    coluna->addWidget(lblSite);
-    coluna->addWidget(lblEmail);
+    coluna->addWidget(lblAjuda);
     coluna->addSpacing(8);
     coluna->addLayout(botoes);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -12,8 +12,6 @@ class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* kAutor = "Equipe Tessarine";
-    static constexpr const char* kSite = "https://tessarine.example";
-    static constexpr const char* kEmail = "contato@tessarine.example";
 
     // Shows the about box modally.
     static void Abrir(QWidget* pai = nullptr);
@@ -27,8 +25,9 @@ public:
     QFrame* linSeparador;
     QLabel* lblDescricao;
     QLabel* lblAutor;
-    QLabel* lblSite;
-    QLabel* lblEmail;
+    // Where help is found: the guide that comes with the program (the project has no web
+    // site or contact address to show).
+    QLabel* lblAjuda;
     QPushButton* btnFechar;
 };
 

@@ -62,7 +62,14 @@ TFormConnectionDialog::TFormConnectionDialog(TData_Module& AConexao, const std::
     FDriver = new QComboBox(this);
     FDriver->setObjectName(QStringLiteral("cbxDriver"));
     FDriver->setEditable(false);
-    for (const auto& d : DriversConhecidos()) FDriver->addItem(QString::fromLatin1(d.ID.data(), static_cast<qsizetype>(d.ID.size())));
+    // The databases by name; each entry carries the driver identifier the settings store.
+    for (const auto& d : DriversConhecidos()) {
+        const QString id = QString::fromLatin1(d.ID.data(), static_cast<qsizetype>(d.ID.size()));
+        QString nome = QString::fromUtf8(d.Nome.data(), static_cast<qsizetype>(d.Nome.size()));
+        if (d.DriverQt.empty()) nome += QStringLiteral(" (não disponível)");
+        FDriver->addItem(nome, id);
+        FDriver->setItemData(FDriver->count() - 1, QStringLiteral("Identificador do driver: ") + id, Qt::ToolTipRole);
+    }
     auto campo = [this](const char* nome) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
@@ -88,12 +95,12 @@ TFormConnectionDialog::TFormConnectionDialog(TData_Module& AConexao, const std::
     linhaBanco->addWidget(FBtnProcurar);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Driver"), FDriver);
-    form->addRow(QStringLiteral("Database"), linhaBanco);
-    form->addRow(QStringLiteral("Server"), FServer);
-    form->addRow(QStringLiteral("Port"), FPort);
-    form->addRow(QStringLiteral("User"), FUser);
-    form->addRow(QStringLiteral("Password"), FPassword);
+    form->addRow(QStringLiteral("Tipo de banco"), FDriver);
+    form->addRow(QStringLiteral("Banco de dados"), linhaBanco);
+    form->addRow(QStringLiteral("Servidor"), FServer);
+    form->addRow(QStringLiteral("Porta"), FPort);
+    form->addRow(QStringLiteral("Usuário"), FUser);
+    form->addRow(QStringLiteral("Senha"), FPassword);
     if (auto* rotulo = qobject_cast<QLabel*>(form->labelForField(linhaBanco))) rotulo->setBuddy(FDatabase);
 
     FBtnConectar = new QPushButton(QStringLiteral("Conectar"), this);
@@ -117,7 +124,7 @@ TFormConnectionDialog::TFormConnectionDialog(TData_Module& AConexao, const std::
     connect(FBtnConectar, &QPushButton::clicked, this, &TFormConnectionDialog::btnConectarClick);
     connect(FBtnCancelar, &QPushButton::clicked, this, &TFormConnectionDialog::SpeedButton1Click);
     connect(FBtnProcurar, &QToolButton::clicked, this, &TFormConnectionDialog::btnProcurarClick);
-    connect(FDriver, &QComboBox::currentTextChanged, this, &TFormConnectionDialog::AtualizarProcurar);
+    connect(FDriver, &QComboBox::currentIndexChanged, this, &TFormConnectionDialog::AtualizarProcurar);
     AtualizarProcurar();
 }
 
@@ -139,15 +146,22 @@ bool TFormConnectionDialog::DriverDeArquivo(const QString& driver) {
            driver == QLatin1String("IBLite");
 }
 
+QString TFormConnectionDialog::Driver() const { return FDriver->currentData().toString(); }
+
+bool TFormConnectionDialog::SelecionarDriver(const QString& id) {
+    const int i = FDriver->findData(id, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) FDriver->setCurrentIndex(i);
+    return i >= 0;
+}
+
 void TFormConnectionDialog::AtualizarProcurar() {
-    FBtnProcurar->setEnabled(DriverDeArquivo(FDriver->currentText()));
+    FBtnProcurar->setEnabled(DriverDeArquivo(Driver()));
 }
 
 void TFormConnectionDialog::Iniciar() {
     FDriver->setCurrentIndex(0);
     const TConfigBD c = LerConfigBD(FArquivoConfig);
-    const int i = FDriver->findText(Q(c.DriverID), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!c.DriverID.empty() && i >= 0) FDriver->setCurrentIndex(i);
+    if (!c.DriverID.empty()) SelecionarDriver(Q(c.DriverID));
     FUser->setText(Q(c.UserName));
     FPassword->setText(Q(c.Password));
     FDatabase->setText(Q(c.Database));
@@ -156,12 +170,12 @@ void TFormConnectionDialog::Iniciar() {
 }
 
 void TFormConnectionDialog::Gravar() {
-    GravarConfigBD(FArquivoConfig, {S(FDriver->currentText()), S(FUser->text()), S(FPassword->text()),
+    GravarConfigBD(FArquivoConfig, {S(Driver()), S(FUser->text()), S(FPassword->text()),
                                     S(FDatabase->text()), S(FServer->text()), S(FPort->text())});
 }
 
 TParametrosConexao TFormConnectionDialog::Digitados() const {
-    return {S(FDriver->currentText()), S(FUser->text()),   S(FPassword->text()),
+    return {S(Driver()),               S(FUser->text()),   S(FPassword->text()),
             S(FDatabase->text()),      S(FServer->text()), S(FPort->text())};
 }
 
@@ -247,7 +261,7 @@ void TFormConnectionDialog::btnConectarClick() {
 void TFormConnectionDialog::SpeedButton1Click() { done(QDialog::Rejected); }
 
 void TFormConnectionDialog::btnProcurarClick() {
-    const bool sqlite = FDriver->currentText() == QLatin1String("SQlite");
+    const bool sqlite = Driver() == QLatin1String("SQlite");
     const QString filtro =
         sqlite ? QStringLiteral("Bancos SQLite (*.db *.sqlite *.sqlite3 *.db3);;Todos os arquivos (*)")
                : QStringLiteral("Bancos Firebird (*.fdb *.gdb *.ib);;Todos os arquivos (*)");

@@ -47,6 +47,11 @@ public:
     void Iniciar();  // the controls from section "BD"
     void Gravar();   // the controls to section "BD"
 
+    // The identifier of the chosen driver ("PG"); the list shows the databases' names.
+    QString Driver() const;
+    // Chooses the driver of that identifier; false (nothing changed) when there is none.
+    bool SelecionarDriver(const QString& id);
+
     // Whether the driver works on a database file the user may pick (SQLite, Firebird).
     static bool DriverDeArquivo(const QString& driver);
 

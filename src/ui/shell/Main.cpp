@@ -29,6 +29,7 @@
 #include "ui/editor/TableEditor.h"
 #include "ui/fill/FramePreenchimento.h"
 #include "ui/shell/EdicaoProjeto.h"
+#include "ui/shell/JanelaAjuda.h"
 #include "ui/editor/GradeDados.h"
 #include "db/TextoQt.h"
 
@@ -44,7 +45,7 @@ const QString kExtensaoSQL = QStringLiteral(".sql");
 TfrmMain::TfrmMain(TData_Module& dm, QWidget* pai, const QString& arquivoConfiguracao)
     : QMainWindow(pai), FDataModule(dm), FArquivoConfiguracao(arquivoConfiguracao) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Gerador de SQL com Dados Fake"));
+    setWindowTitle(QStringLiteral("Tessarine — Gerador de dados fictícios"));
     setWindowIcon(Icone(QStringLiteral("tessarine")));
     QPalette branco = palette();
     branco.setColor(QPalette::Window, Qt::white);
@@ -522,15 +523,16 @@ QUrl TfrmMain::EnderecoAjuda(const QString& pastaPrograma) {
         const QFileInfo guia(pasta.filePath(caminho));
         if (guia.isFile()) return QUrl::fromLocalFile(guia.canonicalFilePath());
     }
-    return QUrl(QString::fromLatin1(kEnderecoAjuda));
+    return QUrl(QString::fromLatin1(kGuiaInterno));
 }
 
 void TfrmMain::Ajuda() {
     ExecutarComando(this, [this] {
-        const QUrl endereco = EnderecoAjuda();
-        if (!prompt().AbrirEndereco(endereco))
-            prompt().Aviso(this, QStringLiteral("Não foi possível abrir o endereço %1 no navegador.")
-                                     .arg(endereco.toString()));
+        // Shown inside the program: no web browser needed.
+        if (!FJanelaAjuda) FJanelaAjuda = new TJanelaAjuda(EnderecoAjuda(), this);
+        FJanelaAjuda->show();
+        FJanelaAjuda->raise();
+        FJanelaAjuda->activateWindow();
     });
 }
 

@@ -23,15 +23,17 @@ class TData_Module;
 class TEdicaoProjeto;
 class TFormTableEditor;
 class TFramePreenchimento;
+class TJanelaAjuda;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr const char* kEnderecoAjuda = "https://tessarine.example/ajuda";
+    // The guide compiled into the program, for when no copy is installed beside it.
+    static constexpr const char* kGuiaInterno = "qrc:/ajuda/index.html";
 
-    // The help page: the guide installed with the program (ajuda/index.html beside it, or
-    // share/tessarine/ajuda/index.html of its installation) when present, otherwise the
-    // online page. pastaPrograma: the program's folder when empty.
+    // The user guide: the copy installed with the program (ajuda/index.html beside it, or
+    // share/tessarine/ajuda/index.html of its installation) when present, otherwise the copy
+    // compiled into it. pastaPrograma: the program's folder when empty.
     static QUrl EnderecoAjuda(const QString& pastaPrograma = {});
 
     // dm: the program's data module; its AtualizarMenu callback is routed to this window
@@ -74,7 +76,9 @@ public:
     void SalvarSQL();
     void Executar();
     void Sobre();
+    // Shows the user guide in its window (opened once, then brought to the front).
     void Ajuda();
+    TJanelaAjuda* JanelaAjuda() const { return FJanelaAjuda; }
     // Opens (or brings to front) the "Preencher Banco" tab of the connected database.
     void PreencherBanco();
     // That tab; null when it is not open.
@@ -141,6 +145,7 @@ private:
     QList<TFormTableEditor*> FFormList;
     TFramePreenchimento* FFramePreenchimento = nullptr;
     TEdicaoProjeto* FEdicaoProjeto = nullptr;  // owned by that tab
+    TJanelaAjuda* FJanelaAjuda = nullptr;      // a child of this window, kept when closed
     // Closes the "Preencher Banco" tab; false (with a warning) while its fill runs, or when
     // the user keeps a project not saved (asked unless `perguntado`).
     bool FecharPreenchimento(bool perguntado = false);

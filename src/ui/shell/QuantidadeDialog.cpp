@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,6 +23,11 @@ bool SoDigitos(const QString& texto) {
 }
 }  // namespace
 
+SpinQuantidade::SpinQuantidade(QWidget* pai) : QSpinBox(pai) {
+    // A new text typed: whatever was said about the previous one no longer holds.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { FAjuste.clear(); });
+}
+
 QValidator::State SpinQuantidade::validate(QString& texto, int& posicao) const {
     const QValidator::State estado = QSpinBox::validate(texto, posicao);
     // QSpinBox refuses keystrokes that make a number above the maximum; let them through
@@ -38,7 +44,22 @@ void SpinQuantidade::fixup(QString& texto) const {
         // Digits only, but too long for a 64-bit number: certainly above the maximum.
         if (SoDigitos(texto.trimmed())) valor = maximum();
     }
+    const qlonglong lido = valor;
     valor = std::clamp<qlonglong>(valor, minimum(), maximum());
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QString usado = br.toString(valor) + (valor == 1 ? QStringLiteral(" registro") : QStringLiteral(" registros"));
+    const QString digitado = numero ? br.toString(n) : texto.trimmed();
+    if (texto.trimmed().isEmpty() || (!numero && !SoDigitos(texto.trimmed())))
+        FAjuste = QStringLiteral("A quantidade de registros não foi informada: será gerado %1.").arg(usado);
+    else if (lido > maximum() || (!numero && valor == maximum()))
+        FAjuste = QStringLiteral("A quantidade %1 passa do limite de %2 registros do editor: serão gerados %3. Para mais "
+                                 "registros, use \"Preencher Banco\" ou o programa de linha de comando (tessarine-cli).")
+                      .arg(digitado, br.toString(maximum()), br.toString(valor));
+    else if (lido < minimum())
+        FAjuste = QStringLiteral("A quantidade %1 é menor que o mínimo de %2: será gerado %3.")
+                      .arg(digitado, br.toString(minimum()) + (minimum() == 1 ? QStringLiteral(" registro")
+                                                                               : QStringLiteral(" registros")),
+                           usado);
     texto = textFromValue(static_cast<int>(valor));
 }
 
@@ -92,7 +113,9 @@ bool TFormQuantidadeDialog::SelecionarQuantidade(int& AQuantidade, QWidget* pai)
     dialogo.edtQuantidade->setMaximum(kMaximo);
     const int resultado = prompt().ExecutarDialogo(dialogo);
     AQuantidade = dialogo.Quantidade();
-    return resultado == QDialog::Accepted;
+    if (resultado != QDialog::Accepted) return false;
+    if (const QString ajuste = dialogo.edtQuantidade->Ajuste(); !ajuste.isEmpty()) prompt().Informacao(pai, ajuste);
+    return true;
 }
 
 }  // namespace tessarine

@@ -14,11 +14,18 @@ namespace tessarine {
 class SpinQuantidade : public QSpinBox {
     Q_OBJECT
 public:
-    using QSpinBox::QSpinBox;
+    explicit SpinQuantidade(QWidget* pai = nullptr);
+
+    // The sentence telling what became of the last text typed when it was not the count used
+    // ("A quantidade 20.000 passa do limite..."); empty when the text was used as typed.
+    QString Ajuste() const { return FAjuste; }
 
 protected:
     QValidator::State validate(QString& texto, int& posicao) const override;
     void fixup(QString& texto) const override;
+
+private:
+    mutable QString FAjuste;
 };
 
 class TFormQuantidadeDialog : public QDialog {
@@ -28,7 +35,8 @@ public:
     static constexpr int kMaximo = 10000;
 
     // Asks for the record count. AQuantidade receives the field's value (1..10000); the
-    // result is true when the user confirmed with "Ok".
+    // result is true when the user confirmed with "Ok". A typed count that was brought into
+    // range is not taken silently: the user is told which count is used, and why.
     static bool SelecionarQuantidade(int& AQuantidade, QWidget* pai = nullptr);
 
     explicit TFormQuantidadeDialog(QWidget* pai = nullptr);

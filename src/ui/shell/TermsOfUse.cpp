@@ -282,8 +282,7 @@ void TFormTermsOfUse::LoadTermsOfUse() {
     QTextCursor cursor(reTermos->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
-    cursor.insertText(QStringLiteral("Data da última atualização: ") +
-                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    cursor.insertText(QStringLiteral("Data da última atualização: ") + QLatin1String(kDataTermos));
     FormatRichEdit();
 }
 

@@ -16,6 +16,9 @@ class TFormTermsOfUse : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* kVersaoTermos = "1.0";
+    // The day the text of this version was last changed (dd/mm/yyyy); a new text gets a
+    // new version and a new date.
+    static constexpr const char* kDataTermos = "11/12/2026";
     static constexpr const char* kEnderecoLGPD = "https://www.gov.br/anpd/pt-br";
 
     // True at once when an acceptance of the current version is recorded; otherwise shows
