@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "support/BancosTeste.h"
-#include "db/Chaveiro.h"
+#include "support/ChaveiroMemoria.h"
 #include "db/Configuracao.h"
 #include "db/DataModule.h"
 #include "db/Drivers.h"
@@ -229,31 +229,6 @@ TEST_F(Configuracao, GravaSoDepoisLeIgualEProtegeASenha) {
     EXPECT_NE(conteudo.find("[CFG]\nSQLPreview=1"), std::string::npos) << conteudo;
     EXPECT_NE(conteudo.find("Port="), std::string::npos) << conteudo;
 }
-
-// A keyring in memory; `responde` false stands for a desktop without one.
-class ChaveiroMemoria : public IChaveiro {
-public:
-    std::map<std::string, std::string> Senhas;
-    bool Responde = true;
-    ChaveiroMemoria() : FAnterior(DefinirChaveiro(this)) {}
-    ~ChaveiroMemoria() override { DefinirChaveiro(FAnterior); }
-    bool Gravar(const std::string& chave, const std::string& senha) override {
-        if (!Responde) return false;
-        Senhas[chave] = senha;
-        return true;
-    }
-    std::optional<std::string> Ler(const std::string& chave) override {
-        const auto it = Senhas.find(chave);
-        if (!Responde || it == Senhas.end()) return std::nullopt;
-        return it->second;
-    }
-    void Apagar(const std::string& chave) override {
-        if (Responde) Senhas.erase(chave);
-    }
-
-private:
-    IChaveiro* FAnterior;
-};
 
 TEST_F(Configuracao, SenhaNoChaveiroNuncaNoArquivo) {
     ChaveiroMemoria chaveiro;

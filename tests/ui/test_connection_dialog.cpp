@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "support/ChaveiroMemoria.h"
 #include "support/PromptRoteiro.h"
 #include "ui/shell/ConnectionDialog.h"
 #include "db/Configuracao.h"
@@ -42,6 +43,7 @@ class TestConnectionDialog : public QObject {
     QTemporaryDir pasta;
     QStringList erros;
     std::unique_ptr<PromptRoteiro> roteiro;
+    ChaveiroMemoria chaveiro;  // the desktop's keyring
     int contador = 0;
     std::string Ini() const { return (pasta.path() + "/Tessarine.ini").toStdString(); }
     // A file name of its own for every test: a database that does not exist yet.
@@ -146,14 +148,48 @@ private slots:
         QCOMPARE(QString::fromStdString(c.Database), Banco());
         QCOMPARE(QString::fromStdString(c.Password), QStringLiteral("segredo ç"));
         QVERIFY(c.Server.empty() && c.Port.empty() && c.UserName.empty());
+        // The password went to the keyring, not into the file.
+        QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), 1);
+        QCOMPARE(chaveiro.Senhas.size(), size_t(1));
         QFile f(QString::fromStdString(Ini()));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString texto = QString::fromUtf8(f.readAll());
-        QVERIFY2(texto.contains("Password=segredo ç"), qPrintable(texto));  // plain text, as described
+        QVERIFY2(!texto.contains("segredo") && texto.contains("SenhaNoChaveiro=1"), qPrintable(texto));
         QVERIFY(texto.contains("Port=\n") || texto.contains("Port=\r\n"));
         struct stat st {};
         ::stat(Ini().c_str(), &st);
-        QCOMPARE(st.st_mode & 0777, 0600u);  // but readable by its owner only
+        QCOMPARE(st.st_mode & 0777, 0600u);  // readable by its owner only
+    }
+
+    // Without a keyring the user is asked: "Sim" keeps the password in the file as plain
+    // text (and is not asked again for the same password), "Não" keeps it nowhere.
+    void semChaveiroPerguntaAntesDoTextoSimples() {
+        chaveiro.Responde = false;
+        const QString banco = pasta.path() + "/chaveiro.db";
+        if (!QFile::exists(banco)) CriarBanco(banco, "t");
+        for (const bool sim : {true, false}) {
+            QFile::remove(QString::fromStdString(Ini()));
+            TData_Module dm;
+            TFormConnectionDialog d(dm, Ini());
+            d.Iniciar();
+            QVERIFY(d.SelecionarDriver(QStringLiteral("SQlite")));
+            d.edtDatabase()->setText(banco);
+            d.edtPassword()->setText(QStringLiteral("segredo ç"));
+            roteiro->confirmacoes = {sim};
+            QTest::mouseClick(d.btnConectar(), Qt::LeftButton);
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QVERIFY(roteiro->Ultimo(Tipo::Confirmacao).startsWith("O chaveiro do sistema não está disponível"));
+            QCOMPARE(QString::fromStdString(LerConfigBD(Ini()).Password), sim ? QStringLiteral("segredo ç") : QString());
+            if (!sim) continue;
+            const int perguntas = roteiro->Quantidade(Tipo::Confirmacao);
+            dm.Desconectar();
+            TFormConnectionDialog outra(dm, Ini());
+            outra.Iniciar();
+            QTest::mouseClick(outra.btnConectar(), Qt::LeftButton);
+            QCOMPARE(outra.result(), int(QDialog::Accepted));
+            QCOMPARE(roteiro->Quantidade(Tipo::Confirmacao), perguntas);
+        }
+        chaveiro.Responde = true;
     }
 
     void falhaMostraErroFicaAbertoENaoGrava() {

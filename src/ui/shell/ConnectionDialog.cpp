@@ -170,8 +170,21 @@ void TFormConnectionDialog::Iniciar() {
 }
 
 void TFormConnectionDialog::Gravar() {
-    GravarConfigBD(FArquivoConfig, {S(Driver()), S(FUser->text()), S(FPassword->text()),
-                                    S(FDatabase->text()), S(FServer->text()), S(FPort->text())});
+    const TConfigBD c{S(Driver()), S(FUser->text()), S(FPassword->text()),
+                      S(FDatabase->text()), S(FServer->text()), S(FPort->text())};
+    // The password goes to the system's keyring; in plain text only when the user says so
+    // (or said so before: the file has it already), otherwise nowhere.
+    TGuardaSenha guarda = TGuardaSenha::Nenhum;
+    if (c.Password.empty() || GuardarSenhaNoChaveiro(c))
+        guarda = c.Password.empty() ? TGuardaSenha::Nenhum : TGuardaSenha::Chaveiro;
+    else if (LerConfigBD(FArquivoConfig).Password == c.Password ||
+             prompt().Confirmar(this, QStringLiteral("O chaveiro do sistema não está disponível para guardar a senha. "
+                                                     "Gravar a senha em texto simples no arquivo de configuração "
+                                                     "(%1, legível só pelo seu usuário)? Com \"Não\", a senha não é "
+                                                     "gravada e é digitada a cada conexão.")
+                                          .arg(QDir::toNativeSeparators(Q(FArquivoConfig)))))
+        guarda = TGuardaSenha::Arquivo;
+    GravarConfigBD(FArquivoConfig, c, guarda);
 }
 
 TParametrosConexao TFormConnectionDialog::Digitados() const {
