@@ -1348,6 +1348,34 @@ TEST_F(Preenchimento, CicloSemNuloComChavesVerificadasNoFim) {
     EXPECT_EQ(b3.Chamadas, 0);
 }
 
+TEST_F(Preenchimento, AutoReferenciaAUmaChaveQueVemDeOutraChave) {
+    // b.s (NOT NULL) points to b.p, which is itself a key to a.x: the first row points to
+    // itself, with the p the other key gave it.
+    TEsquema e;
+    TTabelaEsquema a, b;
+    a.Nome = "a";
+    a.Colunas = {Int("x")};
+    a.ChavesUnicas = {{"x"}};
+    b.Nome = "b";
+    b.Colunas = {Int("p"), Int("s", false)};
+    b.ChavesUnicas = {{"p"}};
+    b.ChavesEstrangeiras = {Fk({"p"}, "a", {"x"}), Fk({"s"}, "b", {"p"})};
+    e.Tabelas = {a, b};
+    for (const int64_t linhas : {1, 50}) {
+        SCOPED_TRACE(linhas);
+        BancoMemoria banco;
+        TOpcoesPreenchimento o;
+        o.LinhasPorTabela = linhas;
+        o.Semente = 3;
+        TPreenchimento f(e, InferirProjeto(e, {}, std::nullopt, TDialetoSQL::SQLite), TDialetoSQL::SQLite, o);
+        f.Planejar(&banco);
+        f.Executar(banco);
+        EXPECT_EQ(banco.Tabelas["b"].Linhas.size(), static_cast<size_t>(linhas));
+        ConferirRestricoes(banco, e);
+        EXPECT_EQ(banco.Valores("b", "s").front(), banco.Valores("b", "p").front());
+    }
+}
+
 TEST_F(Preenchimento, ErrosDePlanejamentoNomeiamOProblema) {
     struct Caso {
         const char* nome;

@@ -222,7 +222,7 @@ public:
         std::vector<int64_t> escolhas(FT.Fks.size(), -1);
         for (size_t f = 0; f < FT.Fks.size(); ++f)
             escolhas[f] = repetir && FT.Fks[f].NoPlano() ? FT.Fks[f].Escolhas[static_cast<size_t>(r - 1)] : Escolher(f, r, 0);
-        Preencher(escolhas, linha);
+        Preencher(escolhas, r, linha);
         if (!repetir)
             for (TUnicaFk& u : FT.Unicas) {
                 for (int tentativa = 1;; ++tentativa) {
@@ -239,7 +239,7 @@ public:
                             std::to_string(FT.Linhas) + " linhas. Gere menos linhas em " + FT.Esquema->Nome +
                             " ou mais nas tabelas que ela referencia. Nada foi gravado.");
                     for (size_t f : u.Redesenhaveis) escolhas[f] = Escolher(f, r, tentativa);
-                    Preencher(escolhas, linha);
+                    Preencher(escolhas, r, linha);
                 }
             }
         if (!FGravando)
@@ -288,24 +288,36 @@ private:
         return Sortear(pool);
     }
 
-    void Preencher(const std::vector<int64_t>& escolhas, std::vector<TValorGerado>& linha) {
-        for (size_t f = 0; f < FT.Fks.size(); ++f) {
-            const TFk& fk = FT.Fks[f];
-            for (size_t c = 0; c < fk.Posicoes.size(); ++c) {
-                const int p = fk.Posicoes[c];
-                if (p < 0) continue;
-                TValorGerado& v = linha[static_cast<size_t>(p)];
-                if (escolhas[f] < 0) {
-                    v = TValorGerado{};
-                } else if (fk.Pai < 0) {
-                    v = ValorCanonico(fk.ExistentesFora[static_cast<size_t>(escolhas[f])][c], fk.Tipos[c]);
-                } else {
-                    const TTabela& pai = *FD.Tabelas[static_cast<size_t>(fk.Pai)];
-                    const TChaveRef& ref = pai.ChavesRef[static_cast<size_t>(fk.Ref)];
-                    v = ValorDaChave(ref.Existentes, &ref, escolhas[f], c, fk.Tipos[c]);
+    // The keys' values of row r. Self-references last: one that points to the row itself
+    // takes the row's own key, which other keys may have just filled.
+    void Preencher(const std::vector<int64_t>& escolhas, int64_t r, std::vector<TValorGerado>& linha) {
+        for (const bool autoRef : {false, true})
+            for (size_t f = 0; f < FT.Fks.size(); ++f) {
+                const TFk& fk = FT.Fks[f];
+                if (fk.AutoRef != autoRef) continue;
+                for (size_t c = 0; c < fk.Posicoes.size(); ++c) {
+                    const int p = fk.Posicoes[c];
+                    if (p < 0) continue;
+                    TValorGerado& v = linha[static_cast<size_t>(p)];
+                    if (escolhas[f] < 0) {
+                        v = TValorGerado{};
+                    } else if (fk.Pai < 0) {
+                        v = ValorCanonico(fk.ExistentesFora[static_cast<size_t>(escolhas[f])][c], fk.Tipos[c]);
+                    } else {
+                        const TTabela& pai = *FD.Tabelas[static_cast<size_t>(fk.Pai)];
+                        const TChaveRef& ref = pai.ChavesRef[static_cast<size_t>(fk.Ref)];
+                        const int64_t propria = static_cast<int64_t>(ref.Existentes.size()) + r - 1;
+                        if (autoRef && escolhas[f] == propria && !ref.Contador &&
+                            static_cast<int64_t>(ref.Geradas.size()) < r)
+                        {
+                            const TValorGerado& proprio = linha[static_cast<size_t>(ref.Posicoes[c])];
+                            v = proprio.Tipo == TTipoValor::Nulo ? proprio : ValorCanonico(proprio.Texto, fk.Tipos[c]);
+                        }
+                        else
+                            v = ValorDaChave(ref.Existentes, &ref, escolhas[f], c, fk.Tipos[c]);
+                    }
                 }
             }
-        }
     }
 
     // Keeps the row's values of the keys other rows point to (counters need nothing).
