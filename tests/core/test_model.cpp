@@ -383,6 +383,16 @@ TEST(CodificacaoTexto, Windows1252OuUTF8ComBOM) {
     EXPECT_EQ(DecodificarTextoArquivo("\xFF\xFE" "a\x00\x3D\xD8\x00\xDE"sv), "a😀");  // pair
     EXPECT_EQ(DecodificarTextoArquivo("\xFE\xFF\xD8\x3D\x00" "a"sv), "\xEF\xBF\xBD" "a");
     EXPECT_EQ(DecodificarTextoArquivo("\xFF\xFE" "a"sv), "\xEF\xBF\xBD");  // dangling byte
+    // UTF-8 without a mark (most editors, jq, Python) is read as UTF-8; bytes that are not
+    // valid UTF-8 stay Windows-1252, and so does a file where only some bytes would be.
+    EXPECT_EQ(DecodificarTextoArquivo("S\xC3\xA3o Paulo, \xC3\x87\xC3\xA3o \xE2\x82\xAC"), "São Paulo, Ção €");
+    EXPECT_EQ(DecodificarTextoArquivo("S\xE3o Paulo"), "São Paulo");
+    EXPECT_EQ(DecodificarTextoArquivo("\xC3\xA3 e \xE7"), "Ã£ e ç");
+    EXPECT_EQ(DecodificarTextoArquivo("plain"), "plain");
+    // A template in UTF-8 without a mark: its column name and values as typed.
+    TTabelaFake t;
+    ASSERT_EQ(ErroAoCarregar(t, TemplateValido(json::array({CampoValido("Ção")})).dump()), "");
+    ASSERT_TRUE(t.GetCampo("Ção"));
 }
 
 // --- the optional members added later: RegistrosCoerentes and PercentualInvalidos ----------

@@ -125,6 +125,11 @@ std::string DecodificarTextoArquivo(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return DecodificarUTF8(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return DecodificarUTF16(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return DecodificarUTF16(bytes.substr(2), true);
+    // Without a mark: UTF-8 when the bytes are valid UTF-8 (what most editors and tools
+    // write; Windows-1252 text with accents almost never is), Windows-1252 otherwise.
+    bool utf8 = true;
+    PercorrerUTF8(bytes, [&](int32_t cp, std::string_view) { utf8 = utf8 && cp >= 0; });
+    if (utf8) return std::string(bytes);
     return DecodificarWindows1252(bytes);
 }
 

@@ -6,7 +6,7 @@
 // a Windows-1252 byte; otherwise UTF-8 with a byte-order mark. No character is ever
 // replaced, so what the user typed always comes back.
 // Reading: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding; without one
-// the bytes are Windows-1252.
+// the bytes are UTF-8 when they are valid UTF-8, Windows-1252 otherwise.
 #include <string>
 #include <string_view>
 
