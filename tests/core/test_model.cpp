@@ -11,6 +11,7 @@
 
 #include "core/model/CodificacaoTexto.h"
 #include "core/model/DataFakeModel.h"
+#include "core/sql/GeradorSQL.h"
 
 using namespace tessarine;
 using nlohmann::json;
@@ -242,9 +243,10 @@ TEST(Template, LeituraPorBOMEMembrosOpcionais) {
         EXPECT_TRUE(c.Configurado());
     }
 
-    // Optional members of the wrong type take their defaults instead of failing.
+    // Optional members of the wrong type take their defaults instead of failing (a counter's
+    // start that is not a whole number is refused: see OpcoesDeValorOpcionaisNoArquivo).
     campo["IsAutoIncrement"] = "sim";
-    campo["AutoIncrementStart"] = 1.5;
+    campo["AutoIncrementStart"] = nullptr;
     campo["TipoCampo"] = 7;
     TTabelaFake t;
     ASSERT_EQ(ErroAoCarregar(t, TemplateValido(json::array({campo})).dump()), "");
@@ -509,11 +511,48 @@ TEST(TCampoConfig, OpcoesDeValorOpcionaisNoArquivo) {
     EXPECT_EQ(u.Campos[0]->ValorMinimo, -3);
     // Bad values of the options are refused.
     for (const char* ruim : {"\"PercentualNulos\":101", "\"PercentualNulos\":\"5\"", "\"Unico\":1", "\"TamanhoMaximo\":-1",
-                             "\"Precisao\":2,\"Escala\":3", "\"ValorMinimo\":5,\"ValorMaximo\":1"}) {
+                             "\"Precisao\":2,\"Escala\":3", "\"ValorMinimo\":5,\"ValorMaximo\":1",
+                             "\"Precisao\":2147483647", "\"Precisao\":1001", "\"Escala\":1001", "\"Escala\":-1",
+                             "\"AutoIncrementStart\":4294967296", "\"AutoIncrementStart\":\"dez\"",
+                             "\"AutoIncrementStart\":1.5"}) {
         nlohmann::json j = nlohmann::json::parse(semOpcoes);
         const nlohmann::json extra = nlohmann::json::parse(std::string("{") + ruim + "}");
         for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
         TCampoConfig e;
-        EXPECT_THROW(e.FromJSONObject(j), std::runtime_error) << ruim;
+        try {
+            e.FromJSONObject(j);
+            ADD_FAILURE() << "aceito: " << ruim;
+        } catch (const std::runtime_error& erro) {
+            // The message names the field.
+            const std::string campo = std::string(ruim).substr(1, std::string(ruim).find('"', 1) - 1);
+            EXPECT_NE(std::string(erro.what()).find(campo), std::string::npos) << erro.what();
+        }
+    }
+    // The largest that engines have are taken.
+    nlohmann::json j = nlohmann::json::parse(semOpcoes);
+    j["Precisao"] = 1000;
+    j["Escala"] = 1000;
+    TCampoConfig maior;
+    EXPECT_NO_THROW(maior.FromJSONObject(j));
+    EXPECT_EQ(maior.Precisao, 1000);
+}
+
+TEST(TCampoConfig, MetodoForaDoCatalogoRecusadoAoGerar) {
+    // A method number the catalog does not have is named before any row, not NULL in all.
+    for (const auto& [categoria, metodo, trecho] : {std::tuple{2, 999, "método nº 999"}, std::tuple{99, 1, "categoria nº 99"}}) {
+        TTabelaFake t;
+        TCampoConfig* c = t.AdicionarCampo();
+        c->Nome = "doc";
+        c->CategoriaID = categoria;
+        c->MetodoID = metodo;
+        c->SetConfigurado(true);
+        TGeradorSQL g(t, "pessoas");
+        try {
+            g.Preparar();
+            ADD_FAILURE() << trecho;
+        } catch (const std::runtime_error& erro) {
+            EXPECT_NE(std::string(erro.what()).find(trecho), std::string::npos) << erro.what();
+            EXPECT_NE(std::string(erro.what()).find("doc"), std::string::npos) << erro.what();
+        }
     }
 }

@@ -180,14 +180,14 @@ void LerOpcoesDeValor(const json& obj, TCampoConfig& c) {
         if (!v->is_boolean()) Falhar(std::string("Valor '") + chave + "' não é true nem false");
         destino = v->get<bool>();
     };
-    auto inteiro = [&](const char* chave, int32_t& destino, int32_t minimo) {
+    auto inteiro = [&](const char* chave, int32_t& destino, int32_t minimo, int32_t maximo) {
         const json* v = achar(chave);
         destino = 0;
         if (!v) return;
         int32_t r = 0;
-        if (!ComoInteiro32(*v, r) || r < minimo)
+        if (!ComoInteiro32(*v, r) || r < minimo || r > maximo)
             Falhar(std::string("Valor '") + chave + "' deve ser um número inteiro de " + std::to_string(minimo) +
-                   " em diante");
+                   (maximo == std::numeric_limits<int32_t>::max() ? " em diante" : " a " + std::to_string(maximo)));
         destino = r;
     };
     auto inteiro64 = [&](const char* chave, std::optional<int64_t>& destino) {
@@ -207,9 +207,10 @@ void LerOpcoesDeValor(const json& obj, TCampoConfig& c) {
         c.PercentualNulos = v->get<double>();
     }
     booleano("Unico", c.Unico);
-    inteiro("TamanhoMaximo", c.TamanhoMaximo, 0);
-    inteiro("Precisao", c.Precisao, 0);
-    inteiro("Escala", c.Escala, 0);
+    inteiro("TamanhoMaximo", c.TamanhoMaximo, 0, std::numeric_limits<int32_t>::max());
+    // No engine has numbers of more than 1000 digits (PostgreSQL's numeric limit).
+    inteiro("Precisao", c.Precisao, 0, kPrecisaoMaxima);
+    inteiro("Escala", c.Escala, 0, kPrecisaoMaxima);
     if (c.Precisao > 0 && c.Escala > c.Precisao) Falhar("Valor 'Escala' maior que 'Precisao'");
     inteiro64("ValorMinimo", c.ValorMinimo);
     inteiro64("ValorMaximo", c.ValorMaximo);
@@ -315,7 +316,10 @@ void TCampoConfig::FromJSONObject(const json& JSONObj) {
     const auto inc = JSONObj.find("IsAutoIncrement");
     IsAutoIncrement = inc != JSONObj.end() && inc->is_boolean() && inc->get<bool>();
     const auto ini = JSONObj.find("AutoIncrementStart");
-    if (ini == JSONObj.end() || !ComoInteiro32(*ini, AutoIncrementStart)) AutoIncrementStart = 1;
+    AutoIncrementStart = 1;
+    if (ini != JSONObj.end() && !ini->is_null() && !ComoInteiro32(*ini, AutoIncrementStart))
+        Falhar(ini->is_number_integer() ? "Valor 'AutoIncrementStart' fora do intervalo de um inteiro de 32 bits"
+                                        : "Valor 'AutoIncrementStart' não é um número inteiro");
     const auto tipo = JSONObj.find("TipoCampo");
     TipoCampo = tipo != JSONObj.end() && tipo->is_string() ? tipo->get<std::string>() : "VARCHAR";
 

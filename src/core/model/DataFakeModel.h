@@ -14,6 +14,9 @@
 namespace tessarine {
 
 // How the values of one column are produced.
+// The largest Precisao and Escala a record takes (no engine has more digits).
+constexpr int32_t kPrecisaoMaxima = 1000;
+
 class TCampoConfig {
 public:
     explicit TCampoConfig(std::string ANome = {});

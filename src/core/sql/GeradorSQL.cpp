@@ -207,6 +207,22 @@ void TGeradorSQL::PrepararExecucao() {
                                      ". Uma referência deve ser um único SELECT (ou WITH) que apenas lê; nada foi "
                                      "executado no banco.");
     }
+    // A method number the catalog does not have would give NULL in every row.
+    for (const auto& p : FTabela.Campos) {
+        const TCampoConfig& c = *p;
+        if (!Incluido(c) || c.IsAutoIncrement || !c.UsarMetodo()) continue;
+        const auto categorias = CategoriasCatalogo();
+        if (c.CategoriaID > static_cast<int>(categorias.size()))
+            throw std::runtime_error("A coluna " + c.Nome + " usa a categoria nº " + std::to_string(c.CategoriaID) +
+                                     ", que não existe no catálogo (categorias de 1 a " +
+                                     std::to_string(categorias.size()) + "). Escolha outra fonte para ela.");
+        const auto& metodos = categorias[static_cast<size_t>(c.CategoriaID - 1)].Metodos;
+        if (c.MetodoID > static_cast<int>(metodos.size()))
+            throw std::runtime_error("A coluna " + c.Nome + " usa o método nº " + std::to_string(c.MetodoID) +
+                                     " da categoria " + std::string(categorias[static_cast<size_t>(c.CategoriaID - 1)].Nome) +
+                                     ", que só tem " + std::to_string(metodos.size()) +
+                                     " métodos. Escolha outra fonte para ela.");
+    }
     for (const auto& p : FTabela.Campos) {
         const TCampoConfig& c = *p;
         if (!Incluido(c)) continue;
