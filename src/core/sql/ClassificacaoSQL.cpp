@@ -1,5 +1,6 @@
 #include "core/sql/ClassificacaoSQL.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "core/sql/DivisorScript.h"
@@ -20,6 +21,44 @@ std::vector<std::string> Palavras(std::string_view comando, const TRegrasLexicas
     for (auto& t : TokensSQL(comando, r, tokens))
         if (t.tipo == TTokenSQL::Palavra) p.push_back(std::move(t.valor));
     return p;
+}
+
+// What may come before "(" in a reference query: the syntax's own words and the functions
+// of the engines that only compute a value from their arguments.
+bool FuncaoPermitida(const std::string& w) {
+    static const std::unordered_set<std::string> permitidas = {
+        // syntax
+        "SELECT", "FROM", "WHERE", "IN", "EXISTS", "ANY", "ALL", "SOME", "AS", "ON", "JOIN", "USING", "VALUES", "AND",
+        "OR", "NOT", "OVER", "PARTITION", "FILTER", "WITHIN", "UNION", "INTERSECT", "EXCEPT", "MINUS", "LATERAL", "ROW",
+        "ARRAY", "BY", "HAVING", "LIMIT", "OFFSET", "TOP", "DISTINCT", "WITH", "RECURSIVE", "MATERIALIZED", "IS", "LIKE",
+        "ILIKE", "BETWEEN", "CASE", "WHEN", "THEN", "ELSE", "INNER", "OUTER", "CROSS", "FULL", "NATURAL", "FIRST",
+        "SKIP", "ROWS", "FETCH", "ONLY", "TABLESAMPLE", "BERNOULLI", "SYSTEM", "REPEATABLE", "INTERVAL",
+        // types (casts)
+        "CAST", "CONVERT", "TRY_CAST", "DATE", "TIME", "TIMESTAMP", "DATETIME", "CHAR", "VARCHAR", "NCHAR", "NVARCHAR",
+        "CHARACTER", "VARYING", "TEXT", "DECIMAL", "NUMERIC", "DEC", "INTEGER", "INT", "BIGINT", "SMALLINT", "TINYINT",
+        "FLOAT", "REAL", "DOUBLE", "PRECISION", "BOOLEAN", "BINARY", "VARBINARY", "UNSIGNED", "SIGNED", "BIT",
+        // values and conditions
+        "COALESCE", "NULLIF", "IFNULL", "ISNULL", "NVL", "NVL2", "IIF", "IF", "GREATEST", "LEAST", "DECODE",
+        // aggregates and windows
+        "COUNT", "SUM", "AVG", "MIN", "MAX", "STRING_AGG", "GROUP_CONCAT", "LISTAGG", "ARRAY_AGG", "ROW_NUMBER",
+        "RANK", "DENSE_RANK", "NTILE", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE",
+        // text
+        "LOWER", "UPPER", "LCASE", "UCASE", "LENGTH", "CHAR_LENGTH", "CHARACTER_LENGTH", "OCTET_LENGTH", "LEN",
+        "CONCAT", "CONCAT_WS", "SUBSTR", "SUBSTRING", "REPLACE", "TRIM", "LTRIM", "RTRIM", "BTRIM", "LPAD", "RPAD",
+        "LEFT", "RIGHT", "REVERSE", "INSTR", "LOCATE", "STRPOS", "POSITION", "INITCAP", "SPLIT_PART", "REPEAT",
+        "REGEXP_REPLACE", "REGEXP_SUBSTR", "TRANSLATE", "OVERLAY", "ASCII", "CHR", "HEX", "UNHEX", "MD5", "FORMAT",
+        "TO_CHAR", "TO_DATE", "TO_NUMBER", "TO_TIMESTAMP", "QUOTE",
+        // numbers
+        "ABS", "ROUND", "FLOOR", "CEIL", "CEILING", "TRUNC", "TRUNCATE", "MOD", "POWER", "POW", "SQRT", "SIGN",
+        "EXP", "LN", "LOG", "LOG10", "RANDOM", "RAND", "RANDOMBLOB", "DIV",
+        // dates
+        "NOW", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP", "LOCALTIMESTAMP", "EXTRACT", "DATE_PART",
+        "DATE_TRUNC", "DATEADD", "DATEDIFF", "DATE_ADD", "DATE_SUB", "DATE_FORMAT", "STRFTIME", "JULIANDAY",
+        "UNIXEPOCH", "YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SECOND", "AGE", "MAKE_DATE", "DATEPART",
+        // rows of values, JSON, types
+        "GENERATE_SERIES", "UNNEST", "JSON_EXTRACT", "JSON_VALUE", "JSON_UNQUOTE", "TYPEOF",
+    };
+    return permitidas.count(w) > 0;
 }
 
 std::string Motivo(std::string_view consulta, const TRegrasLexicas& r) {
@@ -52,12 +91,27 @@ std::string Motivo(std::string_view consulta, const TRegrasLexicas& r) {
             return "contém " + w + ", que altera dados";
         if (w == "NEXT" && palavra(j + 1, "VALUE") && palavra(j + 2, "FOR"))
             return "usa NEXT VALUE FOR, que avança uma sequência";
-        if (simbolo(j + 1, "(") &&
-            Um(w, {"NEXTVAL", "SETVAL", "GEN_ID", "DBLINK", "DBLINK_EXEC", "DBLINK_CONNECT",
-                   "DBLINK_SEND_QUERY", "LO_IMPORT", "LO_EXPORT", "LO_UNLINK", "LO_CREAT", "LO_CREATE", "LO_PUT",
-                   "LO_FROM_BYTEA", "SET_CONFIG", "PG_TERMINATE_BACKEND", "PG_CANCEL_BACKEND", "PG_RELOAD_CONF",
-                   "PG_ROTATE_LOGFILE", "PG_FILE_WRITE", "LOAD_EXTENSION"}))
+    }
+    // Calls: a name (quoted or not, with its schema or not) before "(" must be a keyword of
+    // the query's own syntax or a function that only computes a value.
+    for (size_t j = k; j + 1 < t.size(); ++j) {
+        if (!simbolo(j + 1, "(")) continue;
+        std::string w;
+        if (t[j].tipo == TTokenSQL::Palavra) {
+            w = t[j].valor;
+        } else if (t[j].tipo == TTokenSQL::Citado && t[j].valor.size() >= 2 &&
+                   (t[j].valor[0] == '"' || t[j].valor[0] == '`' || t[j].valor[0] == '[')) {
+            w = MaiusculasAscii(std::string_view(t[j].valor).substr(1, t[j].valor.size() - 2));
+        } else {
+            continue;
+        }
+        if (Um(w, {"NEXTVAL", "SETVAL", "GEN_ID", "DBLINK", "DBLINK_EXEC", "DBLINK_CONNECT", "DBLINK_SEND_QUERY",
+                   "LO_IMPORT", "LO_EXPORT", "LO_UNLINK", "LO_CREAT", "LO_CREATE", "LO_PUT", "LO_FROM_BYTEA",
+                   "SET_CONFIG", "PG_TERMINATE_BACKEND", "PG_CANCEL_BACKEND", "PG_RELOAD_CONF", "PG_ROTATE_LOGFILE",
+                   "PG_FILE_WRITE", "LOAD_EXTENSION"}))
             return "chama " + w + ", que altera o banco ou age fora da transação";
+        if (t[j].tipo == TTokenSQL::Palavra && FuncaoPermitida(w)) continue;
+        return "chama " + w + ", que não está entre as funções que uma consulta de referência pode usar";
     }
     return {};
 }
