@@ -1376,6 +1376,29 @@ TEST_F(Preenchimento, AutoReferenciaAUmaChaveQueVemDeOutraChave) {
     }
 }
 
+TEST_F(Preenchimento, TabelaSoComIdentidade) {
+    // Nothing but the identity: its values are written (a row needs one), after the ones
+    // there, and the server's sequence follows.
+    TEsquema e;
+    TTabelaEsquema a;
+    a.Nome = "a";
+    TColunaEsquema id = Int("id", false);
+    id.Identidade = true;
+    a.Colunas = {id};
+    a.ChavePrimaria = {"id"};
+    a.Sequencias = {{"id", "a_id_seq"}};
+    e.Tabelas = {a};
+    BancoMemoria b;
+    b.Tabelas["a"] = {{"id"}, {{"7"}}};
+    TOpcoesPreenchimento o;
+    o.LinhasPorTabela = 3;
+    TPreenchimento f(e, InferirProjeto(e, {}, std::nullopt, TDialetoSQL::PostgreSQL), TDialetoSQL::PostgreSQL, o);
+    f.Planejar(&b);
+    const TResultadoPreenchimento r = f.Executar(b);
+    EXPECT_EQ(b.Valores("a", "id"), (Nomes{"7", "8", "9", "10"}));
+    EXPECT_EQ(r.SequenciasAvancadas, (Nomes{"a.id"}));
+}
+
 TEST_F(Preenchimento, ErrosDePlanejamentoNomeiamOProblema) {
     struct Caso {
         const char* nome;

@@ -536,10 +536,16 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
     for (auto& tp : d.Tabelas) {
         TTabela& t = *tp;
         const TTabelaEsquema& te = *t.Esquema;
+        // A row needs one value written: a table whose only column with a source is its
+        // identity gets the identity's values.
+        bool outraColuna = !t.Fks.empty();
+        for (const TColunaEsquema& col : te.Colunas)
+            if (const TCampoConfig* c = t.Modelo.GetCampo(col.Nome); c && c->Configurado() && !col.Identidade)
+                outraColuna = true;
         for (const TColunaEsquema& col : te.Colunas) {
             TCampoConfig* c = t.Modelo.GetCampo(col.Nome);
             if (!c || !c->Configurado()) continue;
-            bool necessaria = false;
+            bool necessaria = !outraColuna;
             for (const auto& ref : t.ChavesRef) necessaria |= Contem(ref.Colunas, col.Nome);
             if (col.Identidade && c->IsAutoIncrement && !necessaria) {
                 c->SetConfigurado(false);  // the server numbers the rows
