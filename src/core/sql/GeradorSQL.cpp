@@ -433,8 +433,14 @@ TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
                 " não deu um valor novo em " + std::to_string(TentativasUnico) + " tentativas na linha " +
                 std::to_string(linha) + " (" + std::to_string(col.Vistos.size()) + " valores distintos gerados" +
                 (col.Existentes.empty() ? std::string() : ", " + std::to_string(col.Existentes.size()) + " já na tabela") +
-                "): o espaço de valores é pequeno demais para a quantidade de linhas. Escolha outra fonte, gere menos "
-                "linhas ou desmarque \"Único\".");
+                "): o espaço de valores é pequeno demais para a quantidade de linhas" +
+                // A small space tried a thousand times is, all but surely, all of it.
+                (col.Vistos.size() + col.Existentes.size() < 100
+                     ? " (a fonte parece ter só " + std::to_string(col.Vistos.size() + col.Existentes.size()) +
+                           " valores distintos: com a coluna única, a tabela comporta no máximo " +
+                           std::to_string(col.Vistos.size() + col.Existentes.size()) + " linhas)"
+                     : std::string()) +
+                ". Escolha outra fonte, gere menos linhas ou desmarque \"Único\".");
     }
 }
 
