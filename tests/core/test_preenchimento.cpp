@@ -1500,6 +1500,7 @@ TEST(Projeto, IdaEVoltaSemPerdas) {
     q.CarregarDeBytes(bytes);
     EXPECT_EQ(q.Texto(), p.Texto());
     EXPECT_EQ(q.Semente, 99u);
+    EXPECT_EQ(q.LinhasPorTabela, 1000);
     EXPECT_EQ(q.Tabela("alocacoes")->TextoQuantidade(), "1-5 por projetos");
     EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao, p.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao);
     EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->PercentualNulos, 12.5);
@@ -1522,6 +1523,11 @@ TEST(Projeto, IdaEVoltaSemPerdas) {
     t.Carregar(arquivo);
     EXPECT_EQ(t.Texto(), s.Texto());
     EXPECT_FALSE(t.Tabela("projetos")->Quantidade.has_value());
+    // A project that leaves the default open says nothing about it, and loading one replaces
+    // a default held before.
+    EXPECT_EQ(s.Texto().find("LinhasPorTabela"), std::string::npos);
+    q.CarregarDeBytes(s.Bytes());
+    EXPECT_FALSE(q.LinhasPorTabela.has_value());
 }
 
 TEST(Projeto, ArquivosInvalidosNaoMudamNada) {
@@ -1540,6 +1546,9 @@ TEST(Projeto, ArquivosInvalidosNaoMudamNada) {
          "campo 1 da tabela a"},
         {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"Tabelas\":[{\"Tabela\":\"a\",\"Campos\":[]},{\"Tabela\":\"a\",\"Campos\":[]}]}",
          "mais de uma vez"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"LinhasPorTabela\":-1,\"Tabelas\":[]}", "LinhasPorTabela"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"LinhasPorTabela\":\"mil\",\"Tabelas\":[]}", "LinhasPorTabela"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"LinhasPorTabela\":2.5,\"Tabelas\":[]}", "LinhasPorTabela"},
     };
     for (const auto& [texto, trecho] : casos) {
         TProjetoPreenchimento p;
@@ -1587,6 +1596,21 @@ TEST(Projeto, DiferencasDoEsquemaNomeadas) {
     EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->Listagem, "A,B");  // the project's choice stays
     EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->TipoCampo, "TEXT");
     EXPECT_TRUE(AjustarProjetoAoEsquema(p, e, TDialetoSQL::SQLite).empty());
+
+    // The table that came back is new to the project: inferred, named, at the end; the
+    // project's own tables are left alone, and a second call finds nothing to add.
+    const TEsquema completo = EsquemaDificil();
+    const auto novas = AcrescentarTabelasNovas(p, completo, TDialetoSQL::SQLite);
+    ASSERT_EQ(novas.size(), 1u);
+    EXPECT_EQ(novas[0].Tipo, TDiferencaEsquema::TTipo::TabelaNova);
+    EXPECT_EQ(novas[0].Tabela, "alocacoes");
+    EXPECT_NE(novas[0].Mensagem.find("alocacoes"), std::string::npos);
+    ASSERT_NE(p.Tabela("alocacoes"), nullptr);
+    EXPECT_EQ(p.Tabelas.back()->Nome, "alocacoes");
+    EXPECT_FALSE(p.Tabela("alocacoes")->Quantidade.has_value());
+    EXPECT_EQ(p.Tabela("alocacoes")->Modelo.Campos.size(), completo.Tabela("alocacoes")->Colunas.size());
+    EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->Listagem, "A,B");
+    EXPECT_TRUE(AcrescentarTabelasNovas(p, completo, TDialetoSQL::SQLite).empty());
 }
 
 // ---- value options of the field record -----------------------------------------------------
