@@ -1481,12 +1481,51 @@ TEST_F(Preenchimento, ScriptNaOrdemDasChaves) {
     EXPECT_EQ(sqlServer.find("setval"), std::string::npos);
 }
 
+// A sample is the run's first rows: with the seed of a fill, every kept value (the cycle's
+// keys set by UPDATE included) is what the fill writes, and nothing is written anywhere.
+TEST_F(Preenchimento, AmostraSaoAsPrimeirasLinhasDoPreenchimento) {
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::PostgreSQL);
+    TOpcoesPreenchimento o;
+    o.LinhasPorTabela = 200;
+    o.Semente = 31;
+    BancoMemoria b;
+    TPreenchimento cheio(e, p, TDialetoSQL::PostgreSQL, o);
+    cheio.Planejar(&b);
+    cheio.Executar(b);
+
+    BancoMemoria vazio;
+    TPreenchimento f(e, p, TDialetoSQL::PostgreSQL, o);
+    f.Planejar(&vazio);
+    TEscritorAmostra amostra(4);
+    f.Executar(amostra);
+    EXPECT_EQ(vazio.Chamadas, 0);
+    ASSERT_EQ(amostra.Tabelas().size(), 4u);
+    size_t atualizadas = 0;
+    for (const TAmostraTabela& a : amostra.Tabelas()) {
+        SCOPED_TRACE(a.Tabela);
+        EXPECT_EQ(a.Total, 200);
+        ASSERT_EQ(a.Linhas.size(), 4u);
+        EXPECT_EQ(a.Tipos.size(), a.Colunas.size());
+        for (size_t r = 0; r < a.Linhas.size(); ++r)
+            for (size_t c = 0; c < a.Colunas.size(); ++c) {
+                const int coluna = b.Coluna(a.Tabela, a.Colunas[c]);
+                ASSERT_GE(coluna, 0) << a.Colunas[c];
+                EXPECT_EQ(a.Linhas[r][c].value_or(kNulo), b.Tabelas[a.Tabela].Linhas[r][static_cast<size_t>(coluna)])
+                    << a.Colunas[c] << " linha " << r + 1;
+                if (a.Tabela == "departamentos" && a.Colunas[c] == "gerente_id" && a.Linhas[r][c]) ++atualizadas;
+            }
+    }
+    EXPECT_GT(atualizadas, 0u);  // the cycle's keys, set after every row existed
+}
+
 // ---- the project file --------------------------------------------------------------------
 
 TEST(Projeto, IdaEVoltaSemPerdas) {
     const TEsquema e = EsquemaDificil();
     TProjetoPreenchimento p = InferirProjeto(e, {}, 1000, TDialetoSQL::SQLite);
     p.Semente = 99;
+    p.LinhasPorTabela = 1000;
     TTabelaProjeto* alocacoes = p.Tabela("alocacoes");
     alocacoes->Quantidade.reset();
     alocacoes->PorLinhaDe = "projetos";
