@@ -365,6 +365,8 @@ private slots:
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
         const QString diferencas = aba.Diferencas().join("\n");
         QVERIFY2(diferencas.contains("clientes.apelido") && diferencas.contains("cupons"), qPrintable(diferencas));
+        // The inferred source by its readable names, not the catalog's identifiers.
+        QVERIFY2(!diferencas.contains(".Gerar"), qPrintable(diferencas));
         QVERIFY(!aba.lstDiferencas->isHidden());
         QVERIFY(aba.Situacao().contains("2 mudanças"));
         QCOMPARE(aba.Ordem().size(), 5);
@@ -439,6 +441,11 @@ private slots:
             nomesGravados << QString::fromStdString(n);
         QCOMPARE(nomesGravados, nomesAmostra);
         QCOMPARE(Linhas("pedidos"), antes["pedidos"] + 40);
+        // Another schema or project: the sample no longer tells what a run writes.
+        QVERIFY(aba.RecarregarEsquema());
+        QVERIFY(aba.TabelasAmostra().isEmpty());
+        QCOMPARE(aba.tblAmostra->rowCount(), 0);
+        QVERIFY(!aba.cmbAmostraTabela->isEnabled());
     }
 
     // "Gerar Script" writes one script, parents first, into the "SQL" page; a large one is

@@ -66,6 +66,7 @@ bool TFramePreenchimento::AbrirProjeto() {
         // A project saved before it kept "Linhas por tabela" leaves the field as it is.
         if (lido.LinhasPorTabela) spnLinhasPadrao->setValue(static_cast<int>(*lido.LinhasPorTabela));
         FProjeto = std::move(lido);
+        DescartarAmostra();
         PreencherArvore();
         MostrarDiferencas(diferencas);
         FTextoSalvo = TextoProjeto();
@@ -95,6 +96,7 @@ bool TFramePreenchimento::RecarregarEsquema() {
         const QStringList antes = FOrdem;
         FEsquema = std::move(novo);
         FProjeto = std::move(ajustado);
+        DescartarAmostra();
         for (auto it = FEscolhidas.begin(); it != FEscolhidas.end();)
             it = FEsquema.Tabela(S(*it)) ? std::next(it) : FEscolhidas.erase(it);
         QSet<QString> expandidas;
@@ -117,7 +119,15 @@ bool TFramePreenchimento::RecarregarEsquema() {
 
 void TFramePreenchimento::MostrarDiferencas(const std::vector<TDiferencaEsquema>& diferencas) {
     lstDiferencas->clear();
-    for (const TDiferencaEsquema& d : diferencas) lstDiferencas->addItem(Q(d.Mensagem));
+    for (const TDiferencaEsquema& d : diferencas) {
+        // A new column's inferred source by its readable names, as the tree shows it.
+        const TTabelaProjeto* t = FProjeto.Tabela(d.Tabela);
+        const TCampoConfig* c = d.Tipo == TDiferencaEsquema::TTipo::ColunaNova && t ? t->Modelo.GetCampo(d.Coluna) : nullptr;
+        const QString fonte = c ? FonteLegivel(*c) : QString();
+        lstDiferencas->addItem(c ? QStringLiteral("A coluna %1.%2 não está no projeto; fonte inferida: %3.")
+                                       .arg(Q(d.Tabela), Q(d.Coluna), fonte.isEmpty() ? QStringLiteral("nenhuma") : fonte)
+                                 : Q(d.Mensagem));
+    }
     lblDiferencas->setVisible(!diferencas.empty());
     lstDiferencas->setVisible(!diferencas.empty());
 }
@@ -331,6 +341,20 @@ void TFramePreenchimento::Terminou(const TResultadoPreenchimento& r, const QStri
     }
 }
 
+void TFramePreenchimento::DescartarAmostra() {
+    if (FLinhasAmostra.empty()) return;
+    FLinhasAmostra.clear();
+    FSementeAmostra.reset();
+    {
+        const QSignalBlocker bloqueio(cmbAmostraTabela);
+        cmbAmostraTabela->clear();
+    }
+    cmbAmostraTabela->setEnabled(false);
+    MostrarAmostra(QString());
+    lblAmostra->setText(QStringLiteral("A amostra anterior foi descartada porque o projeto ou o esquema mudou: use "
+                                       "\"Gerar Amostra\" de novo."));
+}
+
 void TFramePreenchimento::TerminouAmostra(const TResultadoPreenchimento& r) {
     FSementeAmostra = r.Semente;
     pbTabela->setValue(pbTabela->maximum());
@@ -346,6 +370,7 @@ void TFramePreenchimento::TerminouAmostra(const TResultadoPreenchimento& r) {
                                       Q(a.Tabela));
     }
     const QStringList tabelas = TabelasAmostra();
+    cmbAmostraTabela->setEnabled(!tabelas.isEmpty());
     MostrarAmostra(tabelas.contains(atual) ? atual : tabelas.value(0));
     const QString texto =
         tabelas.isEmpty()

@@ -220,6 +220,7 @@ void TFramePreenchimento::CriarPaginaAmostra() {
     auto* lblTabela = new QLabel(QStringLiteral("Tabela:"), pagAmostra);
     cmbAmostraTabela = new QComboBox(pagAmostra);
     cmbAmostraTabela->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbAmostraTabela->setEnabled(false);  // until there is a sample
     DefinirDica(cmbAmostraTabela, QStringLiteral("A tabela cujas linhas de amostra aparecem abaixo"));
     DefinirDica(lblTabela, cmbAmostraTabela->toolTip());
     auto* lblLinhas = new QLabel(QStringLiteral("Linhas por tabela na amostra:"), pagAmostra);

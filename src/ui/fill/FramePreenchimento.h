@@ -158,6 +158,9 @@ private:
     void MostrarAndamento(const TAndamentoTela& a);
     void Terminou(const TResultadoPreenchimento& r, const QString& script);
     void TerminouAmostra(const TResultadoPreenchimento& r);
+    // The sample no longer tells what a run writes (another project or schema): gone, and
+    // its seed with it.
+    void DescartarAmostra();
     void Falhou(const QString& mensagem, bool cancelado);
     // The commit's step ended (the fill finished or failed): the busy bar back to a bar.
     void FimDaGravacao();
