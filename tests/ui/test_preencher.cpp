@@ -594,6 +594,12 @@ private slots:
         const QImage imagem = janela->grab().toImage();
         const QString destino = qEnvironmentVariable("TESSARINE_CAPTURAS");
         if (!destino.isEmpty()) QVERIFY(imagem.save(QDir(destino).filePath("preencher_banco.png")));
+        // The "Amostra" page of the same tables.
+        aba.btnGerarAmostra->click();
+        QVERIFY(Esperar(aba));
+        QApplication::processEvents();
+        const QImage amostra = janela->grab().toImage();
+        if (!destino.isEmpty()) QVERIFY(amostra.save(QDir(destino).filePath("preencher_amostra.png")));
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
     }
 };
