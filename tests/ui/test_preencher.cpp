@@ -197,6 +197,13 @@ private slots:
         TFramePreenchimento& aba = Aba();
         aba.spnLinhasPadrao->setValue(1000);
         aba.Item("itens_pedido")->setText(TFramePreenchimento::ColLinhas, "1-3 por pedidos");
+        // Each change of state as the tab shows it: the commit comes as a step of its own,
+        // after every table's rows, without "Cancelar".
+        struct Estado { bool gravando; QString situacao; bool cancelar; };
+        QList<Estado> estados;
+        connect(&aba, &TFramePreenchimento::EstadoAlterado, this, [&] {
+            estados.push_back({aba.Gravando(), aba.Situacao(), aba.btnCancelar->isEnabled()});
+        });
         aba.btnExecutar->click();
         QVERIFY(aba.Executando());
         QVERIFY(!aba.btnExecutar->isEnabled());
@@ -204,6 +211,13 @@ private slots:
         QVERIFY(Esperar(aba));
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
         QVERIFY2(aba.Situacao().startsWith("Preenchimento concluído"), qPrintable(aba.Situacao()));
+        // Started, the commit, ended: in that order.
+        QCOMPARE(estados.size(), 3);
+        QVERIFY(!estados[0].gravando && estados[0].cancelar);
+        QVERIFY(estados[1].gravando && !estados[1].cancelar);
+        QVERIFY2(estados[1].situacao.startsWith("Gravando (COMMIT)"), qPrintable(estados[1].situacao));
+        QVERIFY(!estados[2].gravando && !aba.Gravando());
+        QCOMPARE(aba.pbTabela->maximum(), 1);  // the busy bar is a bar again
         const auto depois = Contagens();
         for (const char* t : {"clientes", "produtos", "pedidos"}) QCOMPARE(depois[t] - antes[t], 1000);
         const qint64 itens = depois["itens_pedido"] - antes["itens_pedido"];

@@ -250,6 +250,7 @@ void TFramePreenchimento::MostrarAndamento(const TAndamentoTela& a) {
                                       Plural(a.Tabelas, QStringLiteral("tabela"), QStringLiteral("tabelas")),
                                       Velocidade(a.Total, a.Segundos)));
         AtualizarComandos();
+        emit EstadoAlterado();
         return;
     }
     const QString etapa =

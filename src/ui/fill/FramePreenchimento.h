@@ -132,7 +132,7 @@ public:
 signals:
     // The fill was committed: these tables got rows.
     void Preenchido(const QStringList& tabelas);
-    // A fill or script started or ended.
+    // A fill or script started or ended, or the fill reached its commit.
     void EstadoAlterado();
     // "Editar tabela": the user wants to edit this table's configuration in an editor.
     void EditarTabela(const QString& tabela);
