@@ -110,10 +110,10 @@ bool TFramePreenchimento::RecarregarEsquema() {
         lblSituacao->setText(diferencas.empty()
                                  ? QStringLiteral("Esquema relido: nada mudou (%1).")
                                        .arg(Plural(FOrdem.size(), QStringLiteral("tabela"), QStringLiteral("tabelas")))
-                                 : QStringLiteral("Esquema relido: %1, listadas acima; o projeto foi ajustado e mantém "
-                                                  "a configuração do que ainda existe.")
-                                       .arg(Plural(static_cast<qint64>(diferencas.size()), QStringLiteral("mudança"),
-                                                   QStringLiteral("mudanças"))));
+                                 : QStringLiteral("Esquema relido: %1 acima; o projeto foi ajustado e mantém a "
+                                                  "configuração do que ainda existe.")
+                                       .arg(Plural(static_cast<qint64>(diferencas.size()), QStringLiteral("mudança, listada"),
+                                                   QStringLiteral("mudanças, listadas"))));
     });
 }
 
@@ -376,12 +376,14 @@ void TFramePreenchimento::TerminouAmostra(const TResultadoPreenchimento& r) {
     const QString texto =
         tabelas.isEmpty()
             ? QStringLiteral("A amostra não tem linhas: as tabelas marcadas não geram nenhuma.")
-            : QStringLiteral("Amostra de %1 (semente %2): as primeiras %3 de cada uma. Nada foi gravado; \"Executar\" "
-                             "e \"Gerar Script\" usam esta semente e geram estas mesmas linhas enquanto o banco e o "
-                             "projeto não mudarem.")
+            : QStringLiteral("Amostra de %1 (semente %2): %3 de cada uma. Nada foi gravado; \"Executar\" e \"Gerar "
+                             "Script\" usam esta semente e geram estas mesmas linhas enquanto o banco e o projeto não "
+                             "mudarem.")
                   .arg(Plural(tabelas.size(), QStringLiteral("tabela"), QStringLiteral("tabelas")))
                   .arg(r.Semente)
-                  .arg(Plural(spnLinhasAmostra->value(), QStringLiteral("linha"), QStringLiteral("linhas")));
+                  .arg(spnLinhasAmostra->value() == 1
+                           ? QStringLiteral("a primeira linha")
+                           : QStringLiteral("as primeiras %1 linhas").arg(NumeroBR(spnLinhasAmostra->value())));
     lblAmostra->setText(texto);
     lblSituacao->setText(QStringLiteral("Amostra gerada (semente %1): veja a página \"Amostra\".").arg(r.Semente));
     pgcPaginas->setCurrentWidget(pagAmostra);
