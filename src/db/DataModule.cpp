@@ -699,7 +699,8 @@ TResultadoCarga TData_Module::CarregarLinhas(const TDestinoCarga& ADestino, IFon
 }
 
 TResultadoPreenchimento TData_Module::NumaTransacaoPropria(const std::string& oQue, bool gravar,
-                                                          const std::function<TResultadoPreenchimento(QSqlDatabase&)>& f) {
+                                                          const std::function<TResultadoPreenchimento(QSqlDatabase&)>& f,
+                                                          const std::function<void()>& antesDoCommit) {
     const TDialetoSQL dialeto = FDialeto;
     if (dialeto == TDialetoSQL::Generico || !QSqlDatabase::contains(FNomeConexao))
         throw EErroCarga("Não há conexão com o banco de dados: use \"Conectar\" antes de " + oQue + ".");
@@ -710,6 +711,7 @@ TResultadoPreenchimento TData_Module::NumaTransacaoPropria(const std::string& oQ
         TResultadoPreenchimento r;
         try {
             r = f(db);
+            if (gravar && antesDoCommit) antesDoCommit();
         } catch (const std::exception& e) {
             db.rollback();
             std::string msg = e.what();
@@ -735,12 +737,19 @@ TResultadoPreenchimento TData_Module::PreencherBanco(const TEsquema& esquema, co
                                                      const TOpcoesPreenchimento& opcoes,
                                                      const TProgressoPreenchimento& progresso) {
     const TDialetoSQL dialeto = FDialeto;
+    size_t tabelas = 0;
     return NumaTransacaoPropria("preencher o banco", true, [&](QSqlDatabase& db) {
         TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
         TLeitorBanco leitor(db, dialeto);
         preenchimento.Planejar(&leitor, progresso);
         TEscritorBanco escritor(db, dialeto);
-        return preenchimento.Executar(escritor, progresso);
+        TResultadoPreenchimento r = preenchimento.Executar(escritor, progresso);
+        tabelas = preenchimento.Plano().size();
+        return r;
+    }, [&] {
+        if (!opcoes.InformarGravacao || !progresso) return;
+        if (!progresso({TEtapaPreenchimento::Gravacao, "", tabelas, tabelas, 0, 0}))
+            throw EErroCarga("Preenchimento cancelado antes de gravar (COMMIT). Nada foi gravado.");
     });
 }
 
@@ -762,12 +771,19 @@ TResultadoPreenchimento TData_Module::ScriptPreenchimento(const TEsquema& esquem
                                                           const TOpcoesPreenchimento& opcoes,
                                                           const std::function<void(std::string_view)>& saida,
                                                           const TProgressoPreenchimento& progresso) {
+    TEscritorScript escritor(FDialeto, saida);
+    return EscreverPreenchimento(esquema, projeto, opcoes, escritor, progresso);
+}
+
+TResultadoPreenchimento TData_Module::EscreverPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                                            const TOpcoesPreenchimento& opcoes,
+                                                            IEscritorPreenchimento& escritor,
+                                                            const TProgressoPreenchimento& progresso) {
     const TDialetoSQL dialeto = FDialeto;
-    return NumaTransacaoPropria("gerar o script do preenchimento", false, [&](QSqlDatabase& db) {
+    return NumaTransacaoPropria("gerar as linhas do preenchimento", false, [&](QSqlDatabase& db) {
         TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
         TLeitorBanco leitor(db, dialeto);
         preenchimento.Planejar(&leitor, progresso);
-        TEscritorScript escritor(dialeto, saida);
         return preenchimento.Executar(escritor, progresso);
     });
 }

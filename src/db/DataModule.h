@@ -166,7 +166,8 @@ public:
     // thread: plans the fill (every reason it cannot succeed is reported here, before a
     // row is written), loads every table in foreign-key order through the server's bulk
     // path, sets the keys of cycles by UPDATE, advances the identities' sequences and
-    // commits. Anything wrong, a cancel (progress returning false) included: everything
+    // commits (a step of the progress of its own when opcoes.InformarGravacao). Anything
+    // wrong, a cancel (progress returning false) included: everything
     // is rolled back and EErroCarga is thrown with the reason and "Nada foi gravado.".
     // `esquema` is the schema of the tables (LerEsquema).
     TResultadoPreenchimento PreencherBanco(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
@@ -187,6 +188,13 @@ public:
                                                 const std::function<void(std::string_view)>& saida,
                                                 const TProgressoPreenchimento& progresso = {});
 
+    // The same fill handed to `escritor` (a script, a sample: TEscritorAmostra) instead of
+    // executed, the rows already there read as ScriptPreenchimento reads them. Nothing is
+    // written to the database. Throws EErroCarga.
+    TResultadoPreenchimento EscreverPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
+                                                  const TOpcoesPreenchimento& opcoes, IEscritorPreenchimento& escritor,
+                                                  const TProgressoPreenchimento& progresso = {});
+
     // The identifier quoted for the connected server when it needs quoting.
     std::string CitarIdentificador(const std::string& ANome) const;
 
@@ -203,9 +211,11 @@ private:
     template <class F>
     auto ComVerificacao(const std::string& prefixo, F&& f) -> decltype(f());
     // Runs `f` on a connection of its own (see PreencherBanco) inside a transaction,
-    // committed when `gravar`, else rolled back.
+    // committed when `gravar`, else rolled back. `antesDoCommit` runs after `f`, right
+    // before the commit; what it throws rolls back as a failure of `f` does.
     TResultadoPreenchimento NumaTransacaoPropria(const std::string& oQue, bool gravar,
-                                                 const std::function<TResultadoPreenchimento(QSqlDatabase&)>& f);
+                                                 const std::function<TResultadoPreenchimento(QSqlDatabase&)>& f,
+                                                 const std::function<void()>& antesDoCommit = {});
     // Checks and runs a reference query read-only; `ler` reads its rows.
     void ConsultarReferencia(const std::string& ASQL, const std::function<void(QSqlQuery&)>& ler);
 

@@ -1532,12 +1532,51 @@ TEST_F(Preenchimento, ScriptNaOrdemDasChaves) {
     EXPECT_EQ(sqlServer.find("setval"), std::string::npos);
 }
 
+// A sample is the run's first rows: with the seed of a fill, every kept value (the cycle's
+// keys set by UPDATE included) is what the fill writes, and nothing is written anywhere.
+TEST_F(Preenchimento, AmostraSaoAsPrimeirasLinhasDoPreenchimento) {
+    const TEsquema e = EsquemaDificil();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::PostgreSQL);
+    TOpcoesPreenchimento o;
+    o.LinhasPorTabela = 200;
+    o.Semente = 31;
+    BancoMemoria b;
+    TPreenchimento cheio(e, p, TDialetoSQL::PostgreSQL, o);
+    cheio.Planejar(&b);
+    cheio.Executar(b);
+
+    BancoMemoria vazio;
+    TPreenchimento f(e, p, TDialetoSQL::PostgreSQL, o);
+    f.Planejar(&vazio);
+    TEscritorAmostra amostra(4);
+    f.Executar(amostra);
+    EXPECT_EQ(vazio.Chamadas, 0);
+    ASSERT_EQ(amostra.Tabelas().size(), 4u);
+    size_t atualizadas = 0;
+    for (const TAmostraTabela& a : amostra.Tabelas()) {
+        SCOPED_TRACE(a.Tabela);
+        EXPECT_EQ(a.Total, 200);
+        ASSERT_EQ(a.Linhas.size(), 4u);
+        EXPECT_EQ(a.Tipos.size(), a.Colunas.size());
+        for (size_t r = 0; r < a.Linhas.size(); ++r)
+            for (size_t c = 0; c < a.Colunas.size(); ++c) {
+                const int coluna = b.Coluna(a.Tabela, a.Colunas[c]);
+                ASSERT_GE(coluna, 0) << a.Colunas[c];
+                EXPECT_EQ(a.Linhas[r][c].value_or(kNulo), b.Tabelas[a.Tabela].Linhas[r][static_cast<size_t>(coluna)])
+                    << a.Colunas[c] << " linha " << r + 1;
+                if (a.Tabela == "departamentos" && a.Colunas[c] == "gerente_id" && a.Linhas[r][c]) ++atualizadas;
+            }
+    }
+    EXPECT_GT(atualizadas, 0u);  // the cycle's keys, set after every row existed
+}
+
 // ---- the project file --------------------------------------------------------------------
 
 TEST(Projeto, IdaEVoltaSemPerdas) {
     const TEsquema e = EsquemaDificil();
     TProjetoPreenchimento p = InferirProjeto(e, {}, 1000, TDialetoSQL::SQLite);
     p.Semente = 99;
+    p.LinhasPorTabela = 1000;
     TTabelaProjeto* alocacoes = p.Tabela("alocacoes");
     alocacoes->Quantidade.reset();
     alocacoes->PorLinhaDe = "projetos";
@@ -1551,6 +1590,7 @@ TEST(Projeto, IdaEVoltaSemPerdas) {
     q.CarregarDeBytes(bytes);
     EXPECT_EQ(q.Texto(), p.Texto());
     EXPECT_EQ(q.Semente, 99u);
+    EXPECT_EQ(q.LinhasPorTabela, 1000);
     EXPECT_EQ(q.Tabela("alocacoes")->TextoQuantidade(), "1-5 por projetos");
     EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao, p.Tabela("projetos")->Modelo.GetCampo("titulo")->ValorPadrao);
     EXPECT_EQ(q.Tabela("projetos")->Modelo.GetCampo("titulo")->PercentualNulos, 12.5);
@@ -1573,6 +1613,11 @@ TEST(Projeto, IdaEVoltaSemPerdas) {
     t.Carregar(arquivo);
     EXPECT_EQ(t.Texto(), s.Texto());
     EXPECT_FALSE(t.Tabela("projetos")->Quantidade.has_value());
+    // A project that leaves the default open says nothing about it, and loading one replaces
+    // a default held before.
+    EXPECT_EQ(s.Texto().find("LinhasPorTabela"), std::string::npos);
+    q.CarregarDeBytes(s.Bytes());
+    EXPECT_FALSE(q.LinhasPorTabela.has_value());
 }
 
 TEST(Projeto, ArquivosInvalidosNaoMudamNada) {
@@ -1591,6 +1636,9 @@ TEST(Projeto, ArquivosInvalidosNaoMudamNada) {
          "campo 1 da tabela a"},
         {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"Tabelas\":[{\"Tabela\":\"a\",\"Campos\":[]},{\"Tabela\":\"a\",\"Campos\":[]}]}",
          "mais de uma vez"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"LinhasPorTabela\":-1,\"Tabelas\":[]}", "LinhasPorTabela"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"LinhasPorTabela\":\"mil\",\"Tabelas\":[]}", "LinhasPorTabela"},
+        {"{\"Formato\":\"tessarine-projeto\",\"Versao\":1,\"LinhasPorTabela\":2.5,\"Tabelas\":[]}", "LinhasPorTabela"},
     };
     for (const auto& [texto, trecho] : casos) {
         TProjetoPreenchimento p;
@@ -1638,6 +1686,21 @@ TEST(Projeto, DiferencasDoEsquemaNomeadas) {
     EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->Listagem, "A,B");  // the project's choice stays
     EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->TipoCampo, "TEXT");
     EXPECT_TRUE(AjustarProjetoAoEsquema(p, e, TDialetoSQL::SQLite).empty());
+
+    // The table that came back is new to the project: inferred, named, at the end; the
+    // project's own tables are left alone, and a second call finds nothing to add.
+    const TEsquema completo = EsquemaDificil();
+    const auto novas = AcrescentarTabelasNovas(p, completo, TDialetoSQL::SQLite);
+    ASSERT_EQ(novas.size(), 1u);
+    EXPECT_EQ(novas[0].Tipo, TDiferencaEsquema::TTipo::TabelaNova);
+    EXPECT_EQ(novas[0].Tabela, "alocacoes");
+    EXPECT_NE(novas[0].Mensagem.find("alocacoes"), std::string::npos);
+    ASSERT_NE(p.Tabela("alocacoes"), nullptr);
+    EXPECT_EQ(p.Tabelas.back()->Nome, "alocacoes");
+    EXPECT_FALSE(p.Tabela("alocacoes")->Quantidade.has_value());
+    EXPECT_EQ(p.Tabela("alocacoes")->Modelo.Campos.size(), completo.Tabela("alocacoes")->Colunas.size());
+    EXPECT_EQ(p.Tabela("projetos")->Modelo.GetCampo("titulo")->Listagem, "A,B");
+    EXPECT_TRUE(AcrescentarTabelasNovas(p, completo, TDialetoSQL::SQLite).empty());
 }
 
 // ---- value options of the field record -----------------------------------------------------

@@ -5,6 +5,8 @@
 // stop a fill before anything is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -225,6 +227,49 @@ TEST_P(PreencherBanco, CanceladoDesfazTudo) {
     EXPECT_EQ(vistas.size(), 3u);
     for (const char* t : {"departamentos", "funcionarios", "projetos", "alocacoes"})
         EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+}
+
+// The commit as a step of its own, only for a caller that asks for it: reported once,
+// after every row of every table, before the rows are committed; a cancel there still
+// leaves nothing behind.
+TEST_P(PreencherBanco, GravacaoComoEtapaPropria) {
+    CriarEsquemaDificil();
+    const TEsquema esquema = dm.LerEsquema();
+    const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 50, dm.Dialeto());
+    struct Caso { bool informar, continuar; };
+    for (const Caso c : {Caso{true, false}, Caso{false, true}, Caso{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.informar) + "/" + std::to_string(c.continuar));
+        std::vector<TEtapaPreenchimento> etapas;
+        const long long antes = Contar("SELECT COUNT(*) FROM departamentos");
+        TOpcoesPreenchimento o;
+        o.InformarGravacao = c.informar;
+        auto progresso = [&](const TAndamentoPreenchimento& a) {
+            etapas.push_back(a.Etapa);
+            if (a.Etapa != TEtapaPreenchimento::Gravacao) return true;
+            EXPECT_TRUE(a.Tabela.empty());
+            EXPECT_EQ(a.Indice, a.Tabelas);
+            EXPECT_EQ(a.Tabelas, 4u);
+            return c.continuar;
+        };
+        if (c.continuar) {
+            ASSERT_NO_THROW(dm.PreencherBanco(esquema, projeto, o, progresso));
+        } else {
+            try {
+                dm.PreencherBanco(esquema, projeto, o, progresso);
+                FAIL() << "esperava o cancelamento";
+            } catch (const EErroCarga& e) {
+                EXPECT_NE(std::string(e.what()).find("Nada foi gravado"), std::string::npos) << e.what();
+            }
+        }
+        const long long gravacoes = std::count(etapas.begin(), etapas.end(), TEtapaPreenchimento::Gravacao);
+        EXPECT_EQ(gravacoes, c.informar ? 1 : 0);
+        if (c.informar) {
+            ASSERT_FALSE(etapas.empty());
+            EXPECT_EQ(etapas.back(), TEtapaPreenchimento::Gravacao);
+            EXPECT_NE(std::find(etapas.begin(), etapas.end(), TEtapaPreenchimento::Carga), etapas.end());
+        }
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM departamentos"), antes + (c.continuar ? 50 : 0));
+    }
 }
 
 TEST_P(PreencherBanco, FalhaNoMeioDesfazTudo) {

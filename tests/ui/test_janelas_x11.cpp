@@ -301,7 +301,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(NaTela(&janela), 10000);
         QTest::qWait(500);
         Guardar(Tela(), "x11_preencher_banco.png");
-        for (QWidget* w : std::initializer_list<QWidget*>{aba->btnAbrirProjeto, aba->btnSalvarProjeto, aba->btnMarcarTodas,
+        for (QWidget* w : std::initializer_list<QWidget*>{aba->btnAbrirProjeto, aba->btnSalvarProjeto,
+                                                          aba->btnRecarregarEsquema, aba->btnMarcarTodas,
                                                           aba->btnDesmarcarTodas, aba->spnLinhasPadrao, aba->btnGerarScript,
                                                           aba->btnExecutar, aba->btnCancelar, aba->btnEditarTabela})
             QVERIFY2(Inteiro(w), qPrintable(w->toolTip()));

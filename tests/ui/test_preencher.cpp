@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -143,28 +144,43 @@ private slots:
     }
 
     // Row counts typed in the tree go into the project; bad ones are refused with a
-    // Portuguese message and leave the count as it was.
+    // Portuguese message and leave the count as it was. The cell shows every table's count,
+    // the default of "Linhas por tabela" too (and follows it), and reads back what it shows.
     void quantidades() {
         janela->Conectar();
         TFramePreenchimento& aba = Aba();
-        struct Caso { const char* tabela; const char* texto; const char* fica; bool erro; };
+        aba.spnLinhasPadrao->setValue(1500);
+        struct Caso { const char* tabela; const char* texto; const char* mostra; const char* projeto; bool erro; };
         const Caso casos[] = {
-            {"clientes", "250", "250", false},
-            {"itens_pedido", "1-3", "", true},  // two parents: which one?
-            {"itens_pedido", "1-3 por pedidos", "1-3 por pedidos", false},
-            {"pedidos", "2-4", "2-4 por clientes", false},     // the only parent
-            {"pedidos", "muitas", "2-4 por clientes", true},
-            {"clientes", "5-1 por pedidos", "250", true},
-            {"clientes", "", "", false},
+            {"clientes", "250", "250", "250", false},
+            {"itens_pedido", "1-3", "1.500", "", true},  // two parents: which one?
+            {"itens_pedido", "1-3 por pedidos", "1–3 por pedidos", "1-3 por pedidos", false},
+            {"pedidos", "2-4", "2–4 por clientes", "2-4 por clientes", false},     // the only parent
+            {"pedidos", "muitas", "2–4 por clientes", "2-4 por clientes", true},
+            {"clientes", "5-1 por pedidos", "250", "250", true},
+            {"clientes", "12.000", "12.000", "12000", false},  // as the cell shows it
+            {"pedidos", "1.000–2.000 por clientes", "1.000–2.000 por clientes", "1000-2000 por clientes", false},
+            {"clientes", "", "1.500", "", false},
         };
         for (const Caso& c : casos) {
             const int erros = roteiro->Quantidade(Tipo::Erro);
-            aba.Item(c.tabela)->setText(TFramePreenchimento::ColLinhas, c.texto);
-            QCOMPARE(aba.Item(c.tabela)->text(TFramePreenchimento::ColLinhas), QString(c.fica));
-            QCOMPARE(QString::fromStdString(aba.Projeto().Tabela(c.tabela)->TextoQuantidade()), QString(c.fica));
+            aba.Item(c.tabela)->setText(TFramePreenchimento::ColLinhas, QString::fromUtf8(c.texto));
+            QCOMPARE(aba.Item(c.tabela)->text(TFramePreenchimento::ColLinhas), QString::fromUtf8(c.mostra));
+            QCOMPARE(QString::fromStdString(aba.Projeto().Tabela(c.tabela)->TextoQuantidade()), QString(c.projeto));
             QCOMPARE(roteiro->Quantidade(Tipo::Erro) - erros, c.erro ? 1 : 0);
         }
         QVERIFY(roteiro->Ultimo(Tipo::Erro).contains("clientes"));
+        // Tables on the default follow the field; the others keep their own counts.
+        aba.spnLinhasPadrao->setValue(40);
+        QCOMPARE(aba.Item("clientes")->text(TFramePreenchimento::ColLinhas), QStringLiteral("40"));
+        QCOMPARE(aba.Item("produtos")->text(TFramePreenchimento::ColLinhas), QStringLiteral("40"));
+        QCOMPARE(aba.Item("itens_pedido")->text(TFramePreenchimento::ColLinhas), QStringLiteral("1–3 por pedidos"));
+        // A column's row holds its SQL type in "Tipo", not in "Linhas".
+        QTreeWidgetItem* coluna = aba.Item("clientes")->child(0);
+        QVERIFY(coluna->text(TFramePreenchimento::ColLinhas).isEmpty());
+        QCOMPARE(coluna->text(TFramePreenchimento::ColTipo),
+                 QString::fromStdString(aba.Projeto().Tabela("clientes")->Modelo.Campos[0]->TipoCampo));
+        QVERIFY(!coluna->text(TFramePreenchimento::ColTipo).isEmpty());
     }
 
     // The fill through the tab's buttons: every checked table gets its rows, the keys hold,
@@ -181,6 +197,13 @@ private slots:
         TFramePreenchimento& aba = Aba();
         aba.spnLinhasPadrao->setValue(1000);
         aba.Item("itens_pedido")->setText(TFramePreenchimento::ColLinhas, "1-3 por pedidos");
+        // Each change of state as the tab shows it: the commit comes as a step of its own,
+        // after every table's rows, without "Cancelar".
+        struct Estado { bool gravando; QString situacao; bool cancelar; };
+        QList<Estado> estados;
+        connect(&aba, &TFramePreenchimento::EstadoAlterado, this, [&] {
+            estados.push_back({aba.Gravando(), aba.Situacao(), aba.btnCancelar->isEnabled()});
+        });
         aba.btnExecutar->click();
         QVERIFY(aba.Executando());
         QVERIFY(!aba.btnExecutar->isEnabled());
@@ -188,6 +211,13 @@ private slots:
         QVERIFY(Esperar(aba));
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
         QVERIFY2(aba.Situacao().startsWith("Preenchimento concluído"), qPrintable(aba.Situacao()));
+        // Started, the commit, ended: in that order.
+        QCOMPARE(estados.size(), 3);
+        QVERIFY(!estados[0].gravando && estados[0].cancelar);
+        QVERIFY(estados[1].gravando && !estados[1].cancelar);
+        QVERIFY2(estados[1].situacao.startsWith("Gravando (COMMIT)"), qPrintable(estados[1].situacao));
+        QVERIFY(!estados[2].gravando && !aba.Gravando());
+        QCOMPARE(aba.pbTabela->maximum(), 1);  // the busy bar is a bar again
         const auto depois = Contagens();
         for (const char* t : {"clientes", "produtos", "pedidos"}) QCOMPARE(depois[t] - antes[t], 1000);
         const qint64 itens = depois["itens_pedido"] - antes["itens_pedido"];
@@ -266,8 +296,11 @@ private slots:
         QVERIFY(!janela->close());
         QVERIFY(roteiro->Ultimo(Tipo::Confirmacao).contains("em andamento"));
         QVERIFY(aba.Executando());
-        roteiro->confirmacoes = {true};
+        // "Linhas por tabela" is part of the project: changed, it is asked about too.
+        roteiro->confirmacoes = {true, true};
         QVERIFY(janela->close());
+        QVERIFY2(roteiro->Ultimo(Tipo::Confirmacao).contains("alterações não salvas"),
+                 qPrintable(roteiro->Ultimo(Tipo::Confirmacao)));
         QVERIFY(!janela->FramePreenchimento());
         QCOMPARE(Contagens(), antes);
     }
@@ -278,15 +311,21 @@ private slots:
         janela->Conectar();
         TFramePreenchimento& aba = Aba();
         aba.Item("clientes")->setText(TFramePreenchimento::ColLinhas, "77");
+        aba.spnLinhasPadrao->setValue(1000);
         const QString arquivo = pasta.filePath("loja");
         roteiro->arquivos.push_back(arquivo);
         QVERIFY(aba.SalvarProjeto());
         QVERIFY(QFile::exists(arquivo + ".tessproj"));
         aba.Item("clientes")->setText(TFramePreenchimento::ColLinhas, "5");
+        aba.spnLinhasPadrao->setValue(100);
+        QVERIFY(aba.ProjetoNaoSalvo());
 
         roteiro->arquivos.push_back(arquivo + ".tessproj");
         QVERIFY(aba.AbrirProjeto());
         QCOMPARE(aba.Item("clientes")->text(TFramePreenchimento::ColLinhas), QStringLiteral("77"));
+        QCOMPARE(aba.spnLinhasPadrao->value(), 1000);
+        QCOMPARE(aba.Item("produtos")->text(TFramePreenchimento::ColLinhas), QStringLiteral("1.000"));
+        QVERIFY(!aba.ProjetoNaoSalvo());
         QVERIFY(aba.Diferencas().isEmpty());
         QVERIFY(aba.lstDiferencas->isHidden());
 
@@ -296,6 +335,8 @@ private slots:
         std::erase_if(p.Tabelas, [](const auto& t) { return t->Nome != "clientes" && t->Nome != "produtos"; });
         p.Tabela("clientes")->Modelo.AdicionarCampo()->Nome = "apelido";
         p.Tabela("clientes")->Modelo.Campos.back()->TipoCampo = "VARCHAR";
+        p.LinhasPorTabela.reset();  // as saved before the project kept it: the field stays
+        aba.spnLinhasPadrao->setValue(321);
         const QString outro = pasta.filePath("outro.tessproj");
         p.Salvar(outro.toStdString());
         roteiro->arquivos.push_back(outro);
@@ -304,6 +345,7 @@ private slots:
         QVERIFY2(aba.Diferencas().join("\n").contains("apelido"), qPrintable(aba.Diferencas().join("\n")));
         QCOMPARE(aba.Marcadas(), (QStringList{"clientes", "produtos"}));
         QCOMPARE(aba.Ordem().size(), 4);
+        QCOMPARE(aba.spnLinhasPadrao->value(), 321);
 
         // A file that is not a project: an error, the project unchanged.
         const QString ruim = pasta.filePath("ruim.tessproj");
@@ -315,6 +357,109 @@ private slots:
         QVERIFY(!aba.AbrirProjeto());
         QVERIFY(roteiro->Ultimo(Tipo::Erro).startsWith("Erro ao carregar o projeto"));
         QCOMPARE(aba.Marcadas(), (QStringList{"clientes", "produtos"}));
+    }
+
+    // "Recarregar esquema" after the database changed: the project keeps what it had for what
+    // still exists (counts, the choice of tables, the default), takes in the new table and
+    // column, drops what is gone, and lists each change; the tab works with the new schema.
+    void recarregarEsquema() {
+        janela->Conectar();
+        TFramePreenchimento& aba = Aba();
+        aba.Item("clientes")->setText(TFramePreenchimento::ColLinhas, "77");
+        aba.spnLinhasPadrao->setValue(30);
+        aba.Marcar("produtos", false);
+        const QStringList marcadas = aba.Marcadas();
+        QVERIFY(aba.RecarregarEsquema());
+        QVERIFY(aba.Diferencas().isEmpty());
+        QVERIFY(aba.Situacao().contains("nada mudou"));
+
+        dm.ExecutarScript("ALTER TABLE clientes ADD COLUMN apelido VARCHAR(30);\n"
+                          "CREATE TABLE cupons (id INTEGER PRIMARY KEY, codigo VARCHAR(12) NOT NULL);\n");
+        aba.btnRecarregarEsquema->click();
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+        const QString diferencas = aba.Diferencas().join("\n");
+        QVERIFY2(diferencas.contains("clientes.apelido") && diferencas.contains("cupons"), qPrintable(diferencas));
+        // The inferred source by its readable names, not the catalog's identifiers.
+        QVERIFY2(!diferencas.contains(".Gerar"), qPrintable(diferencas));
+        QVERIFY(!aba.lstDiferencas->isHidden());
+        QVERIFY(aba.Situacao().contains("2 mudanças"));
+        QCOMPARE(aba.Ordem().size(), 5);
+        QCOMPARE(aba.Marcadas(), marcadas);  // the new table comes unchecked
+        QCOMPARE(aba.Item("clientes")->text(TFramePreenchimento::ColLinhas), QStringLiteral("77"));
+        QCOMPARE(aba.spnLinhasPadrao->value(), 30);
+        QVERIFY(aba.Projeto().Tabela("clientes")->Modelo.GetCampo("apelido"));
+        QVERIFY(aba.Projeto().Tabela("cupons"));
+
+        // The new table fills like the others.
+        aba.btnDesmarcarTodas->click();
+        aba.Marcar("cupons", true);
+        aba.btnExecutar->click();
+        QVERIFY(Esperar(aba));
+        QCOMPARE(Linhas("cupons"), 30);
+
+        dm.ExecutarScript("DROP TABLE cupons;\nALTER TABLE clientes DROP COLUMN apelido;\n");
+        QVERIFY(aba.RecarregarEsquema());
+        const QString depois = aba.Diferencas().join("\n");
+        QVERIFY2(depois.contains("clientes.apelido") && depois.contains("cupons"), qPrintable(depois));
+        QCOMPARE(aba.Ordem().size(), 4);
+        QVERIFY(!aba.Projeto().Tabela("cupons"));
+        QVERIFY(!aba.Projeto().Tabela("clientes")->Modelo.GetCampo("apelido"));
+        QCOMPARE(aba.Item("clientes")->text(TFramePreenchimento::ColLinhas), QStringLiteral("77"));
+        QVERIFY(aba.Marcadas().isEmpty());
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+    }
+
+    // "Gerar Amostra" shows the first rows of each checked table without writing any, under
+    // readable headers; "Executar" then writes those very rows.
+    void amostra() {
+        janela->Conectar();
+        const auto antes = Contagens();
+        TFramePreenchimento& aba = Aba();
+        aba.btnDesmarcarTodas->click();
+        aba.Marcar("pedidos", true);
+        aba.spnLinhasPadrao->setValue(40);
+        aba.spnLinhasAmostra->setValue(3);
+        aba.btnGerarAmostra->click();
+        QVERIFY(Esperar(aba));
+        QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
+        QCOMPARE(Contagens(), antes);
+        QCOMPARE(aba.TabelasAmostra(), aba.Marcadas());
+        QCOMPARE(aba.pgcPaginas->currentWidget(), aba.pagAmostra);
+        QCOMPARE(aba.cmbAmostraTabela->count(), 2);
+
+        aba.MostrarAmostra("clientes");
+        QCOMPARE(aba.tblAmostra->rowCount(), 3);
+        const auto& campos = aba.Projeto().Tabela("clientes")->Modelo.Campos;
+        int colunaNome = -1;
+        QStringList cabecalhos;
+        for (int c = 0; c < aba.tblAmostra->columnCount(); ++c) {
+            const QString h = aba.tblAmostra->horizontalHeaderItem(c)->text();
+            cabecalhos << h;
+            if (h.section('\n', 0, 0) == "nome") colunaNome = c;
+        }
+        QVERIFY2(colunaNome >= 0, qPrintable(cabecalhos.join(" | ")));
+        // The header names the column and, below, its source by readable names.
+        const auto* nome = std::find_if(campos.begin(), campos.end(), [](const auto& c) { return c->Nome == "nome"; })->get();
+        QCOMPARE(cabecalhos[colunaNome], "nome\n" + FonteLegivel(*nome));
+        QVERIFY2(!cabecalhos[colunaNome].contains("GerarNome"), qPrintable(cabecalhos[colunaNome]));
+
+        QStringList nomesAmostra;
+        for (int r = 0; r < 3; ++r) nomesAmostra << aba.tblAmostra->item(r, colunaNome)->text();
+        QVERIFY(aba.Situacao().contains("Amostra gerada"));
+        aba.btnExecutar->click();
+        QVERIFY(Esperar(aba));
+        QVERIFY2(aba.Situacao().startsWith("Preenchimento concluído"), qPrintable(aba.Situacao()));
+        QStringList nomesGravados;
+        for (const auto& n : dm.ObterValoresReferencia("SELECT nome FROM clientes ORDER BY id LIMIT 3 OFFSET " +
+                                                        std::to_string(antes["clientes"])))
+            nomesGravados << QString::fromStdString(n);
+        QCOMPARE(nomesGravados, nomesAmostra);
+        QCOMPARE(Linhas("pedidos"), antes["pedidos"] + 40);
+        // Another schema or project: the sample no longer tells what a run writes.
+        QVERIFY(aba.RecarregarEsquema());
+        QVERIFY(aba.TabelasAmostra().isEmpty());
+        QCOMPARE(aba.tblAmostra->rowCount(), 0);
+        QVERIFY(!aba.cmbAmostraTabela->isEnabled());
     }
 
     // "Gerar Script" writes one script, parents first, into the "SQL" page; a large one is
@@ -463,6 +608,12 @@ private slots:
         const QImage imagem = janela->grab().toImage();
         const QString destino = qEnvironmentVariable("TESSARINE_CAPTURAS");
         if (!destino.isEmpty()) QVERIFY(imagem.save(QDir(destino).filePath("preencher_banco.png")));
+        // The "Amostra" page of the same tables.
+        aba.btnGerarAmostra->click();
+        QVERIFY(Esperar(aba));
+        QApplication::processEvents();
+        const QImage amostra = janela->grab().toImage();
+        if (!destino.isEmpty()) QVERIFY(amostra.save(QDir(destino).filePath("preencher_amostra.png")));
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);
     }
 };

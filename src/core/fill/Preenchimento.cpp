@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <unordered_set>
@@ -1107,6 +1108,75 @@ void TEscritorScript::AvancarSequencia(const std::string& tabela, const std::str
         const std::string g = QuotarIdentificador(sequencia, FDialeto);
         FSaida("SELECT GEN_ID(" + g + ", MAXVALUE(" + maximo + " - GEN_ID(" + g + ", 0), 0)) FROM RDB$DATABASE;\r\n");
         ++FComandos;
+    }
+}
+
+namespace {
+
+std::optional<std::string> ValorAmostra(const TValorGerado& v) {
+    if (v.Tipo == TTipoValor::Nulo) return std::nullopt;
+    return v.Texto;
+}
+
+}  // namespace
+
+void TEscritorAmostra::CarregarTabela(const TCargaPreenchimento& carga, IFonteLinhas& fonte,
+                                      const TProgressoLinhas& progresso) {
+    TAmostraTabela a;
+    a.Tabela = carga.Destino.Tabela;
+    a.Colunas = carga.Destino.Colunas;
+    a.Tipos = carga.Destino.TiposColunas;
+    std::vector<TValorGerado> linha;
+    int64_t feitas = 0;
+    const int64_t total = fonte.Total();
+    while (fonte.Proxima(linha)) {
+        if (feitas < FLinhas) {
+            std::vector<std::optional<std::string>> valores;
+            valores.reserve(linha.size());
+            for (const TValorGerado& v : linha) valores.push_back(ValorAmostra(v));
+            a.Linhas.push_back(std::move(valores));
+        }
+        if (++feitas % kPassoProgresso == 0 && progresso && !progresso(feitas, total))
+            throw EErroPreenchimento("Amostra cancelada em " + a.Tabela + ".");
+    }
+    a.Total = feitas;
+    if (progresso) progresso(feitas, total);
+    FTabelas.push_back(std::move(a));
+}
+
+void TEscritorAmostra::AtualizarLinhas(const TAtualizacaoPreenchimento& at, IFonteLinhas& fonte,
+                                       const TProgressoLinhas& progresso) {
+    auto tabela = std::find_if(FTabelas.begin(), FTabelas.end(), [&](const auto& t) { return t.Tabela == at.Tabela; });
+    // Where each named column is in the sample's rows (SIZE_MAX: not there).
+    const auto posicoes = [&](const std::vector<std::string>& nomes) {
+        std::vector<size_t> r;
+        for (const std::string& n : nomes) {
+            const auto c = std::find(tabela->Colunas.begin(), tabela->Colunas.end(), n);
+            r.push_back(c == tabela->Colunas.end() ? SIZE_MAX : static_cast<size_t>(c - tabela->Colunas.begin()));
+        }
+        return r;
+    };
+    std::vector<size_t> chave, alvo;
+    if (tabela != FTabelas.end()) {
+        chave = posicoes(at.ColunasChave);
+        alvo = posicoes(at.Colunas);
+    }
+    std::vector<TValorGerado> linha;
+    int64_t feitas = 0;
+    while (fonte.Proxima(linha)) {
+        if (++feitas % kPassoProgresso == 0 && progresso && !progresso(feitas, fonte.Total()))
+            throw EErroPreenchimento("Amostra cancelada em " + at.Tabela + ".");
+        if (tabela == FTabelas.end()) continue;
+        // The row of the sample whose key the UPDATE names, if the sample kept it.
+        for (auto& guardada : tabela->Linhas) {
+            bool igual = true;
+            for (size_t i = 0; i < chave.size() && igual; ++i)
+                igual = chave[i] != SIZE_MAX && guardada[chave[i]] == ValorAmostra(linha[i]);
+            if (!igual) continue;
+            for (size_t i = 0; i < alvo.size(); ++i)
+                if (alvo[i] != SIZE_MAX) guardada[alvo[i]] = ValorAmostra(linha[chave.size() + i]);
+            break;
+        }
     }
 }
 

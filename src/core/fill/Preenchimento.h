@@ -94,7 +94,10 @@ public:
 };
 
 // Planejamento: rows drawn ahead while planning (keys other rows point to, unique keys).
-enum class TEtapaPreenchimento { Carga, Atualizacao, Sequencias, Planejamento };
+// Gravacao: every row is written and the database commits the transaction (reported by
+// whoever commits, only when TOpcoesPreenchimento::InformarGravacao asks for it; Tabela
+// empty, Indice = Tabelas, no rows).
+enum class TEtapaPreenchimento { Carga, Atualizacao, Sequencias, Planejamento, Gravacao };
 
 struct TAndamentoPreenchimento {
     TEtapaPreenchimento Etapa = TEtapaPreenchimento::Carga;
@@ -114,6 +117,9 @@ struct TOpcoesPreenchimento {
     // Only these tables and the parents they need (TabelasComPais); empty: every table
     // of the project. Tables needed that the project lacks are inferred.
     std::vector<std::string> Tabelas;
+    // The progress hears of the commit as its own step (TEtapaPreenchimento::Gravacao);
+    // false from it then still cancels, before the commit starts.
+    bool InformarGravacao = false;
 };
 
 struct TResultadoPreenchimento {
@@ -181,6 +187,36 @@ private:
     std::function<void(std::string_view)> FSaida;
     bool FCabecalho;
     int64_t FComandos = 0;
+};
+
+// The first rows of each table as the fill writes them, written nowhere: run with the
+// seed of a later Executar (and the database as it is then), they are that run's first
+// rows. Every row is still drawn, since a parent's rows decide its children's keys; only
+// the first `linhas` of each table are kept, with the cycles' UPDATEs applied to them.
+struct TAmostraTabela {
+    std::string Tabela;
+    std::vector<std::string> Colunas;                          // as the server names them
+    std::vector<std::string> Tipos;                            // each column's type name
+    std::vector<std::vector<std::optional<std::string>>> Linhas;  // nullopt: NULL
+    int64_t Total = 0;                                         // rows the table gets
+};
+
+class TEscritorAmostra : public IEscritorPreenchimento {
+public:
+    explicit TEscritorAmostra(int64_t linhas) : FLinhas(linhas) {}
+    void CarregarTabela(const TCargaPreenchimento& carga, IFonteLinhas& fonte, const TProgressoLinhas& progresso) override;
+    void AtualizarLinhas(const TAtualizacaoPreenchimento& atualizacao, IFonteLinhas& fonte,
+                         const TProgressoLinhas& progresso) override;
+    void AvancarSequencia(const std::string&, const std::string&, const std::string&) override {}
+    void AdiarVerificacao(const std::vector<TChaveNoFim>&) override {}
+    void ConcluirVerificacao(const std::vector<TChaveNoFim>&) override {}
+    // The tables in writing order.
+    const std::vector<TAmostraTabela>& Tabelas() const { return FTabelas; }
+    std::vector<TAmostraTabela> Retirar() { return std::move(FTabelas); }
+
+private:
+    int64_t FLinhas;
+    std::vector<TAmostraTabela> FTabelas;
 };
 
 }  // namespace tessarine

@@ -77,6 +77,10 @@ std::string TProjetoPreenchimento::Texto() const {
         s += "  \"Semente\":" + std::to_string(*Semente) + ",";
         s.append(CRLF);
     }
+    if (LinhasPorTabela) {
+        s += "  \"LinhasPorTabela\":" + std::to_string(*LinhasPorTabela) + ",";
+        s.append(CRLF);
+    }
     s += "  \"Tabelas\":[";
     s.append(CRLF);
     for (size_t i = 0; i < Tabelas.size(); ++i) {
@@ -146,6 +150,11 @@ void TProjetoPreenchimento::CarregarDeBytes(std::string_view bytes, const std::s
                 Falhar("a semente (\"Semente\") deve ser um inteiro não negativo");
             novo.Semente = s->get<uint64_t>();
         }
+        if (const auto l = raiz.find("LinhasPorTabela"); l != raiz.end()) {
+            if (!l->is_number_integer() || l->get<int64_t>() < 0)
+                Falhar("as linhas por tabela (\"LinhasPorTabela\") devem ser um inteiro não negativo");
+            novo.LinhasPorTabela = l->get<int64_t>();
+        }
         const auto tabelas = raiz.find("Tabelas");
         if (tabelas == raiz.end() || !tabelas->is_array()) Falhar("a lista de tabelas (\"Tabelas\") está ausente");
         size_t n = 0;
@@ -196,6 +205,7 @@ void TProjetoPreenchimento::CarregarDeBytes(std::string_view bytes, const std::s
                                  e.what());
     }
     Semente = novo.Semente;
+    LinhasPorTabela = novo.LinhasPorTabela;
     Tabelas = std::move(novo.Tabelas);
 }
 
@@ -288,6 +298,22 @@ std::vector<TDiferencaEsquema> AjustarProjetoAoEsquema(TProjetoPreenchimento& pr
                 tp->Quantidade.reset();
             }
         }
+    return r;
+}
+
+std::vector<TDiferencaEsquema> AcrescentarTabelasNovas(TProjetoPreenchimento& projeto, const TEsquema& esquema,
+                                                       TDialetoSQL dialeto) {
+    std::vector<std::string> faltam;
+    for (const auto& t : esquema.Tabelas)
+        if (!projeto.Tabela(t.Nome)) faltam.push_back(t.Nome);
+    std::vector<TDiferencaEsquema> r;
+    if (faltam.empty()) return r;
+    TProjetoPreenchimento inferido = InferirProjeto(esquema, faltam, std::nullopt, dialeto);
+    for (auto& t : inferido.Tabelas) {
+        r.push_back({TDiferencaEsquema::TTipo::TabelaNova, t->Nome, "",
+                     "A tabela " + t->Nome + " não está no projeto; as fontes das suas colunas foram inferidas."});
+        projeto.Tabelas.push_back(std::move(t));
+    }
     return r;
 }
 

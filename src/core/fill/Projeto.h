@@ -34,13 +34,16 @@ public:
     static constexpr int VersaoAtual = 1;
 
     std::optional<uint64_t> Semente;
+    // Rows of each table whose count the project leaves open ("LinhasPorTabela"); nullopt:
+    // whoever runs the fill decides (the desktop's field, the command line's -n).
+    std::optional<int64_t> LinhasPorTabela;
     std::vector<std::unique_ptr<TTabelaProjeto>> Tabelas;  // owned; pointers stay valid
 
     TTabelaProjeto* Tabela(std::string_view nome) const;
     TTabelaProjeto* AdicionarTabela(const std::string& nome);
 
-    // The project as JSON text: the format's name, its version, the seed when there is
-    // one, and one entry per table with its row count and its field records, one
+    // The project as JSON text: the format's name, its version, the seed and the default
+    // row count when there are, and one entry per table with its row count and its field records, one
     // record a line. Lines end in CR LF.
     std::string Texto() const;
     // The bytes to write: Texto() encoded as templates are (Windows-1252 when every
@@ -66,7 +69,7 @@ TProjetoPreenchimento InferirProjeto(const TEsquema& esquema, const std::vector<
 
 // A difference between a project and the schema it is used against.
 struct TDiferencaEsquema {
-    enum class TTipo { TabelaAusente, ColunaAusente, ColunaNova, TipoAlterado, PaiAusente };
+    enum class TTipo { TabelaAusente, ColunaAusente, ColunaNova, TipoAlterado, PaiAusente, TabelaNova };
     TTipo Tipo;
     std::string Tabela;
     std::string Coluna;   // empty for a table
@@ -80,6 +83,11 @@ struct TDiferencaEsquema {
 // the table has no foreign key to falls back to the run's default. The project's own
 // choices stay as they are otherwise.
 std::vector<TDiferencaEsquema> AjustarProjetoAoEsquema(TProjetoPreenchimento& projeto, const TEsquema& esquema,
+                                                       TDialetoSQL dialeto);
+
+// Adds to the project every table of the schema it lacks, with its records inferred by
+// MapearTabela and the run's default row count, in the schema's order, and names each.
+std::vector<TDiferencaEsquema> AcrescentarTabelasNovas(TProjetoPreenchimento& projeto, const TEsquema& esquema,
                                                        TDialetoSQL dialeto);
 
 }  // namespace tessarine

@@ -225,6 +225,8 @@ int Preencher(const std::vector<std::string>& args) {
     if (a.tem("--projeto")) {
         try {
             projeto.Carregar(a.valor("--projeto"));
+            // The project's own default row count, unless -n says otherwise.
+            if (projeto.LinhasPorTabela && !a.tem("-n")) opcoes.LinhasPorTabela = *projeto.LinhasPorTabela;
         } catch (const std::exception& e) {
             throw ErroExecucao(e.what());
         }

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QSet>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <Qsci/qsciscintilla.h>
@@ -48,22 +51,22 @@ bool TFramePreenchimento::AbrirProjeto() {
         if (arquivo.isEmpty()) return;
         TProjetoPreenchimento lido;
         lido.Carregar(S(arquivo));
+        if (lido.LinhasPorTabela && *lido.LinhasPorTabela > spnLinhasPadrao->maximum())
+            throw std::runtime_error(S(QStringLiteral("O projeto %1 pede %2 linhas por tabela, mais do que o máximo "
+                                                      "de %3.")
+                                           .arg(QFileInfo(arquivo).fileName(), NumeroBR(*lido.LinhasPorTabela),
+                                                NumeroBR(spnLinhasPadrao->maximum()))));
         const std::vector<TDiferencaEsquema> diferencas = AjustarProjetoAoEsquema(lido, FEsquema, FDm.Dialeto());
         // The tables of the database the project does not name get the inferred records
         // (shown unchecked).
-        std::vector<std::string> faltam;
         FEscolhidas.clear();
-        for (const auto& t : FEsquema.Tabelas) {
-            if (lido.Tabela(t.Nome))
-                FEscolhidas.insert(Q(t.Nome));
-            else
-                faltam.push_back(t.Nome);
-        }
-        if (!faltam.empty()) {
-            TProjetoPreenchimento inferido = InferirProjeto(FEsquema, faltam, std::nullopt, FDm.Dialeto());
-            for (auto& t : inferido.Tabelas) lido.Tabelas.push_back(std::move(t));
-        }
+        for (const auto& t : FEsquema.Tabelas)
+            if (lido.Tabela(t.Nome)) FEscolhidas.insert(Q(t.Nome));
+        AcrescentarTabelasNovas(lido, FEsquema, FDm.Dialeto());
+        // A project saved before it kept "Linhas por tabela" leaves the field as it is.
+        if (lido.LinhasPorTabela) spnLinhasPadrao->setValue(static_cast<int>(*lido.LinhasPorTabela));
         FProjeto = std::move(lido);
+        DescartarAmostra();
         PreencherArvore();
         MostrarDiferencas(diferencas);
         FTextoSalvo = TextoProjeto();
@@ -78,9 +81,53 @@ bool TFramePreenchimento::AbrirProjeto() {
     });
 }
 
+bool TFramePreenchimento::RecarregarEsquema() {
+    if (Executando()) return false;
+    return ExecutarComando(this, [this] {
+        TEsquema novo = FDm.LerEsquema();
+        // The project holds every table of the tab, checked or not: each keeps what it had
+        // where its table and columns still exist.
+        TProjetoPreenchimento ajustado = CopiarProjeto(FProjeto);
+        std::vector<TDiferencaEsquema> diferencas = AjustarProjetoAoEsquema(ajustado, novo, FDm.Dialeto());
+        for (TDiferencaEsquema& d : AcrescentarTabelasNovas(ajustado, novo, FDm.Dialeto())) {
+            d.Mensagem += " Ela está desmarcada: marque-a para preenchê-la.";
+            diferencas.push_back(std::move(d));
+        }
+        const QStringList antes = FOrdem;
+        FEsquema = std::move(novo);
+        FProjeto = std::move(ajustado);
+        DescartarAmostra();
+        for (auto it = FEscolhidas.begin(); it != FEscolhidas.end();)
+            it = FEsquema.Tabela(S(*it)) ? std::next(it) : FEscolhidas.erase(it);
+        QSet<QString> expandidas;
+        for (const QString& t : antes)
+            if (QTreeWidgetItem* item = Item(t); item && item->isExpanded()) expandidas.insert(t);
+        PreencherArvore();
+        for (const QString& t : expandidas)
+            if (QTreeWidgetItem* item = Item(t)) item->setExpanded(true);
+        MostrarDiferencas(diferencas);
+        emit ProjetoSubstituido();
+        lblSituacao->setText(diferencas.empty()
+                                 ? QStringLiteral("Esquema relido: nada mudou (%1).")
+                                       .arg(Plural(FOrdem.size(), QStringLiteral("tabela"), QStringLiteral("tabelas")))
+                                 : QStringLiteral("Esquema relido: %1 acima; o projeto foi ajustado e mantém a "
+                                                  "configuração do que ainda existe.")
+                                       .arg(Plural(static_cast<qint64>(diferencas.size()), QStringLiteral("mudança, listada"),
+                                                   QStringLiteral("mudanças, listadas"))));
+    });
+}
+
 void TFramePreenchimento::MostrarDiferencas(const std::vector<TDiferencaEsquema>& diferencas) {
     lstDiferencas->clear();
-    for (const TDiferencaEsquema& d : diferencas) lstDiferencas->addItem(Q(d.Mensagem));
+    for (const TDiferencaEsquema& d : diferencas) {
+        // A new column's inferred source by its readable names, as the tree shows it.
+        const TTabelaProjeto* t = FProjeto.Tabela(d.Tabela);
+        const TCampoConfig* c = d.Tipo == TDiferencaEsquema::TTipo::ColunaNova && t ? t->Modelo.GetCampo(d.Coluna) : nullptr;
+        const QString fonte = c ? FonteLegivel(*c) : QString();
+        lstDiferencas->addItem(c ? QStringLiteral("A coluna %1.%2 não está no projeto; fonte inferida: %3.")
+                                       .arg(Q(d.Tabela), Q(d.Coluna), fonte.isEmpty() ? QStringLiteral("nenhuma") : fonte)
+                                 : Q(d.Mensagem));
+    }
     lblDiferencas->setVisible(!diferencas.empty());
     lstDiferencas->setVisible(!diferencas.empty());
 }
@@ -100,6 +147,10 @@ bool TFramePreenchimento::SalvarProjeto() {
 TOpcoesPreenchimento TFramePreenchimento::Opcoes() const {
     TOpcoesPreenchimento o;
     o.LinhasPorTabela = spnLinhasPadrao->value();
+    o.InformarGravacao = true;
+    // The seed of the sample shown, so that the run writes its rows; a project's own seed
+    // has the last word.
+    if (!FProjeto.Semente && FSementeAmostra) o.Semente = FSementeAmostra;
     for (const QString& t : FOrdem)
         if (FEscolhidas.contains(t)) o.Tabelas.push_back(S(t));
     return o;
@@ -124,11 +175,12 @@ int64_t TFramePreenchimento::LinhasEstimadas() const {
 }
 
 bool TFramePreenchimento::GerarScript() { return Iniciar(false); }
+bool TFramePreenchimento::GerarAmostra() { return Iniciar(false, true); }
 bool TFramePreenchimento::Executar() { return Iniciar(true); }
 
-bool TFramePreenchimento::Iniciar(bool executar) {
+bool TFramePreenchimento::Iniciar(bool executar, bool amostra) {
     if (Executando()) return false;
-    return ExecutarComando(this, [this, executar] {
+    return ExecutarComando(this, [this, executar, amostra] {
         if (FEscolhidas.isEmpty()) {
             prompt().Aviso(this, QStringLiteral("Marque ao menos uma tabela para preencher."));
             return;
@@ -143,24 +195,30 @@ bool TFramePreenchimento::Iniciar(bool executar) {
                                      .arg(executar ? QStringLiteral("gravado no banco") : QStringLiteral("gerado")));
             return;
         }
-        if (!executar && FLinhasEsperadas > kLimiteScript &&
+        if (!executar && !amostra && FLinhasEsperadas > kLimiteScript &&
             !prompt().Confirmar(this, QStringLiteral("O script terá cerca de %1 linhas, mais do que o limite de %2 do "
                                                      "editor, e pode ficar grande e lento para exibir. Deseja gerá-lo "
                                                      "mesmo assim?")
                                           .arg(NumeroBR(FLinhasEsperadas), NumeroBR(kLimiteScript))))
             return;
         FExecutar = executar;
+        FAmostra = amostra;
         FTabelasDoTrabalho = Marcadas();
-        for (const QString& t : FOrdem) Item(t)->setText(ColProgresso, QString());
+        if (!amostra)
+            for (const QString& t : FOrdem) Item(t)->setText(ColProgresso, QString());
         pbTabela->setRange(0, 1);
         pbTabela->setValue(0);
         pbTotal->setRange(0, static_cast<int>(std::min<int64_t>(std::max<int64_t>(FLinhasEsperadas, 1), INT32_MAX)));
         pbTotal->setValue(0);
-        lblSituacao->setText(executar ? QStringLiteral("Preenchendo o banco...") : QStringLiteral("Gerando o script..."));
+        lblSituacao->setText(executar  ? QStringLiteral("Preenchendo o banco...")
+                             : amostra ? QStringLiteral("Gerando a amostra (nada é gravado)...")
+                                       : QStringLiteral("Gerando o script..."));
         FTrabalho = new TTrabalhoPreenchimento(FDm, FEsquema, FProjeto, Opcoes(),
-                                               executar ? TTrabalhoPreenchimento::Modo::Executar
-                                                        : TTrabalhoPreenchimento::Modo::Script,
+                                               executar  ? TTrabalhoPreenchimento::Modo::Executar
+                                               : amostra ? TTrabalhoPreenchimento::Modo::Amostra
+                                                         : TTrabalhoPreenchimento::Modo::Script,
                                                this);
+        FTrabalho->LinhasAmostra = spnLinhasAmostra->value();
         connect(FTrabalho, &TTrabalhoPreenchimento::Andamento, this, &TFramePreenchimento::MostrarAndamento);
         connect(FTrabalho, &TTrabalhoPreenchimento::Concluido, this, &TFramePreenchimento::Terminou);
         connect(FTrabalho, &TTrabalhoPreenchimento::Falhou, this, &TFramePreenchimento::Falhou);
@@ -180,6 +238,21 @@ void TFramePreenchimento::Cancelar() {
 
 void TFramePreenchimento::MostrarAndamento(const TAndamentoTela& a) {
     if (!FTrabalho) return;
+    if (a.Etapa == static_cast<int>(TEtapaPreenchimento::Gravacao)) {
+        // Every row is with the server; the commit has no rows to count and cannot be
+        // stopped halfway.
+        FGravando = true;
+        pbTabela->setRange(0, 0);
+        pbTotal->setValue(pbTotal->maximum());
+        lblSituacao->setText(QStringLiteral("Gravando (COMMIT): %1 em %2 entregues ao banco; aguarde a confirmação "
+                                            "do servidor... · %3")
+                                 .arg(Plural(a.Total, QStringLiteral("linha"), QStringLiteral("linhas")),
+                                      Plural(a.Tabelas, QStringLiteral("tabela"), QStringLiteral("tabelas")),
+                                      Velocidade(a.Total, a.Segundos)));
+        AtualizarComandos();
+        emit EstadoAlterado();
+        return;
+    }
     const QString etapa =
         a.Etapa == static_cast<int>(TEtapaPreenchimento::Carga)          ? QString()
         : a.Etapa == static_cast<int>(TEtapaPreenchimento::Atualizacao)  ? QStringLiteral(" (chaves do ciclo)")
@@ -189,7 +262,7 @@ void TFramePreenchimento::MostrarAndamento(const TAndamentoTela& a) {
     pbTabela->setValue(static_cast<int>(std::min<qint64>(a.Linhas > 0 ? a.Feitas : 1, INT32_MAX)));
     if (a.Total > pbTotal->maximum()) pbTotal->setMaximum(static_cast<int>(std::min<qint64>(a.Total, INT32_MAX)));
     pbTotal->setValue(static_cast<int>(std::min<qint64>(a.Total, INT32_MAX)));
-    if (QTreeWidgetItem* item = Item(a.Tabela); item && a.Etapa == static_cast<int>(TEtapaPreenchimento::Carga))
+    if (QTreeWidgetItem* item = Item(a.Tabela); item && !FAmostra && a.Etapa == static_cast<int>(TEtapaPreenchimento::Carga))
         item->setText(ColProgresso, QStringLiteral("%1 de %2").arg(NumeroBR(a.Feitas), NumeroBR(a.Linhas)));
     lblSituacao->setText(QStringLiteral("Tabela %1%2 (%3 de %4): %5 de %6 linhas. Total: %7 · %8")
                              .arg(a.Tabela, etapa)
@@ -201,8 +274,16 @@ void TFramePreenchimento::MostrarAndamento(const TAndamentoTela& a) {
 }
 
 void TFramePreenchimento::Terminou(const TResultadoPreenchimento& r, const QString& script) {
+    if (FAmostra && FTrabalho) {
+        FLinhasAmostra = FTrabalho->Amostra();
+        FTrabalho->deleteLater();
+        FTrabalho = nullptr;
+        TerminouAmostra(r);
+        return;
+    }
     if (FTrabalho) FTrabalho->deleteLater();
     FTrabalho = nullptr;
+    FimDaGravacao();
     qint64 total = 0;
     QStringList tabelas;
     for (const auto& [tabela, linhas] : r.Linhas) {
@@ -254,13 +335,72 @@ void TFramePreenchimento::Terminou(const TResultadoPreenchimento& r, const QStri
     }
     AtualizarComandos();
     emit EstadoAlterado();
-    if (FExecutar) emit Preenchido(tabelas);
+    if (FExecutar) {
+        // The sample's rows are written now: the next run draws a seed of its own.
+        FSementeAmostra.reset();
+        emit Preenchido(tabelas);
+    }
+}
+
+void TFramePreenchimento::DescartarAmostra() {
+    if (FLinhasAmostra.empty()) return;
+    FLinhasAmostra.clear();
+    FSementeAmostra.reset();
+    {
+        const QSignalBlocker bloqueio(cmbAmostraTabela);
+        cmbAmostraTabela->clear();
+    }
+    cmbAmostraTabela->setEnabled(false);
+    MostrarAmostra(QString());
+    lblAmostra->setText(QStringLiteral("A amostra anterior foi descartada porque o projeto ou o esquema mudou: use "
+                                       "\"Gerar Amostra\" de novo."));
+}
+
+void TFramePreenchimento::TerminouAmostra(const TResultadoPreenchimento& r) {
+    FSementeAmostra = r.Semente;
+    pbTabela->setValue(pbTabela->maximum());
+    pbTotal->setValue(pbTotal->maximum());
+    const QString atual = cmbAmostraTabela->currentData().toString();
+    {
+        const QSignalBlocker bloqueio(cmbAmostraTabela);
+        cmbAmostraTabela->clear();
+        for (const TAmostraTabela& a : FLinhasAmostra)
+            cmbAmostraTabela->addItem(QStringLiteral("%1 (%2)").arg(Q(a.Tabela),
+                                                                   Plural(a.Total, QStringLiteral("linha"),
+                                                                          QStringLiteral("linhas"))),
+                                      Q(a.Tabela));
+    }
+    const QStringList tabelas = TabelasAmostra();
+    cmbAmostraTabela->setEnabled(!tabelas.isEmpty());
+    MostrarAmostra(tabelas.contains(atual) ? atual : tabelas.value(0));
+    const QString texto =
+        tabelas.isEmpty()
+            ? QStringLiteral("A amostra não tem linhas: as tabelas marcadas não geram nenhuma.")
+            : QStringLiteral("Amostra de %1 (semente %2): %3 de cada uma. Nada foi gravado; \"Executar\" e \"Gerar "
+                             "Script\" usam esta semente e geram estas mesmas linhas enquanto o banco e o projeto não "
+                             "mudarem.")
+                  .arg(Plural(tabelas.size(), QStringLiteral("tabela"), QStringLiteral("tabelas")))
+                  .arg(r.Semente)
+                  .arg(spnLinhasAmostra->value() == 1
+                           ? QStringLiteral("a primeira linha")
+                           : QStringLiteral("as primeiras %1 linhas").arg(NumeroBR(spnLinhasAmostra->value())));
+    lblAmostra->setText(texto);
+    lblSituacao->setText(QStringLiteral("Amostra gerada (semente %1): veja a página \"Amostra\".").arg(r.Semente));
+    pgcPaginas->setCurrentWidget(pagAmostra);
+    AtualizarComandos();
+    emit EstadoAlterado();
+}
+
+void TFramePreenchimento::FimDaGravacao() {
+    FGravando = false;
+    if (pbTabela->maximum() == 0) pbTabela->setRange(0, 1), pbTabela->setValue(pbTabela->maximum());
 }
 
 void TFramePreenchimento::Falhou(const QString& mensagem, bool cancelado) {
     if (FTrabalho) FTrabalho->deleteLater();
     FTrabalho = nullptr;
-    for (const QString& t : FTabelasDoTrabalho)
+    FimDaGravacao();
+    for (const QString& t : FAmostra ? QStringList() : FTabelasDoTrabalho)
         if (QTreeWidgetItem* item = Item(t); item && !item->text(ColProgresso).isEmpty())
             item->setText(ColProgresso, FExecutar ? QStringLiteral("desfeito") : QString());
     pbTabela->setValue(0);
@@ -270,11 +410,13 @@ void TFramePreenchimento::Falhou(const QString& mensagem, bool cancelado) {
     if (cancelado) {
         lblSituacao->setText(FExecutar ? QStringLiteral("Preenchimento cancelado: tudo o que foi gravado foi desfeito; "
                                                         "nenhuma linha ficou no banco.")
-                                       : QStringLiteral("Geração do script cancelada."));
+                             : FAmostra ? QStringLiteral("Geração da amostra cancelada.")
+                                        : QStringLiteral("Geração do script cancelada."));
         return;
     }
-    lblSituacao->setText((FExecutar ? QStringLiteral("O preenchimento falhou: ")
-                                    : QStringLiteral("A geração do script falhou: ")) +
+    lblSituacao->setText((FExecutar  ? QStringLiteral("O preenchimento falhou: ")
+                          : FAmostra ? QStringLiteral("A geração da amostra falhou: ")
+                                     : QStringLiteral("A geração do script falhou: ")) +
                          mensagem);
     prompt().Erro(this, mensagem);
 }

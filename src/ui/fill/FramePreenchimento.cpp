@@ -1,5 +1,6 @@
 #include "ui/fill/FramePreenchimento.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +40,13 @@ QString Plural(qint64 n, const QString& um, const QString& varios) {
 }
 
 }  // namespace
+
+QString FonteLegivel(const TCampoConfig& c) {
+    // A method by its readable names; the project file keeps the identifiers.
+    return c.Configurado() && !c.IsAutoIncrement && c.UsarMetodo()
+               ? QStringLiteral("%1 (%2)").arg(NomeMetodoLegivel(c.Metodo), NomeCategoriaLegivel(c.Categoria))
+               : Q(DescreverFonte(c));
+}
 
 QString NumeroBR(qint64 n) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n); }
 
@@ -72,6 +81,10 @@ void TFramePreenchimento::CriarControles() {
                             QStringLiteral("Abre um projeto de preenchimento (.tessproj) e o ajusta ao banco conectado"));
     btnSalvarProjeto = botao(QStringLiteral("Salvar Projeto"),
                              QStringLiteral("Salva as tabelas, quantidades e fontes das colunas num projeto (.tessproj)"));
+    btnRecarregarEsquema = botao(QStringLiteral("Recarregar esquema"),
+                                 QStringLiteral("Lê de novo as tabelas e colunas do banco (depois de criar, excluir ou "
+                                                "alterar tabelas) e ajusta o projeto, mantendo a configuração do que "
+                                                "ainda existe e listando o que mudou"));
     barra->addSpacing(12);
     btnMarcarTodas = botao(QStringLiteral("Marcar Todas"), QStringLiteral("Marca todas as tabelas para o preenchimento"));
     btnDesmarcarTodas = botao(QStringLiteral("Desmarcar Todas"), QStringLiteral("Desmarca todas as tabelas"));
@@ -113,16 +126,23 @@ void TFramePreenchimento::CriarControles() {
 
     pgcPaginas = new QTabWidget(this);
     tvTabelas = new QTreeWidget(pgcPaginas);
-    tvTabelas->setColumnCount(5);
-    tvTabelas->setHeaderLabels({QStringLiteral("Tabela"), QStringLiteral("Linhas"), QStringLiteral("Fontes das colunas"),
-                                QStringLiteral("Observação"), QStringLiteral("Progresso")});
+    tvTabelas->setColumnCount(6);
+    tvTabelas->setHeaderLabels({QStringLiteral("Tabela"), QStringLiteral("Linhas"), QStringLiteral("Tipo"),
+                                QStringLiteral("Fontes das colunas"), QStringLiteral("Observação"),
+                                QStringLiteral("Progresso")});
     tvTabelas->setAlternatingRowColors(true);
     tvTabelas->header()->setStretchLastSection(false);
     tvTabelas->setColumnWidth(ColTabela, 200);
-    tvTabelas->setColumnWidth(ColLinhas, 130);
-    tvTabelas->setColumnWidth(ColFontes, 520);
+    tvTabelas->setColumnWidth(ColLinhas, 150);
+    tvTabelas->setColumnWidth(ColTipo, 120);
     tvTabelas->setColumnWidth(ColObservacao, 220);
     tvTabelas->setColumnWidth(ColProgresso, 160);
+    // The sources take whatever width the window has left.
+    tvTabelas->header()->setSectionResizeMode(ColFontes, QHeaderView::Stretch);
+    tvTabelas->header()->setMinimumSectionSize(60);
+    tvTabelas->headerItem()->setToolTip(ColLinhas, QStringLiteral("Linhas a gerar em cada tabela; em cinza, o padrão "
+                                                                  "de \"Linhas por tabela\""));
+    tvTabelas->headerItem()->setToolTip(ColTipo, QStringLiteral("O tipo SQL de cada coluna (expanda a tabela)"));
     tvTabelas->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::SelectedClicked);
     DefinirDica(tvTabelas, QStringLiteral("As tabelas na ordem em que são preenchidas (mães antes das filhas). "
@@ -133,8 +153,11 @@ void TFramePreenchimento::CriarControles() {
     edtSQL = CriarEditorSQL(pgcPaginas, true, FDm.Dialeto());
     DefinirDica(edtSQL, QStringLiteral("O script gerado por \"Gerar Script\""));
     pgcPaginas->addTab(edtSQL, QStringLiteral("SQL"));
+    CriarPaginaAmostra();
     pgcPaginas->setTabToolTip(0, tvTabelas->toolTip());
     pgcPaginas->setTabToolTip(1, edtSQL->toolTip());
+    pgcPaginas->setTabToolTip(2, QStringLiteral("As primeiras linhas que o preenchimento gera em cada tabela marcada, "
+                                                "sem gravar nada"));
     coluna->addWidget(pgcPaginas, 1);
 
     auto* progresso = new QHBoxLayout;
@@ -160,6 +183,7 @@ void TFramePreenchimento::CriarControles() {
 
     connect(btnAbrirProjeto, &QPushButton::clicked, this, [this] { AbrirProjeto(); });
     connect(btnSalvarProjeto, &QPushButton::clicked, this, [this] { SalvarProjeto(); });
+    connect(btnRecarregarEsquema, &QPushButton::clicked, this, [this] { RecarregarEsquema(); });
     connect(btnGerarScript, &QPushButton::clicked, this, [this] { GerarScript(); });
     connect(btnExecutar, &QPushButton::clicked, this, [this] { Executar(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
@@ -167,6 +191,10 @@ void TFramePreenchimento::CriarControles() {
         if (const QString t = TabelaSelecionada(); !t.isEmpty()) emit EditarTabela(t);
     });
     connect(tvTabelas, &QTreeWidget::currentItemChanged, this, [this] { AtualizarComandos(); });
+    connect(spnLinhasPadrao, &QSpinBox::valueChanged, this, [this] {
+        for (const QString& t : FOrdem)
+            if (QTreeWidgetItem* item = Item(t)) MostrarLinhas(item, FProjeto.Tabela(S(t)));
+    });
     connect(btnMarcarTodas, &QPushButton::clicked, this, [this] {
         for (const QString& t : FOrdem) FEscolhidas.insert(t);
         AtualizarMarcas();
@@ -183,6 +211,98 @@ void TFramePreenchimento::CriarControles() {
             LinhasEditadas(item);
         }
     });
+}
+
+void TFramePreenchimento::CriarPaginaAmostra() {
+    pagAmostra = new QWidget(pgcPaginas);
+    auto* coluna = new QVBoxLayout(pagAmostra);
+    auto* barra = new QHBoxLayout;
+    auto* lblTabela = new QLabel(QStringLiteral("Tabela:"), pagAmostra);
+    cmbAmostraTabela = new QComboBox(pagAmostra);
+    cmbAmostraTabela->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbAmostraTabela->setEnabled(false);  // until there is a sample
+    DefinirDica(cmbAmostraTabela, QStringLiteral("A tabela cujas linhas de amostra aparecem abaixo"));
+    DefinirDica(lblTabela, cmbAmostraTabela->toolTip());
+    auto* lblLinhas = new QLabel(QStringLiteral("Linhas por tabela na amostra:"), pagAmostra);
+    spnLinhasAmostra = new QSpinBox(pagAmostra);
+    spnLinhasAmostra->setRange(1, 100);
+    spnLinhasAmostra->setValue(5);
+    DefinirDica(spnLinhasAmostra, QStringLiteral("Quantas das primeiras linhas de cada tabela a amostra guarda"));
+    DefinirDica(lblLinhas, spnLinhasAmostra->toolTip());
+    btnGerarAmostra = new QPushButton(QStringLiteral("Gerar Amostra"), pagAmostra);
+    DefinirDica(btnGerarAmostra, QStringLiteral("Gera o preenchimento das tabelas marcadas sem gravar nada e mostra as "
+                                                "primeiras linhas de cada uma: as mesmas que \"Executar\" gravará em "
+                                                "seguida"));
+    barra->addWidget(lblTabela);
+    barra->addWidget(cmbAmostraTabela);
+    barra->addSpacing(12);
+    barra->addWidget(lblLinhas);
+    barra->addWidget(spnLinhasAmostra);
+    barra->addWidget(btnGerarAmostra);
+    barra->addStretch(1);
+    coluna->addLayout(barra);
+    lblAmostra = new QLabel(QStringLiteral("Use \"Gerar Amostra\" para ver as primeiras linhas que o preenchimento "
+                                           "das tabelas marcadas gera, sem gravar nada."),
+                            pagAmostra);
+    lblAmostra->setWordWrap(true);
+    coluna->addWidget(lblAmostra);
+    tblAmostra = new QTableWidget(pagAmostra);
+    tblAmostra->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblAmostra->setAlternatingRowColors(true);
+    tblAmostra->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    DefinirDica(tblAmostra, QStringLiteral("As primeiras linhas da tabela escolhida; o cabeçalho de cada coluna diz de "
+                                           "onde vêm os valores"));
+    coluna->addWidget(tblAmostra, 1);
+    pgcPaginas->addTab(pagAmostra, QStringLiteral("Amostra"));
+    connect(btnGerarAmostra, &QPushButton::clicked, this, [this] { GerarAmostra(); });
+    connect(cmbAmostraTabela, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) MostrarAmostra(cmbAmostraTabela->itemData(i).toString());
+    });
+}
+
+QStringList TFramePreenchimento::TabelasAmostra() const {
+    QStringList r;
+    for (const TAmostraTabela& a : FLinhasAmostra) r << Q(a.Tabela);
+    return r;
+}
+
+void TFramePreenchimento::MostrarAmostra(const QString& tabela) {
+    const auto a = std::find_if(FLinhasAmostra.begin(), FLinhasAmostra.end(),
+                                [&](const TAmostraTabela& x) { return Q(x.Tabela) == tabela; });
+    tblAmostra->clear();
+    tblAmostra->setRowCount(0);
+    tblAmostra->setColumnCount(0);
+    if (a == FLinhasAmostra.end()) return;
+    if (const int i = cmbAmostraTabela->findData(tabela); i >= 0 && i != cmbAmostraTabela->currentIndex())
+        cmbAmostraTabela->setCurrentIndex(i);
+    const TTabelaProjeto* t = FProjeto.Tabela(a->Tabela);
+    tblAmostra->setColumnCount(static_cast<int>(a->Colunas.size()));
+    tblAmostra->setRowCount(static_cast<int>(a->Linhas.size()));
+    for (size_t c = 0; c < a->Colunas.size(); ++c) {
+        // The column's name over where its values come from.
+        const TCampoConfig* campo = t ? t->Modelo.GetCampo(a->Colunas[c]) : nullptr;
+        const QString fonte = campo ? FonteLegivel(*campo) : QString();
+        auto* cabeca = new QTableWidgetItem(Q(a->Colunas[c]) + (fonte.isEmpty() ? QString() : QLatin1Char('\n') + fonte));
+        cabeca->setToolTip(QStringLiteral("%1 (%2): %3")
+                               .arg(Q(a->Colunas[c]), c < a->Tipos.size() ? Q(a->Tipos[c]) : QString(),
+                                    fonte.isEmpty() ? QStringLiteral("sem fonte") : fonte));
+        tblAmostra->setHorizontalHeaderItem(static_cast<int>(c), cabeca);
+    }
+    for (size_t r = 0; r < a->Linhas.size(); ++r)
+        for (size_t c = 0; c < a->Linhas[r].size() && c < a->Colunas.size(); ++c) {
+            const auto& v = a->Linhas[r][c];
+            auto* celula = new QTableWidgetItem(v ? Q(*v) : QStringLiteral("(nulo)"));
+            if (!v) {
+                celula->setForeground(tblAmostra->palette().brush(QPalette::PlaceholderText));
+                QFont f = celula->font();
+                f.setItalic(true);
+                celula->setFont(f);
+            }
+            tblAmostra->setItem(static_cast<int>(r), static_cast<int>(c), celula);
+        }
+    tblAmostra->resizeColumnsToContents();
+    for (int c = 0; c < tblAmostra->columnCount(); ++c)
+        tblAmostra->setColumnWidth(c, std::min(tblAmostra->columnWidth(c), 320));
 }
 
 // ---- the tree --------------------------------------------------------------------------------
@@ -221,21 +341,15 @@ void TFramePreenchimento::PreencherItem(QTreeWidgetItem* item, const TTabelaProj
     FPreenchendoArvore = true;
     qDeleteAll(item->takeChildren());
     QStringList resumo;
-    item->setText(ColLinhas, t ? Q(t->TextoQuantidade()) : QString());
-    item->setToolTip(ColLinhas, QStringLiteral("Linhas a gerar: um número, ou \"mínimo-máximo por tabela-mãe\"; "
-                                               "vazio usa \"Linhas por tabela\". Duplo clique para editar."));
+    MostrarLinhas(item, t);
     if (t) {
         for (const auto& c : t->Modelo.Campos) {
-            // A method by its readable names; the project file keeps the identifiers.
-            const QString fonte = c->Configurado() && !c->IsAutoIncrement && c->UsarMetodo()
-                                      ? QStringLiteral("%1 (%2)").arg(NomeMetodoLegivel(c->Metodo),
-                                                                      NomeCategoriaLegivel(c->Categoria))
-                                      : Q(DescreverFonte(*c));
+            const QString fonte = FonteLegivel(*c);
             resumo << Q(c->Nome) + QStringLiteral(": ") + (fonte.isEmpty() ? QStringLiteral("padrão do banco") : fonte);
             auto* filho = new QTreeWidgetItem(item);
             filho->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             filho->setText(ColTabela, Q(c->Nome));
-            filho->setText(ColLinhas, Q(c->TipoCampo));
+            filho->setText(ColTipo, Q(c->TipoCampo));
             filho->setText(ColFontes, fonte.isEmpty() ? QStringLiteral("(sem fonte: o padrão do banco)") : fonte);
             QStringList opcoes;
             if (c->PercentualNulos > 0)
@@ -250,6 +364,27 @@ void TFramePreenchimento::PreencherItem(QTreeWidgetItem* item, const TTabelaProj
     item->setText(ColFontes, resumo.join(QStringLiteral("; ")));
     item->setToolTip(ColFontes, resumo.join(QLatin1Char('\n')));
     item->setToolTip(ColTabela, QStringLiteral("Marque para preencher a tabela %1").arg(item->text(ColTabela)));
+    FPreenchendoArvore = guardado;
+}
+
+void TFramePreenchimento::MostrarLinhas(QTreeWidgetItem* item, const TTabelaProjeto* t) {
+    const bool guardado = FPreenchendoArvore;
+    FPreenchendoArvore = true;
+    const bool padrao = !t || (t->PorLinhaDe.empty() && !t->Quantidade);
+    QString texto;
+    if (padrao)
+        texto = NumeroBR(spnLinhasPadrao->value());
+    else if (!t->PorLinhaDe.empty())
+        texto = QStringLiteral("%1–%2 por %3").arg(NumeroBR(t->Minimo), NumeroBR(t->Maximo), Q(t->PorLinhaDe));
+    else
+        texto = NumeroBR(*t->Quantidade);
+    item->setText(ColLinhas, texto);
+    item->setData(ColLinhas, Qt::ForegroundRole,
+                  padrao ? QVariant(tvTabelas->palette().brush(QPalette::PlaceholderText)) : QVariant());
+    item->setToolTip(ColLinhas,
+                     (padrao ? QStringLiteral("O padrão de \"Linhas por tabela\". ") : QString()) +
+                         QStringLiteral("Linhas a gerar: um número, ou \"mínimo-máximo por tabela-mãe\" (\"1-5 por "
+                                        "pedidos\"); vazio usa \"Linhas por tabela\". Duplo clique para editar."));
     FPreenchendoArvore = guardado;
 }
 
@@ -279,6 +414,7 @@ void TFramePreenchimento::DefinirModelo(const QString& tabela, const TTabelaFake
 
 TProjetoPreenchimento TFramePreenchimento::ProjetoMarcado() const {
     TProjetoPreenchimento copia = CopiarProjeto(FProjeto);
+    copia.LinhasPorTabela = spnLinhasPadrao->value();
     const QStringList marcadas = Marcadas();
     std::erase_if(copia.Tabelas, [&](const auto& t) { return !marcadas.contains(Q(t->Nome)); });
     return copia;
@@ -347,7 +483,13 @@ void TFramePreenchimento::LinhasEditadas(QTreeWidgetItem* item) {
     const QString nome = item->text(ColTabela);
     TTabelaProjeto* t = FProjeto.Tabela(S(nome));
     if (!t) t = FProjeto.AdicionarTabela(S(nome));
-    const QString texto = item->text(ColLinhas).trimmed();
+    // As the cell shows it ("1.000", "1–5 por pedidos") or as typed ("1000", "1-5 por pedidos").
+    QString texto = item->text(ColLinhas).trimmed();
+    texto.replace(QChar(0x2013), QLatin1Char('-'));
+    if (const int por = texto.indexOf(QStringLiteral(" por ")); por >= 0)
+        texto = texto.left(por).remove(QLatin1Char('.')) + texto.mid(por);
+    else
+        texto.remove(QLatin1Char('.'));
     TTabelaProjeto lido;
     lido.Nome = t->Nome;
     const bool ok = ExecutarComando(this, [&] {
@@ -384,22 +526,22 @@ void TFramePreenchimento::LinhasEditadas(QTreeWidgetItem* item) {
         t->Minimo = lido.Minimo;
         t->Maximo = lido.Maximo;
     }
-    // The text the project holds now, the bad input dropped.
-    FPreenchendoArvore = true;
-    item->setText(ColLinhas, Q(t->TextoQuantidade()));
-    FPreenchendoArvore = false;
+    // The count the project holds now, the bad input dropped.
+    MostrarLinhas(item, t);
 }
 
 void TFramePreenchimento::AtualizarComandos() {
     const bool livre = FTrabalho == nullptr;
     const bool algo = !FEscolhidas.isEmpty();
-    for (QWidget* w : std::initializer_list<QWidget*>{btnAbrirProjeto, btnSalvarProjeto, btnMarcarTodas,
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAbrirProjeto, btnSalvarProjeto, btnRecarregarEsquema, btnMarcarTodas,
                                                       btnDesmarcarTodas, spnLinhasPadrao})
         w->setEnabled(livre);
     btnGerarScript->setEnabled(livre && algo);
     btnExecutar->setEnabled(livre && algo);
-    btnCancelar->setEnabled(!livre && !FTrabalho->CancelamentoPedido());
+    btnCancelar->setEnabled(!livre && !FTrabalho->CancelamentoPedido() && !FGravando);
     btnEditarTabela->setEnabled(livre && tvTabelas->currentItem() != nullptr);
+    btnGerarAmostra->setEnabled(livre && algo);
+    spnLinhasAmostra->setEnabled(livre);
     tvTabelas->setEnabled(livre);
 }
 

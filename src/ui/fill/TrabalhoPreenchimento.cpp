@@ -79,6 +79,10 @@ void TTrabalhoPreenchimento::Rodar() {
         QString script;
         if (FModo == Modo::Executar) {
             r = FDm.PreencherBanco(FEsquema, FProjeto, FOpcoes, progresso);
+        } else if (FModo == Modo::Amostra) {
+            TEscritorAmostra amostra(LinhasAmostra);
+            r = FDm.EscreverPreenchimento(FEsquema, FProjeto, FOpcoes, amostra, progresso);
+            FAmostra = amostra.Retirar();
         } else {
             std::string texto;
             r = FDm.ScriptPreenchimento(FEsquema, FProjeto, FOpcoes, [&](std::string_view s) { texto.append(s); },

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/fill/Esquema.h"
 #include "core/fill/Preenchimento.h"
@@ -38,7 +39,9 @@ struct TAndamentoTela {
 class TTrabalhoPreenchimento : public QObject {
     Q_OBJECT
 public:
-    enum class Modo { Executar, Script };
+    // Amostra: the first LinhasAmostra rows of each table (TEscritorAmostra), in Amostra()
+    // once Concluido arrived; nothing is written.
+    enum class Modo { Executar, Script, Amostra };
 
     TTrabalhoPreenchimento(TData_Module& dm, const TEsquema& esquema, const TProjetoPreenchimento& projeto,
                            TOpcoesPreenchimento opcoes, Modo modo, QObject* pai = nullptr);
@@ -49,6 +52,9 @@ public:
     // Asks the fill to stop: it rolls back and Falhou reports the cancel.
     void Cancelar() { FCancelar = true; }
     bool CancelamentoPedido() const { return FCancelar; }
+    // Modo::Amostra: rows kept per table (set before Iniciar) and, after Concluido, the rows.
+    int64_t LinhasAmostra = 5;
+    const std::vector<TAmostraTabela>& Amostra() const { return FAmostra; }
 
 signals:
     void Andamento(const tessarine::TAndamentoTela& andamento);
@@ -67,6 +73,7 @@ private:
     Modo FModo;
     std::atomic<bool> FCancelar{false};
     QThread* FThread = nullptr;
+    std::vector<TAmostraTabela> FAmostra;  // written by the thread before Concluido
 };
 
 // A copy of a project (its records included), through its own text.
