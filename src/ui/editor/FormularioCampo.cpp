@@ -28,6 +28,7 @@
 #include "ui/common/Dica.h"
 #include "ui/common/NomesCatalogo.h"
 #include "ui/common/Recursos.h"
+#include "ui/editor/Conferencias.h"
 #include "ui/editor/ListaMRU.h"
 
 namespace tessarine {
@@ -115,6 +116,12 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     layoutCampo->addWidget(FChave, 0, 2, 2, 1, Qt::AlignCenter);
     layoutCampo->addWidget(FTamanho, 1, 0);
     layoutCampo->addWidget(FTipoCampo, 1, 1);
+    // What the schema demands of the column: keys, NOT NULL, CHECK, references.
+    FRestricoes = Nomeado(new QLabel(grpCampo), "lblRestricoes");
+    FRestricoes->setWordWrap(true);
+    FRestricoes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FRestricoes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layoutCampo->addWidget(FRestricoes, 2, 0, 1, 3);
     layoutCampo->setColumnStretch(1, 1);
     layoutCampo->setColumnMinimumWidth(2, 28);
     esquerda->addWidget(grpCampo);
@@ -369,8 +376,42 @@ void TFormularioCampo::MostrarColuna(const TColunaTabela* c) {
     FChave->setVisible(c && c->PRIMARY_KEY);
 }
 
+void TFormularioCampo::MostrarRestricoes(const std::optional<std::vector<std::string>>& restricoes) {
+    if (!restricoes) {
+        FRestricoes->setText(QStringLiteral("Restrições não lidas"));
+        FRestricoes->setToolTip(QStringLiteral("As restrições da tabela não puderam ser lidas do banco de dados."));
+        return;
+    }
+    QStringList itens;
+    for (const std::string& r : *restricoes) itens << Q(r);
+    const bool naoNulo = itens.contains(QStringLiteral("NOT NULL"));
+    if (!naoNulo) itens << QStringLiteral("aceita NULL");
+    FRestricoes->setText(itens.join(QStringLiteral(" · ")));
+    FRestricoes->setToolTip(QStringLiteral("Restrições da coluna no banco de dados:\n") + itens.join(QLatin1Char('\n')));
+}
+
+void TFormularioCampo::LimitarNulos(const TColunaTabela* coluna) {
+    const QSignalBlocker b(FPercentualNulos);
+    if (!coluna || AceitaNulos(*coluna)) {
+        FPercentualNulos->setMaximum(100);
+        FPercentualNulos->setEnabled(true);
+        DefinirDica(FPercentualNulos, QStringLiteral("Parte das linhas (0 a 100%) que recebe NULL em vez de um valor"));
+        return;
+    }
+    // A share read from a template can still be taken down; nothing can raise it.
+    FPercentualNulos->setMaximum(FPercentualNulos->value());
+    FPercentualNulos->setEnabled(FPercentualNulos->value() > 0);
+    DefinirDica(FPercentualNulos, QStringLiteral("A coluna %1 é NOT NULL: não aceita nulos, \"% nulos\" fica em 0")
+                                      .arg(Q(coluna->COLUMN_NAME)));
+}
+
 void TFormularioCampo::Mostrar(const TColunaTabela* coluna, const TCampoConfig* campo) {
     MostrarColuna(coluna);
+    struct Limite {
+        TFormularioCampo* f;
+        const TColunaTabela* c;
+        ~Limite() { f->LimitarNulos(c); }
+    } limite{this, coluna};
     if (!coluna || coluna->COLUMN_NAME.empty()) return;
     FCategoria->setCurrentIndex(0);
     FMetodo->setCurrentIndex(0);
@@ -431,6 +472,7 @@ void TFormularioCampo::Mostrar(const TColunaTabela* coluna, const TCampoConfig* 
 
 void TFormularioCampo::MostrarOpcoes(double nulos, int invalidos, bool unico) {
     const QSignalBlocker b1(FPercentualNulos), b2(FPercentualInvalidos);
+    FPercentualNulos->setMaximum(100);  // LimitarNulos narrows it again for the column
     FPercentualNulos->setValue(nulos);
     FPercentualInvalidos->setValue(invalidos);
     FUnico->setChecked(unico);

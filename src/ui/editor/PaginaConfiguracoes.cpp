@@ -27,6 +27,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/fill/Mapeamento.h"
+#include "core/fill/Restricoes.h"
 #include "core/sql/GeradorSQL.h"
 #include "db/ReferenciasBanco.h"
 #include "db/TextoQt.h"
@@ -163,10 +165,14 @@ void TPaginaConfiguracoes::AbrirColunas() {
         TListaColunas& colunas = FContexto.Colunas;
         colunas.clear();
         FContexto.Tabela->Campos.clear();
+        FContexto.Esquema.reset();
         FContexto.DataModule.ObterCamposTabela(FContexto.TabelaNome, &colunas);
+        LerEsquema();
         for (const TColunaTabela& c : colunas) {
             TCampoConfig* campo = FContexto.Tabela->AdicionarCampo();
             campo->Nome = c.COLUMN_NAME;
+            // Values of a key of its own must all differ, or the server refuses the rows.
+            campo->Unico = FContexto.Esquema && ColunaDeChaveUnica(*FContexto.Esquema, c.COLUMN_NAME);
             campo->SetConfigurado(false);
         }
         MarcarCamposPK();
@@ -175,6 +181,17 @@ void TPaginaConfiguracoes::AbrirColunas() {
     // Loading suspends the row handling; show the first column now.
     if (!FContexto.Colunas.empty()) AoMudarLinha();
     AtualizarContagem();
+}
+
+void TPaginaConfiguracoes::LerEsquema() {
+    if (FContexto.Colunas.empty()) return;
+    try {
+        TEsquema esquema = FContexto.DataModule.LerEsquema({FContexto.TabelaNome});
+        if (esquema.Tabelas.size() == 1) FContexto.Esquema = std::move(esquema.Tabelas.front());
+    } catch (const std::exception& e) {
+        // The columns are there: the table can still be configured, without its constraints.
+        emit Resultado(QStringLiteral("Restrições da tabela não lidas: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TPaginaConfiguracoes::MarcarCamposPK() {
@@ -232,7 +249,13 @@ void TPaginaConfiguracoes::IrParaLinha(int linha) {
     FGrade->scrollTo(i);
 }
 
-void TPaginaConfiguracoes::CarregarCampo() { FFormulario->Mostrar(ColunaAtual(), CampoAtual()); }
+void TPaginaConfiguracoes::CarregarCampo() {
+    const TColunaTabela* coluna = ColunaAtual();
+    std::optional<std::vector<std::string>> restricoes;
+    if (coluna && FContexto.Esquema) restricoes = DescreverRestricoesDaColuna(*FContexto.Esquema, coluna->COLUMN_NAME);
+    FFormulario->MostrarRestricoes(restricoes);
+    FFormulario->Mostrar(coluna, CampoAtual());
+}
 
 // A column without a record (a template of another table replaced the records) stores
 // nothing.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/sql/GeradorSQL.h"
 #include "db/Configuracao.h"
@@ -426,6 +427,9 @@ bool TFormTableEditor::LimparTodosOsCampos() {
 
 bool TFormTableEditor::GerarSQLFinal(int64_t QtdRegistros, int AOperacao) {
     return OperacaoLonga(FGerando, [&](TProgresso& progresso) {
+        // NULL in a NOT NULL column would only fail at execution, after the whole script.
+        if (const std::string recusa = NulosRecusados(*FContexto.Tabela, FContexto.Colunas); !recusa.empty())
+            throw std::runtime_error(recusa);
         // A counter whose start the table's rows have taken since it was set starts after
         // them: the inserted rows must not collide with those (updates aim at them).
         const QStringList contadores =
