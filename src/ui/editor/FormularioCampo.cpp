@@ -60,14 +60,19 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     auto* rolagem = new QScrollArea(this);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
+    // The groups take the width they are given: only a low window scrolls, never a narrow one.
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* conteudo = new QWidget;
     auto* geral = new QVBoxLayout(conteudo);
-    geral->setContentsMargins(4, 4, 4, 4);
+    geral->setContentsMargins(2, 2, 2, 2);
+    geral->setSpacing(4);
     auto* colunas = new QHBoxLayout;
-    colunas->setSpacing(10);
+    colunas->setSpacing(8);
     geral->addLayout(colunas);
     auto* esquerda = new QVBoxLayout;
     auto* direita = new QVBoxLayout;
+    esquerda->setSpacing(3);
+    direita->setSpacing(3);
     colunas->addLayout(esquerda, 1);
     colunas->addLayout(direita, 1);
 
@@ -175,7 +180,7 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     // not move the groups beside.
     for (QComboBox* c : {FCategoria, FMetodo}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(14);
+        c->setMinimumContentsLength(10);
     }
     layoutMetodos->addWidget(lblCategoria, 0, 0, 1, 3);
     layoutMetodos->addWidget(FCategoria, 1, 0, 1, 3);
@@ -200,7 +205,7 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     DefinirDica(FCampos, QStringLiteral("Selecione um campo para referência"));
     for (QComboBox* c : {FTabelas, FCampos}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(14);
+        c->setMinimumContentsLength(10);
     }
     lblTabelas->setBuddy(FTabelas);
     lblCampoReferencia->setBuddy(FCampos);
@@ -275,15 +280,20 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FLista->lineEdit()->setClearButtonEnabled(false);
     DefinirDica(FLista, QStringLiteral("Selecione ou defina uma lista de valores"));
     FLista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    FLista->setMinimumContentsLength(12);
+    FLista->setMinimumContentsLength(10);
     layoutLista->addWidget(FLista);
-
-    // The list field gets the whole width: its placeholder is long.
-    geral->addWidget(grpLista);
+    // Under the options, beside the methods: the form stays as low as its left column.
+    direita->insertWidget(direita->indexOf(FGrpFormato), grpLista);
     geral->addStretch(1);
     rolagem->setWidget(conteudo);
     layoutConfig->addWidget(rolagem);
-    setMinimumWidth(470);
+    // Compact groups: the whole form fits a 1366×768 screen without scrolling.
+    for (QGroupBox* g : conteudo->findChildren<QGroupBox*>())
+        if (QLayout* l = g->layout()) {
+            l->setContentsMargins(6, 3, 6, 5);
+            l->setSpacing(3);
+        }
+    setMinimumWidth(420);
 }
 
 // ---- the catalog drop-downs ------------------------------------------------------------------

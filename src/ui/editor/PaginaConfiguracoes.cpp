@@ -86,7 +86,10 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJane
 
     // "Configurações": the controls of the current column.
     FFormulario = new TFormularioCampo(FContexto.DataModule, arquivoMRU, this);
-    layout->addWidget(FFormulario, 0);
+    // The form takes the larger share of the width (up to what its groups use well); the
+    // preview the rest.
+    FFormulario->setMaximumWidth(760);
+    layout->addWidget(FFormulario, 3);
 
     // The live preview.
     auto* grpPreview = new QGroupBox(QStringLiteral("Prévia do SQL"), this);
@@ -107,7 +110,7 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJane
     FPreview->setObjectName(QStringLiteral("edtPreview"));
     DefinirDica(FPreview, QStringLiteral("SQL de exemplo"));
     layoutPreview->addWidget(FPreview, 1);
-    layout->addWidget(grpPreview, 1);
+    layout->addWidget(grpPreview, 2);
 
     ConectarControles();
 }

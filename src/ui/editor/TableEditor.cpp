@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
@@ -106,13 +107,29 @@ private:
     int FLargura;
 };
 
+// The message panel: a text longer than its room ends in "…" (whole in the tool tip), so a
+// long hint never runs under the panels beside or out of the window.
+class PainelMensagem : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+};
+
 }  // namespace
 
 void TFormTableEditor::CriarStatusBar() {
     FStatus = new QStatusBar(this);
     FStatus->setSizeGripEnabled(false);
     auto painel = [this](const char* nome, int largura, const QString& texto) {
-        QLabel* l = largura > 0 ? new PainelStatus(largura, FStatus) : new QLabel(FStatus);
+        QLabel* l = largura > 0 ? static_cast<QLabel*>(new PainelStatus(largura, FStatus)) : new PainelMensagem(FStatus);
         l->setText(texto);
         l->setObjectName(QString::fromLatin1(nome));
         l->setFrameShape(QFrame::NoFrame);
