@@ -312,7 +312,7 @@ private slots:
         e->Configuracoes().chkAtivo()->click();
         QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("CFG/SQLPreview").toString(), QStringLiteral("1"));
         const QString preview = e->TextoPreview();
-        QVERIFY2(preview.startsWith("-- [ id ]  -> Autoincremento (começando em: 4 )\r\n"
+        QVERIFY2(preview.startsWith("-- [ id ]  -> Autoincremento (começando em: 4 ) [único]\r\n"
                                     "-- [ nome ]  -> Fake ( Pessoas.GerarNomeCompleto ) \r\n\r\n"
                                     "INSERT INTO clientes\r\n(\r\n  id\r\n, nome\r\n) VALUES (\r\n  4\r\n, '"),
                  qPrintable(preview));
@@ -553,24 +553,24 @@ private slots:
         e->show();
         e->Configuracoes().chkAtivo()->click();
         TFormularioCampo& f = Form(*e);
-        e->IrParaLinha(1);
+        e->IrParaLinha(4);  // telefone: accepts NULL
         Escolher(f.cbxCategoria(), "Pessoas");
-        Escolher(f.cbxMetodo(), "GerarNomeCompleto");
-        QVERIFY(!f.spnPercentualInvalidos()->isEnabled());  // a name has no check digit
+        Escolher(f.cbxMetodo(), "GerarCelular");
+        QVERIFY(!f.spnPercentualInvalidos()->isEnabled());  // a telephone has no check digit
         f.spnPercentualNulos()->setValue(12.5);
-        QCOMPARE(e->Tabela().GetCampo("nome")->PercentualNulos, 12.5);
+        QCOMPARE(e->Tabela().GetCampo("telefone")->PercentualNulos, 12.5);
         e->IrParaLinha(2);
         QCOMPARE(f.spnPercentualNulos()->value(), 0.0);  // each column its own
         Escolher(f.cbxCategoria(), "Documentos");
         Escolher(f.cbxMetodo(), "GerarCPF");
         QVERIFY(f.spnPercentualInvalidos()->isEnabled() && f.lblPercentualInvalidos()->isEnabled());
         f.spnPercentualInvalidos()->setValue(5);
-        f.chkUnico()->click();
+        QVERIFY(f.chkUnico()->isChecked());  // a UNIQUE column: "Único" from the start
         const TCampoConfig& cpf = *e->Tabela().GetCampo("cpf");
         QCOMPARE(cpf.PercentualInvalidos, 5);
         QVERIFY(cpf.Unico);
-        QVERIFY2(e->TextoPreview().contains("-- [ nome ]  -> Fake ( Pessoas.GerarNomeCompleto )  [% nulos: 12,5]\r\n"
-                                            "-- [ cpf ]  -> Fake ( Documentos.GerarCPF )  [único; % inválidos: 5]\r\n"),
+        QVERIFY2(e->TextoPreview().contains("-- [ cpf ]  -> Fake ( Documentos.GerarCPF )  [único; % inválidos: 5]\r\n"
+                                            "-- [ telefone ]  -> Fake ( Pessoas.GerarCelular )  [% nulos: 12,5]\r\n"),
                  qPrintable(e->TextoPreview()));
         // Another method without check digits: the share of invalid values goes.
         Escolher(f.cbxCategoria(), "Pessoas");
@@ -592,10 +592,10 @@ private slots:
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         const auto json = nlohmann::json::parse(arquivo.readAll().toStdString());
         QCOMPARE(json["RegistrosCoerentes"].get<bool>(), true);
-        QCOMPARE(json["Campos"][1]["PercentualNulos"].get<double>(), 12.5);
+        QCOMPARE(json["Campos"][4]["PercentualNulos"].get<double>(), 12.5);
         QCOMPARE(json["Campos"][2]["PercentualInvalidos"].get<int>(), 5);
         QCOMPARE(json["Campos"][2]["Unico"].get<bool>(), true);
-        QVERIFY(!json["Campos"][1].contains("Unico") && !json["Campos"][3].contains("PercentualNulos"));
+        QVERIFY(!json["Campos"][4].contains("Unico") && !json["Campos"][3].contains("PercentualNulos"));
 
         auto outro = Editor("clientes");
         outro->show();
@@ -605,7 +605,7 @@ private slots:
         outro->IrParaLinha(2);
         QCOMPARE(Form(*outro).spnPercentualInvalidos()->value(), 5);
         QVERIFY(Form(*outro).chkUnico()->isChecked() && Form(*outro).spnPercentualInvalidos()->isEnabled());
-        outro->IrParaLinha(1);
+        outro->IrParaLinha(4);
         QCOMPARE(Form(*outro).spnPercentualNulos()->value(), 12.5);
         QVERIFY(!Form(*outro).chkUnico()->isChecked());
         QCOMPARE(outro->Tabela().TextoTemplate(), e->Tabela().TextoTemplate());

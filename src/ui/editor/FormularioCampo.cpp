@@ -28,6 +28,7 @@
 #include "ui/common/Dica.h"
 #include "ui/common/NomesCatalogo.h"
 #include "ui/common/Recursos.h"
+#include "ui/common/RotuloElidido.h"
 #include "ui/editor/Conferencias.h"
 #include "ui/editor/ListaMRU.h"
 
@@ -122,10 +123,9 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     layoutCampo->addWidget(FTamanho, 1, 0);
     layoutCampo->addWidget(FTipoCampo, 1, 1);
     // What the schema demands of the column: keys, NOT NULL, CHECK, references.
-    FRestricoes = Nomeado(new QLabel(grpCampo), "lblRestricoes");
-    FRestricoes->setWordWrap(true);
-    FRestricoes->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    FRestricoes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // One line whatever the column: a long CHECK ends in "…" and shows whole in the tool tip.
+    FRestricoes = Nomeado(new TRotuloElidido(grpCampo), "lblRestricoes");
+    FRestricoes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layoutCampo->addWidget(FRestricoes, 2, 0, 1, 3);
     layoutCampo->setColumnStretch(1, 1);
     layoutCampo->setColumnMinimumWidth(2, 28);
@@ -174,7 +174,9 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FExemplo = Nomeado(new QLabel(QStringLiteral("..."), grpMetodos), "lblExemplo");
     FExemplo->setWordWrap(true);
     FExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    FExemplo->setMinimumHeight(36);
+    // Three lines at most, whatever the method: a long example does not push the groups
+    // below it (its tool tip shows it whole).
+    FExemplo->setFixedHeight(FExemplo->fontMetrics().lineSpacing() * 3 + 2);
     FExemplo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Drop-downs as wide as the form gives them, whatever their entries: refilling them must
     // not move the groups beside.
@@ -345,6 +347,7 @@ void TFormularioCampo::AcertarMetodo() {
 void TFormularioCampo::GerarExemplo() {
     FExemplo->clear();
     FExemplo->setText(Q(GerarValorMetodo(FCategoria->currentIndex(), FMetodo->currentIndex())));
+    FExemplo->setToolTip(FExemplo->text());
 }
 
 // ---- references ----------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
@@ -21,6 +20,7 @@
 #include "db/TextoQt.h"
 #include "ui/common/Prompt.h"
 #include "ui/common/Recursos.h"
+#include "ui/common/RotuloElidido.h"
 #include "ui/editor/Conferencias.h"
 #include "ui/editor/FormularioCampo.h"
 #include "ui/editor/GradeDados.h"
@@ -107,29 +107,13 @@ private:
     int FLargura;
 };
 
-// The message panel: a text longer than its room ends in "…" (whole in the tool tip), so a
-// long hint never runs under the panels beside or out of the window.
-class PainelMensagem : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect r = contentsRect();
-        p.setPen(palette().color(foregroundRole()));
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
-    }
-};
-
 }  // namespace
 
 void TFormTableEditor::CriarStatusBar() {
     FStatus = new QStatusBar(this);
     FStatus->setSizeGripEnabled(false);
     auto painel = [this](const char* nome, int largura, const QString& texto) {
-        QLabel* l = largura > 0 ? static_cast<QLabel*>(new PainelStatus(largura, FStatus)) : new PainelMensagem(FStatus);
+        QLabel* l = largura > 0 ? static_cast<QLabel*>(new PainelStatus(largura, FStatus)) : new TRotuloElidido(FStatus);
         l->setText(texto);
         l->setObjectName(QString::fromLatin1(nome));
         l->setFrameShape(QFrame::NoFrame);
@@ -144,7 +128,7 @@ void TFormTableEditor::CriarStatusBar() {
     FStatusModo = painel("lblStatusModo", 230, QStringLiteral("Modo: Configuração"));
     FStatusMensagem = painel("lblStatusMensagem", 0, QStringLiteral("Pronto"));
     // Room for the usual results ("Template carregado: ...") also in the smallest window; a
-    // longer text shows whole in its tool tip.
+    // longer text ends in "…" and shows whole in its tool tip.
     FStatusMensagem->setMinimumWidth(320);
     FStatus->addWidget(FStatusTabela);
     FStatus->addWidget(FStatusContagem);
