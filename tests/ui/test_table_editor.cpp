@@ -31,6 +31,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <memory>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -609,6 +610,89 @@ private slots:
         QCOMPARE(Form(*outro).spnPercentualNulos()->value(), 12.5);
         QVERIFY(!Form(*outro).chkUnico()->isChecked());
         QCOMPARE(outro->Tabela().TextoTemplate(), e->Tabela().TextoTemplate());
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    // The table's constraints on the form: one line per column (keys, NOT NULL, CHECK, FK),
+    // "Único" ticked where a key of its own demands it, "% nulos" closed on NOT NULL columns.
+    void restricoesDaColuna() {
+        dm.ExecutarScript("CREATE TABLE estoque (id INTEGER PRIMARY KEY, cliente_id INTEGER REFERENCES clientes (id), "
+                          "qtd INTEGER NOT NULL CHECK (qtd > 0), nota VARCHAR(10));");
+        auto e = Editor("estoque");
+        e->show();
+        TFormularioCampo& f = Form(*e);
+        const QList<std::tuple<int, QString, bool, bool>> casos = {
+            // row, the line shown, "Único", "% nulos" open
+            {0, "PK · NOT NULL", true, false},  // SQLite: an INTEGER PRIMARY KEY is never NULL
+            {1, "FK → clientes.id · aceita NULL", false, true},
+            {2, "NOT NULL · CHECK (qtd > 0)", false, false},
+            {3, "aceita NULL", false, true},
+        };
+        for (const auto& [linha, texto, unico, nulos] : casos) {
+            e->IrParaLinha(linha);
+            QCOMPARE(f.lblRestricoes()->text(), texto);
+            QVERIFY(f.lblRestricoes()->toolTip().contains(texto.split(" · ").first()));
+            QCOMPARE(f.chkUnico()->isChecked(), unico);
+            QCOMPARE(f.spnPercentualNulos()->isEnabled(), nulos);
+            QCOMPARE(f.spnPercentualNulos()->maximum(), nulos ? 100.0 : 0.0);
+        }
+        auto c = Editor("clientes");
+        for (const char* nome : {"id", "cpf", "email"}) QVERIFY2(c->Tabela().GetCampo(nome)->Unico, nome);
+        for (const char* nome : {"nome", "telefone"}) QVERIFY2(!c->Tabela().GetCampo(nome)->Unico, nome);
+        c->IrParaLinha(3);
+        QCOMPARE(Form(*c).lblRestricoes()->text(), QStringLiteral("ÚNICO · aceita NULL"));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    // A share of NULLs on a NOT NULL column (from a template) can only go down, and
+    // generation refuses it naming the column, leaving the "SQL" page as it was.
+    void nulosEmColunaNotNull() {
+        auto e = Editor("clientes");
+        e->show();
+        e->IrParaLinha(1);  // nome: NOT NULL
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        Escolher(Form(*e).cbxMetodo(), "GerarNomeCompleto");
+        TTabelaFake modelo;
+        modelo.CarregarTemplateDeBytes(e->Tabela().TextoTemplate());
+        modelo.GetCampo("nome")->PercentualNulos = 20;
+        QVERIFY(e->CarregarConfiguracao(modelo, QStringLiteral("projeto")));
+        e->IrParaLinha(1);
+        QDoubleSpinBox* nulos = Form(*e).spnPercentualNulos();
+        QVERIFY(nulos->isEnabled());
+        QCOMPARE(nulos->maximum(), 20.0);
+
+        const QString antes = e->TextoSQL();
+        QVERIFY(!e->GerarSQLFinal(10, 0));
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Erro),
+                 QStringLiteral("A coluna nome é NOT NULL e não aceita nulos, mas \"% nulos\" está acima de 0. Ajuste "
+                                "\"% nulos\" para 0 antes de gerar."));
+        QCOMPARE(e->TextoSQL(), antes);
+        QCOMPARE(e->Tabela().GetCampo("nome")->PercentualNulos, 20.0);  // nothing else changed
+
+        nulos->setValue(0);
+        QCOMPARE(e->Tabela().GetCampo("nome")->PercentualNulos, 0.0);
+        QVERIFY(e->GerarSQLFinal(10, 0));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 1);
+    }
+
+    // 10,000 clients in one go: e-mail and CPF are UNIQUE, so "Único" is on without asking
+    // and the server takes every row.
+    void dezMilClientesComChavesUnicas() {
+        auto e = Editor("clientes");
+        e->show();
+        e->IrParaLinha(0);
+        Form(*e).chkAutoIncremento()->click();
+        const QList<std::tuple<int, const char*, const char*>> fontes = {
+            {1, "Pessoas", "GerarNomeCompleto"}, {2, "Documentos", "GerarCPF"}, {3, "Pessoas", "GerarEmail"}};
+        for (const auto& [linha, categoria, metodo] : fontes) {
+            e->IrParaLinha(linha);
+            Escolher(Form(*e).cbxCategoria(), QString::fromLatin1(categoria));
+            Escolher(Form(*e).cbxMetodo(), QString::fromLatin1(metodo));
+        }
+        QVERIFY(e->GerarSQLFinal(10000, 0));
+        QVERIFY2(e->ExecutarScript(), qPrintable(roteiro->Ultimo(PromptRoteiro::Tipo::Erro)));
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 10003);
+        QCOMPARE(Contar("SELECT COUNT(DISTINCT email) FROM clientes"), 10003);
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 

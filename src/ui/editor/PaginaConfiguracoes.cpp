@@ -190,7 +190,12 @@ void TPaginaConfiguracoes::LerEsquema() {
     if (FContexto.Colunas.empty()) return;
     try {
         TEsquema esquema = FContexto.DataModule.LerEsquema({FContexto.TabelaNome});
-        if (esquema.Tabelas.size() == 1) FContexto.Esquema = std::move(esquema.Tabelas.front());
+        if (esquema.Tabelas.size() != 1) return;
+        FContexto.Esquema = std::move(esquema.Tabelas.front());
+        // The schema reader knows what the column list does not always say (SQLite's
+        // INTEGER PRIMARY KEY is never NULL): nullability is the schema's.
+        for (TColunaTabela& c : FContexto.Colunas)
+            if (const TColunaEsquema* col = FContexto.Esquema->Coluna(c.COLUMN_NAME)) c.NULLABLE = col->AceitaNulo;
     } catch (const std::exception& e) {
         // The columns are there: the table can still be configured, without its constraints.
         emit Resultado(QStringLiteral("Restrições da tabela não lidas: ") + QString::fromUtf8(e.what()));
