@@ -465,6 +465,9 @@ bool TFormTableEditor::ExecutarScript() {
             return;
         }
         const TResultadoScript resultado = FSQL->Executar(FContexto, progresso);
+        // The rows written took the counters' values: counters go on after them, so the preview
+        // and the next script do not repeat a key the table now has.
+        if (!AjustarContadoresDoModelo(*FContexto.Tabela).isEmpty()) FConfiguracoes->AposAjustarContadores();
         MostrarResultado(QStringLiteral("Script executado com sucesso: %1 comando(s).").arg(resultado.Comandos));
         if (FDados->Aberta()) FDados->Atualizar();
         emit ScriptExecutado();
