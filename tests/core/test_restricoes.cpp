@@ -205,3 +205,28 @@ TEST(Restricoes, DatasDaLinhaNaOrdemDaVida) {
     MapearTabela(t, comCheck);
     EXPECT_EQ(comCheck.GetCampo("data_entrega")->NaoAntesDe, "dt_pedido");
 }
+
+// What the column form shows of each column: keys, nullability, the CHECKs that name it
+// (not those that only quote its name as text) and its references.
+TEST(Restricoes, DescricaoDasRestricoesDaColuna) {
+    TTabelaEsquema t = Tabela({"quantidade > 0", "\"Status\" IN ('quantidade', 'x')", "data_entrega >= data_pedido"});
+    t.Colunas[6].AceitaNulo = true;  // uf
+    t.Colunas[7].AceitaNulo = true;  // email
+    t.ChavesUnicas = {{"email"}, {"uf", "status"}};
+    t.ChavesEstrangeiras = {{"fk", {"uf"}, "estados", {"sigla"}}};
+    const std::vector<std::pair<const char*, Nomes>> casos = {
+        {"id", {"PK", "NOT NULL"}},
+        {"quantidade", {"NOT NULL", "CHECK (quantidade > 0)"}},
+        {"status", {"NOT NULL", "ÚNICO (composta: uf, status)", "CHECK (\"Status\" IN ('quantidade', 'x'))"}},
+        {"data_pedido", {"NOT NULL", "CHECK (data_entrega >= data_pedido)"}},
+        {"email", {"ÚNICO"}},
+        {"uf", {"ÚNICO (composta: uf, status)", "FK → estados.sigla"}},
+        {"inexistente", {}},
+    };
+    for (const auto& [coluna, esperado] : casos) EXPECT_EQ(DescreverRestricoesDaColuna(t, coluna), esperado) << coluna;
+    // Only a column that alone is a key must take distinct values.
+    EXPECT_TRUE(ColunaDeChaveUnica(t, "id"));
+    EXPECT_TRUE(ColunaDeChaveUnica(t, "email"));
+    EXPECT_FALSE(ColunaDeChaveUnica(t, "uf"));
+    EXPECT_FALSE(ColunaDeChaveUnica(t, "quantidade"));
+}

@@ -211,7 +211,7 @@ private slots:
         e->MostrarPagina(0);
         e->IrParaLinha(0);
         Digitar(Form(*e).edtIncrementoInicial(), "2");
-        QVERIFY(e->GerarSQLFinal(1, 1));
+        QVERIFY2(e->GerarSQLFinal(1, 1), qPrintable(roteiro->Ultimo(Tipo::Erro)));
         QVERIFY2(e->TextoSQL().startsWith("UPDATE clientes SET id = 2, "), qPrintable(e->TextoSQL()));
         QCOMPARE(e->Tabela().GetCampo("id")->AutoIncrementStart, 2);
         QCOMPARE(roteiro->Quantidade(Tipo::Erro), 0);

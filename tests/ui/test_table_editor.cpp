@@ -31,6 +31,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <memory>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -312,7 +313,7 @@ private slots:
         e->Configuracoes().chkAtivo()->click();
         QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("CFG/SQLPreview").toString(), QStringLiteral("1"));
         const QString preview = e->TextoPreview();
-        QVERIFY2(preview.startsWith("-- [ id ]  -> Autoincremento (começando em: 4 )\r\n"
+        QVERIFY2(preview.startsWith("-- [ id ]  -> Autoincremento (começando em: 4 ) [único]\r\n"
                                     "-- [ nome ]  -> Fake ( Pessoas.GerarNomeCompleto ) \r\n\r\n"
                                     "INSERT INTO clientes\r\n(\r\n  id\r\n, nome\r\n) VALUES (\r\n  4\r\n, '"),
                  qPrintable(preview));
@@ -553,24 +554,24 @@ private slots:
         e->show();
         e->Configuracoes().chkAtivo()->click();
         TFormularioCampo& f = Form(*e);
-        e->IrParaLinha(1);
+        e->IrParaLinha(4);  // telefone: accepts NULL
         Escolher(f.cbxCategoria(), "Pessoas");
-        Escolher(f.cbxMetodo(), "GerarNomeCompleto");
-        QVERIFY(!f.spnPercentualInvalidos()->isEnabled());  // a name has no check digit
+        Escolher(f.cbxMetodo(), "GerarCelular");
+        QVERIFY(!f.spnPercentualInvalidos()->isEnabled());  // a telephone has no check digit
         f.spnPercentualNulos()->setValue(12.5);
-        QCOMPARE(e->Tabela().GetCampo("nome")->PercentualNulos, 12.5);
+        QCOMPARE(e->Tabela().GetCampo("telefone")->PercentualNulos, 12.5);
         e->IrParaLinha(2);
         QCOMPARE(f.spnPercentualNulos()->value(), 0.0);  // each column its own
         Escolher(f.cbxCategoria(), "Documentos");
         Escolher(f.cbxMetodo(), "GerarCPF");
         QVERIFY(f.spnPercentualInvalidos()->isEnabled() && f.lblPercentualInvalidos()->isEnabled());
         f.spnPercentualInvalidos()->setValue(5);
-        f.chkUnico()->click();
+        QVERIFY(f.chkUnico()->isChecked());  // a UNIQUE column: "Único" from the start
         const TCampoConfig& cpf = *e->Tabela().GetCampo("cpf");
         QCOMPARE(cpf.PercentualInvalidos, 5);
         QVERIFY(cpf.Unico);
-        QVERIFY2(e->TextoPreview().contains("-- [ nome ]  -> Fake ( Pessoas.GerarNomeCompleto )  [% nulos: 12,5]\r\n"
-                                            "-- [ cpf ]  -> Fake ( Documentos.GerarCPF )  [único; % inválidos: 5]\r\n"),
+        QVERIFY2(e->TextoPreview().contains("-- [ cpf ]  -> Fake ( Documentos.GerarCPF )  [único; % inválidos: 5]\r\n"
+                                            "-- [ telefone ]  -> Fake ( Pessoas.GerarCelular )  [% nulos: 12,5]\r\n"),
                  qPrintable(e->TextoPreview()));
         // Another method without check digits: the share of invalid values goes.
         Escolher(f.cbxCategoria(), "Pessoas");
@@ -592,10 +593,10 @@ private slots:
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         const auto json = nlohmann::json::parse(arquivo.readAll().toStdString());
         QCOMPARE(json["RegistrosCoerentes"].get<bool>(), true);
-        QCOMPARE(json["Campos"][1]["PercentualNulos"].get<double>(), 12.5);
+        QCOMPARE(json["Campos"][4]["PercentualNulos"].get<double>(), 12.5);
         QCOMPARE(json["Campos"][2]["PercentualInvalidos"].get<int>(), 5);
         QCOMPARE(json["Campos"][2]["Unico"].get<bool>(), true);
-        QVERIFY(!json["Campos"][1].contains("Unico") && !json["Campos"][3].contains("PercentualNulos"));
+        QVERIFY(!json["Campos"][4].contains("Unico") && !json["Campos"][3].contains("PercentualNulos"));
 
         auto outro = Editor("clientes");
         outro->show();
@@ -605,10 +606,93 @@ private slots:
         outro->IrParaLinha(2);
         QCOMPARE(Form(*outro).spnPercentualInvalidos()->value(), 5);
         QVERIFY(Form(*outro).chkUnico()->isChecked() && Form(*outro).spnPercentualInvalidos()->isEnabled());
-        outro->IrParaLinha(1);
+        outro->IrParaLinha(4);
         QCOMPARE(Form(*outro).spnPercentualNulos()->value(), 12.5);
         QVERIFY(!Form(*outro).chkUnico()->isChecked());
         QCOMPARE(outro->Tabela().TextoTemplate(), e->Tabela().TextoTemplate());
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    // The table's constraints on the form: one line per column (keys, NOT NULL, CHECK, FK),
+    // "Único" ticked where a key of its own demands it, "% nulos" closed on NOT NULL columns.
+    void restricoesDaColuna() {
+        dm.ExecutarScript("CREATE TABLE estoque (id INTEGER PRIMARY KEY, cliente_id INTEGER REFERENCES clientes (id), "
+                          "qtd INTEGER NOT NULL CHECK (qtd > 0), nota VARCHAR(10));");
+        auto e = Editor("estoque");
+        e->show();
+        TFormularioCampo& f = Form(*e);
+        const QList<std::tuple<int, QString, bool, bool>> casos = {
+            // row, the line shown, "Único", "% nulos" open
+            {0, "PK · NOT NULL", true, false},  // SQLite: an INTEGER PRIMARY KEY is never NULL
+            {1, "FK → clientes.id · aceita NULL", false, true},
+            {2, "NOT NULL · CHECK (qtd > 0)", false, false},
+            {3, "aceita NULL", false, true},
+        };
+        for (const auto& [linha, texto, unico, nulos] : casos) {
+            e->IrParaLinha(linha);
+            QCOMPARE(f.lblRestricoes()->text(), texto);
+            QVERIFY(f.lblRestricoes()->toolTip().contains(texto.split(" · ").first()));
+            QCOMPARE(f.chkUnico()->isChecked(), unico);
+            QCOMPARE(f.spnPercentualNulos()->isEnabled(), nulos);
+            QCOMPARE(f.spnPercentualNulos()->maximum(), nulos ? 100.0 : 0.0);
+        }
+        auto c = Editor("clientes");
+        for (const char* nome : {"id", "cpf", "email"}) QVERIFY2(c->Tabela().GetCampo(nome)->Unico, nome);
+        for (const char* nome : {"nome", "telefone"}) QVERIFY2(!c->Tabela().GetCampo(nome)->Unico, nome);
+        c->IrParaLinha(3);
+        QCOMPARE(Form(*c).lblRestricoes()->text(), QStringLiteral("ÚNICO · aceita NULL"));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
+    }
+
+    // A share of NULLs on a NOT NULL column (from a template) can only go down, and
+    // generation refuses it naming the column, leaving the "SQL" page as it was.
+    void nulosEmColunaNotNull() {
+        auto e = Editor("clientes");
+        e->show();
+        e->IrParaLinha(1);  // nome: NOT NULL
+        Escolher(Form(*e).cbxCategoria(), "Pessoas");
+        Escolher(Form(*e).cbxMetodo(), "GerarNomeCompleto");
+        TTabelaFake modelo;
+        modelo.CarregarTemplateDeBytes(e->Tabela().TextoTemplate());
+        modelo.GetCampo("nome")->PercentualNulos = 20;
+        QVERIFY(e->CarregarConfiguracao(modelo, QStringLiteral("projeto")));
+        e->IrParaLinha(1);
+        QDoubleSpinBox* nulos = Form(*e).spnPercentualNulos();
+        QVERIFY(nulos->isEnabled());
+        QCOMPARE(nulos->maximum(), 20.0);
+
+        const QString antes = e->TextoSQL();
+        QVERIFY(!e->GerarSQLFinal(10, 0));
+        QCOMPARE(roteiro->Ultimo(PromptRoteiro::Tipo::Erro),
+                 QStringLiteral("A coluna nome é NOT NULL e não aceita nulos, mas \"% nulos\" está acima de 0. Ajuste "
+                                "\"% nulos\" para 0 antes de gerar."));
+        QCOMPARE(e->TextoSQL(), antes);
+        QCOMPARE(e->Tabela().GetCampo("nome")->PercentualNulos, 20.0);  // nothing else changed
+
+        nulos->setValue(0);
+        QCOMPARE(e->Tabela().GetCampo("nome")->PercentualNulos, 0.0);
+        QVERIFY(e->GerarSQLFinal(10, 0));
+        QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 1);
+    }
+
+    // 10,000 clients in one go: e-mail and CPF are UNIQUE, so "Único" is on without asking
+    // and the server takes every row.
+    void dezMilClientesComChavesUnicas() {
+        auto e = Editor("clientes");
+        e->show();
+        e->IrParaLinha(0);
+        Form(*e).chkAutoIncremento()->click();
+        const QList<std::tuple<int, const char*, const char*>> fontes = {
+            {1, "Pessoas", "GerarNomeCompleto"}, {2, "Documentos", "GerarCPF"}, {3, "Pessoas", "GerarEmail"}};
+        for (const auto& [linha, categoria, metodo] : fontes) {
+            e->IrParaLinha(linha);
+            Escolher(Form(*e).cbxCategoria(), QString::fromLatin1(categoria));
+            Escolher(Form(*e).cbxMetodo(), QString::fromLatin1(metodo));
+        }
+        QVERIFY(e->GerarSQLFinal(10000, 0));
+        QVERIFY2(e->ExecutarScript(), qPrintable(roteiro->Ultimo(PromptRoteiro::Tipo::Erro)));
+        QCOMPARE(Contar("SELECT COUNT(*) FROM clientes"), 10003);
+        QCOMPARE(Contar("SELECT COUNT(DISTINCT email) FROM clientes"), 10003);
         QCOMPARE(roteiro->Quantidade(PromptRoteiro::Tipo::Erro), 0);
     }
 

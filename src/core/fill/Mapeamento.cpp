@@ -872,6 +872,13 @@ bool RegistroDeReferencia(const TCampoConfig& c) {
            (!c.ReferenciaSQL.empty() || !c.ReferenciaTabela.empty());
 }
 
+bool ColunaDeChaveUnica(const TTabelaEsquema& tabela, const std::string& coluna) {
+    if (tabela.ChavePrimaria.size() == 1 && tabela.ChavePrimaria[0] == coluna) return true;
+    for (const auto& k : tabela.ChavesUnicas)
+        if (k.size() == 1 && k[0] == coluna) return true;
+    return false;
+}
+
 void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL dialeto) {
     modelo.Campos.clear();
     modelo.Tabela = tabela.Nome;
@@ -882,16 +889,11 @@ void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL
     std::vector<std::vector<std::string>> chaves;  // primary first, then the unique ones
     if (!tabela.ChavePrimaria.empty()) chaves.push_back(tabela.ChavePrimaria);
     chaves.insert(chaves.end(), tabela.ChavesUnicas.begin(), tabela.ChavesUnicas.end());
-    auto unicaSozinha = [&](const std::string& nome) {
-        for (const auto& k : chaves)
-            if (k.size() == 1 && k[0] == nome) return true;
-        return false;
-    };
 
     for (const TColunaEsquema& coluna : tabela.Colunas) {
         TCampoConfig* c = modelo.AdicionarCampo();
         const TContexto x = Contexto(tabela, coluna);
-        const bool unica = unicaSozinha(coluna.Nome);
+        const bool unica = ColunaDeChaveUnica(tabela, coluna.Nome);
         const TChaveEstrangeira* fk = nullptr;
         for (const auto& f : tabela.ChavesEstrangeiras)
             if (Contem(f.Colunas, coluna.Nome)) {

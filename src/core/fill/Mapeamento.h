@@ -32,6 +32,10 @@ TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna);
 // stays unconfigured.
 void MapearColuna(const TTabelaEsquema& tabela, const TColunaEsquema& coluna, TCampoConfig& campo);
 
+// Whether the column alone is the table's primary key or one of its unique keys: its
+// values must all differ (a record of it is Unico).
+bool ColunaDeChaveUnica(const TTabelaEsquema& tabela, const std::string& coluna);
+
 // Replaces the records of `modelo` with one per column of the table, in column order:
 //  - foreign-key columns reference the parent's key (ReferenciaSQL/Tabela/Campo, so
 //    the editor can use them alone; the fill gives them parent keys of its own run too);

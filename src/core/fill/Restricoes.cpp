@@ -609,4 +609,46 @@ std::vector<std::string> AplicarRestricoes(const TTabelaEsquema& tabela, TTabela
     return fora;
 }
 
+std::vector<std::string> ChecksDaColuna(const TTabelaEsquema& tabela, const std::string& coluna) {
+    const std::string procurado = Minusculas(coluna);
+    std::vector<std::string> r;
+    for (const std::string& check : tabela.Checks)
+        for (const TToken& t : Tokens(check))
+            if (t.Tipo == TTok::Nome && Minusculas(t.Texto) == procurado) {
+                r.push_back(check);
+                break;
+            }
+    return r;
+}
+
+std::vector<std::string> DescreverRestricoesDaColuna(const TTabelaEsquema& tabela, const std::string& coluna) {
+    std::vector<std::string> r;
+    const TColunaEsquema* c = tabela.Coluna(coluna);
+    if (!c) return r;
+    auto lista = [](const std::vector<std::string>& nomes) {
+        std::string s;
+        for (const auto& n : nomes) s += (s.empty() ? "" : ", ") + n;
+        return s;
+    };
+    auto contem = [&](const std::vector<std::string>& nomes) {
+        return std::find(nomes.begin(), nomes.end(), coluna) != nomes.end();
+    };
+    if (contem(tabela.ChavePrimaria))
+        r.push_back(tabela.ChavePrimaria.size() == 1 ? std::string("PK") : "PK (composta: " + lista(tabela.ChavePrimaria) + ")");
+    if (!c->AceitaNulo) r.push_back("NOT NULL");
+    bool unica = false;
+    for (const auto& k : tabela.ChavesUnicas)
+        if (k.size() == 1 && k[0] == coluna) unica = true;
+    if (unica) r.push_back("ÚNICO");
+    for (const auto& k : tabela.ChavesUnicas)
+        if (k.size() > 1 && contem(k)) r.push_back("ÚNICO (composta: " + lista(k) + ")");
+    for (const std::string& check : ChecksDaColuna(tabela, coluna)) r.push_back("CHECK (" + check + ")");
+    for (const auto& fk : tabela.ChavesEstrangeiras)
+        for (size_t i = 0; i < fk.Colunas.size(); ++i)
+            if (fk.Colunas[i] == coluna)
+                r.push_back("FK → " + fk.TabelaReferenciada + "." +
+                            (i < fk.ColunasReferenciadas.size() ? fk.ColunasReferenciadas[i] : std::string("?")));
+    return r;
+}
+
 }  // namespace tessarine

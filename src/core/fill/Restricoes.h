@@ -52,4 +52,14 @@ TRestricoesTabela InterpretarRestricoes(const TTabelaEsquema& tabela);
 // parts of them) that could not be honoured, for the user to see.
 std::vector<std::string> AplicarRestricoes(const TTabelaEsquema& tabela, TTabelaFake& modelo);
 
+// The table's CHECK texts that name the column (as a name, quoted or not, in any letter
+// case; a text inside quotes does not count), in table order.
+std::vector<std::string> ChecksDaColuna(const TTabelaEsquema& tabela, const std::string& coluna);
+
+// What the schema demands of one column's values, in words, in this order: "PK" (or
+// "PK (composta: a, b)"), "NOT NULL", "ÚNICO" (or "ÚNICO (composta: a, b)"), one
+// "CHECK (texto)" per ChecksDaColuna, one "FK → tabela.coluna" per foreign key it is part
+// of. Empty for a column the table does not have or one that demands nothing.
+std::vector<std::string> DescreverRestricoesDaColuna(const TTabelaEsquema& tabela, const std::string& coluna);
+
 }  // namespace tessarine

@@ -476,6 +476,12 @@ std::string TGeradorSQL::Literal(size_t i) const {
     return literal;
 }
 
+void TGeradorSQL::PrepararAtualizacao() {
+    if (FTabela.Campos.empty()) return;
+    for (Coluna& col : FColunas)
+        if (col.Campo == FTabela.Campos.front().get()) col.Existentes.clear();
+}
+
 bool TGeradorSQL::PrepararUnicos(int64_t Primeira, int64_t Ultima,
                                  const std::function<bool(int64_t feitas, int64_t total)>& progresso) {
     std::vector<size_t> unicas;
@@ -518,6 +524,7 @@ std::string TGeradorSQL::GerarSQL(int /*AQtdRegistros*/, int AOperacao) {
         FComentarioSQL.append(NotaOpcoes(c)).append(CRLF);
     }
     PrepararExecucao();
+    if (AOperacao != 0) PrepararAtualizacao();
     if (FColunas.empty()) return {};
 
     std::string colunas, valores, atribuicoes, condicao;
@@ -555,6 +562,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
     }
     if (a.Status) a.Status(TextoIniciandoGeracao(QtdRegistros));
     PrepararExecucao();
+    if (AOperacao != 0) PrepararAtualizacao();
     if (a.Cabecalho && a.Saida) a.Saida(CabecalhoScript(FDialeto));
 
     // The column list is the same for every INSERT: build its line prefix once.

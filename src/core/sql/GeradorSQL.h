@@ -144,6 +144,9 @@ private:
     };
 
     void PrepararExecucao();
+    // An UPDATE finds its row by the first record's value: that column takes the values the
+    // table has, so its unique values are checked within the run only.
+    void PrepararAtualizacao();
     std::string ValorBruto(const Coluna& c, int64_t linha, uint64_t chave);
     // Computes every column of row `linha` into FBrutos (plain records) and FValores
     // (records with value options), once per row.

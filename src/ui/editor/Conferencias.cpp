@@ -80,4 +80,19 @@ std::vector<std::string> ValoresNaoConvertidos(const TTabelaFake& tabela) {
     return r;
 }
 
+bool AceitaNulos(const TColunaTabela& coluna) { return coluna.NULLABLE; }
+
+std::string NulosRecusados(const TTabelaFake& tabela, const TListaColunas& colunas) {
+    std::vector<std::string> nomes;
+    for (const TColunaTabela& coluna : colunas) {
+        if (AceitaNulos(coluna)) continue;
+        const TCampoConfig* campo = tabela.GetCampo(coluna.COLUMN_NAME);
+        if (campo && campo->Configurado() && campo->PercentualNulos > 0) nomes.push_back(coluna.COLUMN_NAME);
+    }
+    if (nomes.empty()) return {};
+    return (nomes.size() == 1 ? "A coluna " + nomes[0] + " é NOT NULL e não aceita nulos"
+                              : "As colunas " + Juntar(nomes, "", "") + " são NOT NULL e não aceitam nulos") +
+           ", mas \"% nulos\" está acima de 0. Ajuste \"% nulos\" para 0 antes de gerar.";
+}
+
 }  // namespace tessarine

@@ -26,4 +26,10 @@ std::string ValorNaoConvertido(const TCampoConfig& campo);
 // The same for every configured record of the table, in record order.
 std::vector<std::string> ValoresNaoConvertidos(const TTabelaFake& tabela);
 
+// Whether "% nulos" may be above 0 for the column: only when it accepts NULL.
+bool AceitaNulos(const TColunaTabela& coluna);
+// The configured records that give NULL to a column that does not accept it, as one
+// sentence naming the columns; empty when there are none. Generation refuses such a model.
+std::string NulosRecusados(const TTabelaFake& tabela, const TListaColunas& colunas);
+
 }  // namespace tessarine

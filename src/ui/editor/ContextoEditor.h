@@ -3,8 +3,10 @@
 // and the model being configured. The editor owns it; a loaded template may replace the
 // model whole, so pages reach it through here and keep no pointer of their own.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/fill/Esquema.h"
 #include "core/model/DataFakeModel.h"
 #include "db/DataModule.h"
 
@@ -17,6 +19,9 @@ struct TContextoEditor {
     std::string TabelaNome;
     TListaColunas Colunas;  // of TabelaNome, in column order; PRIMARY_KEY marked
     std::unique_ptr<TTabelaFake> Tabela;
+    // The table's keys, NOT NULL and CHECK constraints as the schema reader gives them;
+    // empty when they could not be read (the columns still are).
+    std::optional<TTabelaEsquema> Esquema;
 };
 
 }  // namespace tessarine

@@ -28,6 +28,8 @@
 #include "ui/common/Dica.h"
 #include "ui/common/NomesCatalogo.h"
 #include "ui/common/Recursos.h"
+#include "ui/common/RotuloElidido.h"
+#include "ui/editor/Conferencias.h"
 #include "ui/editor/ListaMRU.h"
 
 namespace tessarine {
@@ -59,14 +61,19 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     auto* rolagem = new QScrollArea(this);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
+    // The groups take the width they are given: only a low window scrolls, never a narrow one.
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* conteudo = new QWidget;
     auto* geral = new QVBoxLayout(conteudo);
-    geral->setContentsMargins(4, 4, 4, 4);
+    geral->setContentsMargins(2, 2, 2, 2);
+    geral->setSpacing(4);
     auto* colunas = new QHBoxLayout;
-    colunas->setSpacing(10);
+    colunas->setSpacing(8);
     geral->addLayout(colunas);
     auto* esquerda = new QVBoxLayout;
     auto* direita = new QVBoxLayout;
+    esquerda->setSpacing(3);
+    direita->setSpacing(3);
     colunas->addLayout(esquerda, 1);
     colunas->addLayout(direita, 1);
 
@@ -115,6 +122,11 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     layoutCampo->addWidget(FChave, 0, 2, 2, 1, Qt::AlignCenter);
     layoutCampo->addWidget(FTamanho, 1, 0);
     layoutCampo->addWidget(FTipoCampo, 1, 1);
+    // What the schema demands of the column: keys, NOT NULL, CHECK, references.
+    // One line whatever the column: a long CHECK ends in "…" and shows whole in the tool tip.
+    FRestricoes = Nomeado(new TRotuloElidido(grpCampo), "lblRestricoes");
+    FRestricoes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layoutCampo->addWidget(FRestricoes, 2, 0, 1, 3);
     layoutCampo->setColumnStretch(1, 1);
     layoutCampo->setColumnMinimumWidth(2, 28);
     esquerda->addWidget(grpCampo);
@@ -162,13 +174,15 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FExemplo = Nomeado(new QLabel(QStringLiteral("..."), grpMetodos), "lblExemplo");
     FExemplo->setWordWrap(true);
     FExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    FExemplo->setMinimumHeight(36);
+    // Three lines at most, whatever the method: a long example does not push the groups
+    // below it (its tool tip shows it whole).
+    FExemplo->setFixedHeight(FExemplo->fontMetrics().lineSpacing() * 3 + 2);
     FExemplo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Drop-downs as wide as the form gives them, whatever their entries: refilling them must
     // not move the groups beside.
     for (QComboBox* c : {FCategoria, FMetodo}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(14);
+        c->setMinimumContentsLength(10);
     }
     layoutMetodos->addWidget(lblCategoria, 0, 0, 1, 3);
     layoutMetodos->addWidget(FCategoria, 1, 0, 1, 3);
@@ -193,7 +207,7 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     DefinirDica(FCampos, QStringLiteral("Selecione um campo para referência"));
     for (QComboBox* c : {FTabelas, FCampos}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(14);
+        c->setMinimumContentsLength(10);
     }
     lblTabelas->setBuddy(FTabelas);
     lblCampoReferencia->setBuddy(FCampos);
@@ -268,15 +282,20 @@ TFormularioCampo::TFormularioCampo(TData_Module& dm, const QString& arquivoMRU, 
     FLista->lineEdit()->setClearButtonEnabled(false);
     DefinirDica(FLista, QStringLiteral("Selecione ou defina uma lista de valores"));
     FLista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    FLista->setMinimumContentsLength(12);
+    FLista->setMinimumContentsLength(10);
     layoutLista->addWidget(FLista);
-
-    // The list field gets the whole width: its placeholder is long.
-    geral->addWidget(grpLista);
+    // Under the options, beside the methods: the form stays as low as its left column.
+    direita->insertWidget(direita->indexOf(FGrpFormato), grpLista);
     geral->addStretch(1);
     rolagem->setWidget(conteudo);
     layoutConfig->addWidget(rolagem);
-    setMinimumWidth(470);
+    // Compact groups: the whole form fits a 1366×768 screen without scrolling.
+    for (QGroupBox* g : conteudo->findChildren<QGroupBox*>())
+        if (QLayout* l = g->layout()) {
+            l->setContentsMargins(6, 3, 6, 5);
+            l->setSpacing(3);
+        }
+    setMinimumWidth(420);
 }
 
 // ---- the catalog drop-downs ------------------------------------------------------------------
@@ -328,6 +347,7 @@ void TFormularioCampo::AcertarMetodo() {
 void TFormularioCampo::GerarExemplo() {
     FExemplo->clear();
     FExemplo->setText(Q(GerarValorMetodo(FCategoria->currentIndex(), FMetodo->currentIndex())));
+    FExemplo->setToolTip(FExemplo->text());
 }
 
 // ---- references ----------------------------------------------------------------------------------
@@ -369,8 +389,42 @@ void TFormularioCampo::MostrarColuna(const TColunaTabela* c) {
     FChave->setVisible(c && c->PRIMARY_KEY);
 }
 
+void TFormularioCampo::MostrarRestricoes(const std::optional<std::vector<std::string>>& restricoes) {
+    if (!restricoes) {
+        FRestricoes->setText(QStringLiteral("Restrições não lidas"));
+        FRestricoes->setToolTip(QStringLiteral("As restrições da tabela não puderam ser lidas do banco de dados."));
+        return;
+    }
+    QStringList itens;
+    for (const std::string& r : *restricoes) itens << Q(r);
+    const bool naoNulo = itens.contains(QStringLiteral("NOT NULL"));
+    if (!naoNulo) itens << QStringLiteral("aceita NULL");
+    FRestricoes->setText(itens.join(QStringLiteral(" · ")));
+    FRestricoes->setToolTip(QStringLiteral("Restrições da coluna no banco de dados:\n") + itens.join(QLatin1Char('\n')));
+}
+
+void TFormularioCampo::LimitarNulos(const TColunaTabela* coluna) {
+    const QSignalBlocker b(FPercentualNulos);
+    if (!coluna || AceitaNulos(*coluna)) {
+        FPercentualNulos->setMaximum(100);
+        FPercentualNulos->setEnabled(true);
+        DefinirDica(FPercentualNulos, QStringLiteral("Parte das linhas (0 a 100%) que recebe NULL em vez de um valor"));
+        return;
+    }
+    // A share read from a template can still be taken down; nothing can raise it.
+    FPercentualNulos->setMaximum(FPercentualNulos->value());
+    FPercentualNulos->setEnabled(FPercentualNulos->value() > 0);
+    DefinirDica(FPercentualNulos, QStringLiteral("A coluna %1 é NOT NULL: não aceita nulos, \"% nulos\" fica em 0")
+                                      .arg(Q(coluna->COLUMN_NAME)));
+}
+
 void TFormularioCampo::Mostrar(const TColunaTabela* coluna, const TCampoConfig* campo) {
     MostrarColuna(coluna);
+    struct Limite {
+        TFormularioCampo* f;
+        const TColunaTabela* c;
+        ~Limite() { f->LimitarNulos(c); }
+    } limite{this, coluna};
     if (!coluna || coluna->COLUMN_NAME.empty()) return;
     FCategoria->setCurrentIndex(0);
     FMetodo->setCurrentIndex(0);
@@ -431,6 +485,7 @@ void TFormularioCampo::Mostrar(const TColunaTabela* coluna, const TCampoConfig* 
 
 void TFormularioCampo::MostrarOpcoes(double nulos, int invalidos, bool unico) {
     const QSignalBlocker b1(FPercentualNulos), b2(FPercentualInvalidos);
+    FPercentualNulos->setMaximum(100);  // LimitarNulos narrows it again for the column
     FPercentualNulos->setValue(nulos);
     FPercentualInvalidos->setValue(invalidos);
     FUnico->setChecked(unico);

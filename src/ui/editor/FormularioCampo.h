@@ -14,6 +14,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model/DataFakeModel.h"
 #include "db/DataModule.h"
@@ -66,6 +67,9 @@ public:
     // Shows `coluna` and its record `campo` (stores nothing). A column without a record (a
     // template of another table replaced the records) shows an empty configuration.
     void Mostrar(const TColunaTabela* coluna, const TCampoConfig* campo);
+    // What the schema demands of the column shown, one text each (DescreverRestricoesDaColuna);
+    // nullopt when the table's constraints could not be read.
+    void MostrarRestricoes(const std::optional<std::vector<std::string>>& restricoes);
     // Stores the controls into `campo`, the record of `coluna`. Throws when the start value
     // is not an integer; the counter flag and the type are stored by then.
     void Armazenar(TCampoConfig& campo, const TColunaTabela& coluna);
@@ -96,6 +100,7 @@ public:
     QLabel* lblTipoCampo() const { return FTipoCampo; }
     QLabel* lblTamanho() const { return FTamanho; }
     QLabel* imgChave() const { return FChave; }
+    QLabel* lblRestricoes() const { return FRestricoes; }
     QCheckBox* chkAutoIncremento() const { return FAutoIncremento; }
     QLabel* lblIncrementoInicial() const { return FLblIncrementoInicial; }
     QLineEdit* edtIncrementoInicial() const { return FIncrementoInicial; }
@@ -120,6 +125,8 @@ private:
     void MostrarColuna(const TColunaTabela* coluna);
     void MostrarSemRegistro(const TColunaTabela& coluna);
     void MostrarOpcoes(double nulos, int invalidos, bool unico);
+    // "% nulos" of a column that does not accept NULL only goes down (to 0).
+    void LimitarNulos(const TColunaTabela* coluna);
     void PreencherCamposReferencia(const TColunaTabela* coluna);
 
     TData_Module& FDataModule;
@@ -131,6 +138,7 @@ private:
     QLabel* FTipoCampo;
     QLabel* FTamanho;
     QLabel* FChave;
+    QLabel* FRestricoes;
     QCheckBox* FAutoIncremento;
     QLabel* FLblIncrementoInicial;
     QLineEdit* FIncrementoInicial;

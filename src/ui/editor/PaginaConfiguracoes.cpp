@@ -27,6 +27,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/fill/Mapeamento.h"
+#include "core/fill/Restricoes.h"
 #include "core/sql/GeradorSQL.h"
 #include "db/ReferenciasBanco.h"
 #include "db/TextoQt.h"
@@ -84,7 +86,10 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJane
 
     // "Configurações": the controls of the current column.
     FFormulario = new TFormularioCampo(FContexto.DataModule, arquivoMRU, this);
-    layout->addWidget(FFormulario, 0);
+    // The form takes the larger share of the width (up to what its groups use well); the
+    // preview the rest.
+    FFormulario->setMaximumWidth(760);
+    layout->addWidget(FFormulario, 3);
 
     // The live preview.
     auto* grpPreview = new QGroupBox(QStringLiteral("Prévia do SQL"), this);
@@ -105,7 +110,7 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TContextoEditor& contexto, TAcoesJane
     FPreview->setObjectName(QStringLiteral("edtPreview"));
     DefinirDica(FPreview, QStringLiteral("SQL de exemplo"));
     layoutPreview->addWidget(FPreview, 1);
-    layout->addWidget(grpPreview, 1);
+    layout->addWidget(grpPreview, 2);
 
     ConectarControles();
 }
@@ -163,10 +168,14 @@ void TPaginaConfiguracoes::AbrirColunas() {
         TListaColunas& colunas = FContexto.Colunas;
         colunas.clear();
         FContexto.Tabela->Campos.clear();
+        FContexto.Esquema.reset();
         FContexto.DataModule.ObterCamposTabela(FContexto.TabelaNome, &colunas);
+        LerEsquema();
         for (const TColunaTabela& c : colunas) {
             TCampoConfig* campo = FContexto.Tabela->AdicionarCampo();
             campo->Nome = c.COLUMN_NAME;
+            // Values of a key of its own must all differ, or the server refuses the rows.
+            campo->Unico = FContexto.Esquema && ColunaDeChaveUnica(*FContexto.Esquema, c.COLUMN_NAME);
             campo->SetConfigurado(false);
         }
         MarcarCamposPK();
@@ -175,6 +184,22 @@ void TPaginaConfiguracoes::AbrirColunas() {
     // Loading suspends the row handling; show the first column now.
     if (!FContexto.Colunas.empty()) AoMudarLinha();
     AtualizarContagem();
+}
+
+void TPaginaConfiguracoes::LerEsquema() {
+    if (FContexto.Colunas.empty()) return;
+    try {
+        TEsquema esquema = FContexto.DataModule.LerEsquema({FContexto.TabelaNome});
+        if (esquema.Tabelas.size() != 1) return;
+        FContexto.Esquema = std::move(esquema.Tabelas.front());
+        // The schema reader knows what the column list does not always say (SQLite's
+        // INTEGER PRIMARY KEY is never NULL): nullability is the schema's.
+        for (TColunaTabela& c : FContexto.Colunas)
+            if (const TColunaEsquema* col = FContexto.Esquema->Coluna(c.COLUMN_NAME)) c.NULLABLE = col->AceitaNulo;
+    } catch (const std::exception& e) {
+        // The columns are there: the table can still be configured, without its constraints.
+        emit Resultado(QStringLiteral("Restrições da tabela não lidas: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TPaginaConfiguracoes::MarcarCamposPK() {
@@ -232,7 +257,13 @@ void TPaginaConfiguracoes::IrParaLinha(int linha) {
     FGrade->scrollTo(i);
 }
 
-void TPaginaConfiguracoes::CarregarCampo() { FFormulario->Mostrar(ColunaAtual(), CampoAtual()); }
+void TPaginaConfiguracoes::CarregarCampo() {
+    const TColunaTabela* coluna = ColunaAtual();
+    std::optional<std::vector<std::string>> restricoes;
+    if (coluna && FContexto.Esquema) restricoes = DescreverRestricoesDaColuna(*FContexto.Esquema, coluna->COLUMN_NAME);
+    FFormulario->MostrarRestricoes(restricoes);
+    FFormulario->Mostrar(coluna, CampoAtual());
+}
 
 // A column without a record (a template of another table replaced the records) stores
 // nothing.

@@ -91,6 +91,8 @@ private:
     void ConectarControles();
     void PreencherGrade();
     void MarcarCamposPK();
+    // The table's constraints into the context (a failure is reported, not thrown).
+    void LerEsquema();
     void AoMudarLinha();
     void AoClicarAutoIncrementoOuAtivo();
     void AoMudarMetodo();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/sql/GeradorSQL.h"
 #include "db/Configuracao.h"
@@ -19,6 +20,7 @@
 #include "db/TextoQt.h"
 #include "ui/common/Prompt.h"
 #include "ui/common/Recursos.h"
+#include "ui/common/RotuloElidido.h"
 #include "ui/editor/Conferencias.h"
 #include "ui/editor/FormularioCampo.h"
 #include "ui/editor/GradeDados.h"
@@ -111,7 +113,7 @@ void TFormTableEditor::CriarStatusBar() {
     FStatus = new QStatusBar(this);
     FStatus->setSizeGripEnabled(false);
     auto painel = [this](const char* nome, int largura, const QString& texto) {
-        QLabel* l = largura > 0 ? new PainelStatus(largura, FStatus) : new QLabel(FStatus);
+        QLabel* l = largura > 0 ? static_cast<QLabel*>(new PainelStatus(largura, FStatus)) : new TRotuloElidido(FStatus);
         l->setText(texto);
         l->setObjectName(QString::fromLatin1(nome));
         l->setFrameShape(QFrame::NoFrame);
@@ -126,7 +128,7 @@ void TFormTableEditor::CriarStatusBar() {
     FStatusModo = painel("lblStatusModo", 230, QStringLiteral("Modo: Configuração"));
     FStatusMensagem = painel("lblStatusMensagem", 0, QStringLiteral("Pronto"));
     // Room for the usual results ("Template carregado: ...") also in the smallest window; a
-    // longer text shows whole in its tool tip.
+    // longer text ends in "…" and shows whole in its tool tip.
     FStatusMensagem->setMinimumWidth(320);
     FStatus->addWidget(FStatusTabela);
     FStatus->addWidget(FStatusContagem);
@@ -426,6 +428,9 @@ bool TFormTableEditor::LimparTodosOsCampos() {
 
 bool TFormTableEditor::GerarSQLFinal(int64_t QtdRegistros, int AOperacao) {
     return OperacaoLonga(FGerando, [&](TProgresso& progresso) {
+        // NULL in a NOT NULL column would only fail at execution, after the whole script.
+        if (const std::string recusa = NulosRecusados(*FContexto.Tabela, FContexto.Colunas); !recusa.empty())
+            throw std::runtime_error(recusa);
         // A counter whose start the table's rows have taken since it was set starts after
         // them: the inserted rows must not collide with those (updates aim at them).
         const QStringList contadores =
@@ -460,6 +465,9 @@ bool TFormTableEditor::ExecutarScript() {
             return;
         }
         const TResultadoScript resultado = FSQL->Executar(FContexto, progresso);
+        // The rows written took the counters' values: counters go on after them, so the preview
+        // and the next script do not repeat a key the table now has.
+        if (!AjustarContadoresDoModelo(*FContexto.Tabela).isEmpty()) FConfiguracoes->AposAjustarContadores();
         MostrarResultado(QStringLiteral("Script executado com sucesso: %1 comando(s).").arg(resultado.Comandos));
         if (FDados->Aberta()) FDados->Atualizar();
         emit ScriptExecutado();
