@@ -361,8 +361,12 @@ TEST_P(Seguranca, ReferenciaQueEscreveNaoAlteraNada) {
     if (!escondida.empty()) {
         try {
             dm.ObterValoresReferencia(escondida);  // Firebird: runs, then everything is rolled back
-        } catch (const EConsultaRecusada&) {
-            ADD_FAILURE() << "a verificação do texto não vê dentro da função";
+        } catch (const EConsultaRecusada& e) {
+            // A function of the database is no function a reference may call: refused by
+            // its name before anything runs (a procedure read in FROM is left to the
+            // read-only transaction).
+            EXPECT_NE(Tipo(), TipoBanco::Firebird) << e.what();
+            EXPECT_NE(std::string(e.what()).find("chama APAGA"), std::string::npos) << e.what();
         } catch (const EErroBanco& e) {
             const std::string msg = e.what();
             EXPECT_TRUE(msg.find("read-only") != std::string::npos || msg.find("READ ONLY") != std::string::npos) << msg;

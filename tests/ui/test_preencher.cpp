@@ -112,6 +112,12 @@ private slots:
         QTreeWidgetItem* pedidos = aba.Item("pedidos");
         QVERIFY(pedidos->text(TFramePreenchimento::ColFontes).contains("cliente_id: referência clientes.id"));
         QCOMPARE(pedidos->childCount(), aba.Esquema().Tabela("pedidos")->Colunas.size() + 0);
+        // Each column row says what the table demands of it.
+        for (int i = 0; i < pedidos->childCount(); ++i)
+            if (pedidos->child(i)->text(TFramePreenchimento::ColTabela) == "cliente_id") {
+                const QString r = pedidos->child(i)->text(TFramePreenchimento::ColObservacao);
+                QVERIFY2(r.contains("NOT NULL") && r.contains("FK → clientes.id"), qPrintable(r));
+            }
         // Methods by their readable names; the project keeps the identifiers.
         const QString clientes = aba.Item("clientes")->text(TFramePreenchimento::ColFontes);
         QVERIFY2(clientes.contains("cpf: CPF (Documentos)") && !clientes.contains("Gerar"), qPrintable(clientes));

@@ -22,6 +22,7 @@
 
 #include "core/fill/Mapeamento.h"
 #include "core/fill/Ordem.h"
+#include "core/fill/Restricoes.h"
 #include "db/DataModule.h"
 #include "db/TextoQt.h"
 #include "ui/common/Comando.h"
@@ -357,7 +358,14 @@ void TFramePreenchimento::PreencherItem(QTreeWidgetItem* item, const TTabelaProj
                                                              .toString(c->PercentualNulos, 'g', 4));
             if (c->Unico) opcoes << QStringLiteral("Único");
             if (c->PercentualInvalidos > 0) opcoes << QStringLiteral("%1% inválidos").arg(c->PercentualInvalidos);
-            filho->setText(ColObservacao, opcoes.join(QStringLiteral(", ")));
+            // What the table demands of the column: NOT NULL, keys, CHECKs, references.
+            QStringList restricoes;
+            if (const TTabelaEsquema* te = FEsquema.Tabela(t->Nome))
+                for (const std::string& r : DescreverRestricoesDaColuna(*te, c->Nome)) restricoes << Q(r);
+            filho->setText(ColObservacao, (opcoes + restricoes).join(QStringLiteral(" · ")));
+            if (!restricoes.isEmpty())
+                filho->setToolTip(ColObservacao, QStringLiteral("Restrições da coluna %1 no banco:\n").arg(Q(c->Nome)) +
+                                                     restricoes.join(QLatin1Char('\n')));
             filho->setToolTip(ColFontes, QStringLiteral("De onde vêm os valores da coluna %1").arg(Q(c->Nome)));
         }
     }
