@@ -653,9 +653,17 @@ namespace {
 // Runs `f` on a connection of its own, a clone of the module's (so that the caller may be
 // a worker thread), closed and removed afterwards. An in-memory SQLite database exists
 // only on the module's own connection: `f` runs on that one.
+// The watchdog of the connection of its own the current thread works on (PostgreSQL),
+// told of activity by the progress of the work done there.
+thread_local TVigiaConexao* gVigiaPropria = nullptr;
+
+void AtividadePropria() {
+    if (gVigiaPropria) gVigiaPropria->Atividade();
+}
+
 template <class F>
 auto NumaConexaoPropria(const QString& nomeConexao, TDialetoSQL dialeto, const std::string& banco,
-                        const QString& sufixo, const std::string& erroAbrir, F&& f) {
+                        const QString& sufixo, const std::string& erroAbrir, int limiteSegundos, F&& f) {
     if (dialeto == TDialetoSQL::SQLite &&
         (banco.empty() || banco == ":memory:" || banco.rfind("file::memory:", 0) == 0 || banco.find("mode=memory") != std::string::npos)) {
         QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
@@ -680,7 +688,28 @@ auto NumaConexaoPropria(const QString& nomeConexao, TDialetoSQL dialeto, const s
             Db = QSqlDatabase();
         }
     } fechar{db};
-    return f(db);
+    // libpq waits for ever on a frozen server (COPY, COMMIT): the socket is shut down when
+    // nothing happened for longer than the command's limit.
+    const int socket = SocketDaConexao(db);
+    if (socket < 0 || limiteSegundos <= 0) return f(db);
+    TVigiaConexao vigia;
+    vigia.Armar(socket, std::chrono::seconds(limiteSegundos + 2));
+    struct TVigiando {
+        TVigiaConexao* Anterior;
+        explicit TVigiando(TVigiaConexao* v) : Anterior(std::exchange(gVigiaPropria, v)) {}
+        ~TVigiando() { gVigiaPropria = Anterior; }
+    } vigiando{&vigia};
+    try {
+        auto r = f(db);
+        vigia.Desarmar();
+        return r;
+    } catch (const std::exception& e) {
+        vigia.Desarmar();
+        if (!vigia.Disparou()) throw;
+        throw EErroCarga("O servidor não respondeu em " + std::to_string(limiteSegundos) +
+                         " segundos (tempo-limite); a conexão foi encerrada (" + std::string(e.what()) +
+                         "). Nada foi gravado. Verifique se o servidor está no ar e repita o comando.");
+    }
 }
 
 }  // namespace
@@ -691,10 +720,14 @@ TResultadoCarga TData_Module::CarregarLinhas(const TDestinoCarga& ADestino, IFon
     const TDialetoSQL dialeto = FDialeto;
     if (dialeto == TDialetoSQL::Generico || !QSqlDatabase::contains(FNomeConexao))
         throw EErroCarga("Não há conexão com o banco de dados: use \"Conectar\" antes de carregar as linhas.");
+    const TProgressoCarga progresso = [&](int64_t feitas, int64_t total) {
+        AtividadePropria();
+        return !AProgresso || AProgresso(feitas, total);
+    };
     return NumaConexaoPropria(FNomeConexao, dialeto, FParametros.Database, QStringLiteral("_carga_"),
                               "Não foi possível abrir a conexão da carga em " + ADestino.Tabela + ": ",
-                              [&](QSqlDatabase& db) {
-                                  return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, AProgresso);
+                              TemposLimite.Comando, [&](QSqlDatabase& db) {
+                                  return tessarine::CarregarLinhas(db, dialeto, ADestino, AFonte, progresso);
                               });
 }
 
@@ -730,7 +763,7 @@ TResultadoPreenchimento TData_Module::NumaTransacaoPropria(const std::string& oQ
         return r;
     };
     return NumaConexaoPropria(FNomeConexao, dialeto, FParametros.Database, QStringLiteral("_preencher_"),
-                              "Não foi possível abrir a conexão do preenchimento: ", executar);
+                              "Não foi possível abrir a conexão do preenchimento: ", TemposLimite.Comando, executar);
 }
 
 TResultadoPreenchimento TData_Module::PreencherBanco(const TEsquema& esquema, const TProjetoPreenchimento& projeto,
@@ -738,12 +771,16 @@ TResultadoPreenchimento TData_Module::PreencherBanco(const TEsquema& esquema, co
                                                      const TProgressoPreenchimento& progresso) {
     const TDialetoSQL dialeto = FDialeto;
     size_t tabelas = 0;
+    const TProgressoPreenchimento andamento = [&](const TAndamentoPreenchimento& a) {
+        AtividadePropria();
+        return !progresso || progresso(a);
+    };
     return NumaTransacaoPropria("preencher o banco", true, [&](QSqlDatabase& db) {
         TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
         TLeitorBanco leitor(db, dialeto);
-        preenchimento.Planejar(&leitor, progresso);
+        preenchimento.Planejar(&leitor, andamento);
         TEscritorBanco escritor(db, dialeto);
-        TResultadoPreenchimento r = preenchimento.Executar(escritor, progresso);
+        TResultadoPreenchimento r = preenchimento.Executar(escritor, andamento);
         tabelas = preenchimento.Plano().size();
         return r;
     }, [&] {
@@ -759,7 +796,10 @@ TResultadoPreenchimento TData_Module::PlanejarPreenchimento(const TEsquema& esqu
     return NumaTransacaoPropria("planejar o preenchimento", false, [&](QSqlDatabase& db) {
         TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
         TLeitorBanco leitor(db, dialeto);
-        preenchimento.Planejar(&leitor);
+        preenchimento.Planejar(&leitor, [](const TAndamentoPreenchimento&) {
+            AtividadePropria();
+            return true;
+        });
         TResultadoPreenchimento r;
         r.Semente = preenchimento.Semente();
         r.Linhas = preenchimento.Plano();
@@ -781,10 +821,14 @@ TResultadoPreenchimento TData_Module::EscreverPreenchimento(const TEsquema& esqu
                                                             const TProgressoPreenchimento& progresso) {
     const TDialetoSQL dialeto = FDialeto;
     return NumaTransacaoPropria("gerar as linhas do preenchimento", false, [&](QSqlDatabase& db) {
+        const TProgressoPreenchimento andamento = [&](const TAndamentoPreenchimento& a) {
+            AtividadePropria();
+            return !progresso || progresso(a);
+        };
         TPreenchimento preenchimento(esquema, projeto, dialeto, opcoes);
         TLeitorBanco leitor(db, dialeto);
-        preenchimento.Planejar(&leitor, progresso);
-        return preenchimento.Executar(escritor, progresso);
+        preenchimento.Planejar(&leitor, andamento);
+        return preenchimento.Executar(escritor, andamento);
     });
 }
 

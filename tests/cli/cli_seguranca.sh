@@ -233,6 +233,26 @@ if [ "$PARTE" = congelado ]; then
     printf 'INSERT INTO congelada_chk SELECT 1 FROM (SELECT COUNT(*) AS n FROM congelada_cli) c WHERE c.n <> 0;\n%.0s' 1 2 >verifica.sql
     roda executar --arquivo verifica.sql "${C[@]}"
     [ "$rc" = 0 ] || falha "$driver: linhas do script interrompido ficaram no banco: $err"
+    # The bulk paths, frozen in the middle: the table's COPY / LOAD DATA and the whole fill.
+    for comando in "script --template t.sqltpl --tabela congelada_cli -n 20000000 --executar" \
+                   "preencher --tabelas congelada_cli -n 20000000 --executar"; do
+      read -ra argumentos <<<"$comando"
+      timeout 120 "$CLI" "${argumentos[@]}" --tempo-limite 3 "${C[@]}" >saida_congelada.txt 2>&1 </dev/null &
+      pid=$!
+      sleep 4
+      ${!congelar}
+      SECONDS=0
+      wait "$pid"
+      rc=$?
+      ${!descongelar}
+      out=$(cat saida_congelada.txt)
+      [ "$rc" = 1 ] || falha "$driver $comando congelado no meio: rc=$rc (124: esperou para sempre) $out"
+      [ "$SECONDS" -lt 30 ] || falha "$driver $comando congelado no meio levou ${SECONDS}s"
+      # PostgreSQL: the watchdog's words; MariaDB: its client's own read timeout.
+      { contem "$out" "não respondeu em 3 segundos" || contem "$out" "ada foi gravado"; } || falha "$driver $comando mensagem: $out"
+      roda executar --arquivo verifica.sql "${C[@]}"
+      [ "$rc" = 0 ] || falha "$driver $comando: linhas da carga interrompida ficaram no banco: $err"
+    done
     printf 'DROP TABLE congelada_cli;\nDROP TABLE congelada_chk;\n' >limpa.sql
     roda executar --arquivo limpa.sql "${C[@]}"
   done
