@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/fill/Projeto.h"
 #include "core/model/CodificacaoTexto.h"
 #include "core/model/DataFakeModel.h"
 #include "core/sql/GeradorSQL.h"
@@ -391,6 +392,16 @@ TEST(CodificacaoTexto, Windows1252OuUTF8ComBOM) {
     EXPECT_EQ(DecodificarTextoArquivo("S\xE3o Paulo"), "São Paulo");
     EXPECT_EQ(DecodificarTextoArquivo("\xC3\xA3 e \xE7"), "Ã£ e ç");
     EXPECT_EQ(DecodificarTextoArquivo("plain"), "plain");
+    // A device or a huge file is no template nor project: refused after a bounded read.
+    TTabelaFake zero;
+    try {
+        zero.CarregarTemplate("/dev/zero");
+        ADD_FAILURE() << "/dev/zero aceito";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("passa de 64 MB"), std::string::npos) << e.what();
+    }
+    TProjetoPreenchimento projeto;
+    EXPECT_THROW(projeto.Carregar("/dev/zero"), std::runtime_error);
     // A template in UTF-8 without a mark: its column name and values as typed.
     TTabelaFake t;
     ASSERT_EQ(ErroAoCarregar(t, TemplateValido(json::array({CampoValido("Ção")})).dump()), "");

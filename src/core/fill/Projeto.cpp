@@ -122,7 +122,7 @@ void TProjetoPreenchimento::Salvar(const std::string& arquivo) const { GravarArq
 void TProjetoPreenchimento::Carregar(const std::string& arquivo) {
     std::string bytes;
     try {
-        bytes = LerArquivo(arquivo);
+        bytes = LerArquivo(arquivo, kMaximoArquivoConfiguracao);
     } catch (const std::exception& e) {
         throw std::runtime_error("Erro ao carregar o projeto " + arquivo + ": " + e.what());
     }

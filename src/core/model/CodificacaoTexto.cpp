@@ -133,7 +133,7 @@ std::string DecodificarTextoArquivo(std::string_view bytes) {
     return DecodificarWindows1252(bytes);
 }
 
-std::string LerArquivo(const std::string& NomeArquivo) {
+std::string LerArquivo(const std::string& NomeArquivo, size_t maximo) {
     std::FILE* f = AbrirArquivo(NomeArquivo, false);
     if (!f)
         throw std::runtime_error("Não foi possível abrir o arquivo \"" + NomeArquivo +
@@ -143,6 +143,11 @@ std::string LerArquivo(const std::string& NomeArquivo) {
     while (true) {
         const size_t n = std::fread(buf, 1, sizeof buf, f);
         dados.append(buf, n);
+        if (dados.size() > maximo) {
+            std::fclose(f);
+            throw std::runtime_error("Não foi possível ler o arquivo \"" + NomeArquivo + "\": ele passa de " +
+                                     std::to_string(maximo >> 20) + " MB, mais do que um arquivo desse tipo tem.");
+        }
         if (n < sizeof buf) break;
     }
     const int erro = std::ferror(f) ? errno : 0;

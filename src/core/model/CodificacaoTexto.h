@@ -7,6 +7,8 @@
 // replaced, so what the user typed always comes back.
 // Reading: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding; without one
 // the bytes are UTF-8 when they are valid UTF-8, Windows-1252 otherwise.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,13 @@ std::string DecodificarTextoArquivo(std::string_view bytes);
 
 // The whole content of a file. Throws std::runtime_error with a Portuguese message
 // naming the file when it cannot be opened or read.
-std::string LerArquivo(const std::string& NomeArquivo);
+// With `maximo`, a file longer than that many bytes (a device such as /dev/zero, a file
+// that is not what it claims) throws the same way, naming the limit, after reading no
+// more than that.
+std::string LerArquivo(const std::string& NomeArquivo, size_t maximo = SIZE_MAX);
+
+// The most a template or a project file may have: far more than any of them needs.
+constexpr size_t kMaximoArquivoConfiguracao = 64u << 20;
 
 // Creates or replaces the file with exactly these bytes, through ArquivoSeguro: the
 // file is replaced whole or not at all. Throws std::runtime_error with a Portuguese

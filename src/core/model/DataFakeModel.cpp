@@ -382,7 +382,7 @@ void TTabelaFake::SalvarTemplate(const std::string& NomeArquivo) const {
 void TTabelaFake::CarregarTemplate(const std::string& NomeArquivo) {
     std::string bytes;
     try {
-        bytes = LerArquivo(NomeArquivo);
+        bytes = LerArquivo(NomeArquivo, kMaximoArquivoConfiguracao);
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(kPrefixoErroCarga) + e.what());
     }
