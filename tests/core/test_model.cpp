@@ -392,6 +392,10 @@ TEST(CodificacaoTexto, Windows1252OuUTF8ComBOM) {
     EXPECT_EQ(DecodificarTextoArquivo("S\xE3o Paulo"), "São Paulo");
     EXPECT_EQ(DecodificarTextoArquivo("\xC3\xA3 e \xE7"), "Ã£ e ç");
     EXPECT_EQ(DecodificarTextoArquivo("plain"), "plain");
+    // Text whose Windows-1252 bytes would read as UTF-8 is written with the mark: it comes
+    // back as it was.
+    EXPECT_EQ(CodificarTextoArquivo("Ã£"), "\xEF\xBB\xBF" "Ã£");
+    EXPECT_EQ(DecodificarTextoArquivo(CodificarTextoArquivo("Ã£ e â€”")), "Ã£ e â€”");
     // A device or a huge file is no template nor project: refused after a bounded read.
     TTabelaFake zero;
     try {

@@ -115,7 +115,17 @@ std::string CodificarTextoArquivo(std::string_view utf8) {
         if (b < 0) cabe = false;
         else out.push_back(static_cast<char>(b));
     });
-    if (cabe) return out;
+    // Windows-1252 bytes that also read as UTF-8 ("Ã£" is the UTF-8 of "ã") would come
+    // back as other characters: those texts get the mark.
+    bool leUTF8 = false, ascii = true;
+    if (cabe) {
+        leUTF8 = true;
+        PercorrerUTF8(out, [&](int32_t cp, std::string_view) {
+            leUTF8 = leUTF8 && cp >= 0;
+            ascii = ascii && cp >= 0 && cp < 0x80;
+        });
+    }
+    if (cabe && (ascii || !leUTF8)) return out;
     out.assign("\xEF\xBB\xBF");
     out.append(utf8);
     return out;
