@@ -44,7 +44,7 @@ struct TFalhaCarga {
 
 // The server's message in the script runner's form ("texto (código N)").
 std::string Mensagem(const std::string& texto, const std::string& codigo) {
-    return MensagemServidor(QSqlError(QString(), Q(texto), QSqlError::StatementError, Q(codigo)));
+    return ExplicarErroServidor(QSqlError(QString(), Q(texto), QSqlError::StatementError, Q(codigo)));
 }
 
 // ---- the rows ---------------------------------------------------------------------------
@@ -757,7 +757,7 @@ TResultadoCarga CarregarPreparadoQt(QSqlDatabase& db, TDialetoSQL dialeto, TLeit
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(Q(InsertPreparado(d, dialeto, 1, parametros)))) FalhaServidor(MensagemServidor(q.lastError()));
+    if (!q.prepare(Q(InsertPreparado(d, dialeto, 1, parametros)))) FalhaServidor(ExplicarErroServidor(q.lastError()));
     const QVariant nuloTexto(QMetaType::fromType<QString>());
     while (leitor.Proxima()) {
         const auto& linha = leitor.Linha();
@@ -787,7 +787,7 @@ TResultadoCarga CarregarPreparadoQt(QSqlDatabase& db, TDialetoSQL dialeto, TLeit
                 q.bindValue(p, Q(v.Texto));
             }
         }
-        if (!q.exec()) FalhaServidor(MensagemServidor(q.lastError()), leitor.Feitas());
+        if (!q.exec()) FalhaServidor(ExplicarErroServidor(q.lastError()), leitor.Feitas());
     }
     return {leitor.Feitas(), "INSERT preparado"};
 }

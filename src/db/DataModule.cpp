@@ -473,7 +473,7 @@ std::string TData_Module::ObterProximoIncremento(const std::string& ATabela, con
                               tessarine::CitarIdentificador(tabela, FDialeto));
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(sql)) throw EErroBanco(MensagemServidor(q.lastError()));
+        if (!q.exec(sql)) throw EErroBanco(ExplicarErroServidor(q.lastError()));
         if (q.next()) maximo = q.value(0);
         return 0;
     });
@@ -575,7 +575,7 @@ void TData_Module::ConsultarReferencia(const std::string& ASQL, const std::funct
         LeituraProtegida protecao(db, FDialeto);
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(Q(ASQL))) throw EErroBanco(MensagemServidor(q.lastError()));
+        if (!q.exec(Q(ASQL))) throw EErroBanco(ExplicarErroServidor(q.lastError()));
         ler(q);
         return 0;
     });

@@ -107,7 +107,7 @@ TStringList TabelasUsuario(QSqlDatabase& db, TDialetoSQL dialeto) {
         while (q.next()) r.push_back(Nome(q.value(0)));
     } else {
         const QStringList nomes = db.tables(QSql::Tables);
-        if (db.lastError().type() != QSqlError::NoError) throw EErroBanco(MensagemServidor(db.lastError()));
+        if (db.lastError().type() != QSqlError::NoError) throw EErroBanco(ExplicarErroServidor(db.lastError()));
         // SQLite's own tables (sqlite_sequence, sqlite_stat1) pass for user tables there.
         const bool sqlite = odbc::NomeSGBD(db) == "SQLite";
         for (const QString& n : nomes)

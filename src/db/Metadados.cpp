@@ -60,7 +60,7 @@ QSqlQuery Consultar(QSqlDatabase& db, const char* sql, std::initializer_list<QVa
             ok = q.exec();
         }
     }
-    if (!ok) throw EErroBanco(MensagemServidor(q.lastError()));
+    if (!ok) throw EErroBanco(ExplicarErroServidor(q.lastError()));
     return q;
 }
 
@@ -279,7 +279,7 @@ TListaColunas ColunasGenerico(QSqlDatabase& db, const std::string& tabela) {
     const QSqlRecord rec = db.record(Q(tabela));
     if (rec.isEmpty()) {
         if (db.lastError().isValid() && db.lastError().type() != QSqlError::NoError)
-            throw EErroBanco(MensagemServidor(db.lastError()));
+            throw EErroBanco(ExplicarErroServidor(db.lastError()));
         NaoEncontrada(tabela);
     }
     const QSqlIndex pk = db.primaryIndex(Q(tabela));
@@ -323,7 +323,7 @@ TStringList Tabelas(QSqlDatabase& db, TDialetoSQL dialeto) {
         default: {
             QStringList nomes = db.tables(QSql::Tables);
             nomes += db.tables(QSql::Views);
-            if (db.lastError().type() != QSqlError::NoError) throw EErroBanco(MensagemServidor(db.lastError()));
+            if (db.lastError().type() != QSqlError::NoError) throw EErroBanco(ExplicarErroServidor(db.lastError()));
             nomes.sort();
             nomes.removeDuplicates();
             TStringList r;

@@ -45,7 +45,7 @@ QSqlQuery Consultar(QSqlDatabase& db, const std::string& sql) {
     q.setForwardOnly(true);
     // Decimals as the server writes them, not through a double.
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.exec(Q(sql))) throw EErroBanco(MensagemServidor(q.lastError()));
+    if (!q.exec(Q(sql))) throw EErroBanco(ExplicarErroServidor(q.lastError()));
     return q;
 }
 
@@ -136,7 +136,7 @@ void TEscritorBanco::AtualizarLinhas(const TAtualizacaoPreenchimento& a, IFonteL
         for (const auto& c : a.Colunas) l += (l.empty() ? "" : ", ") + c;
         return l;
     }() + ")";
-    if (!q.prepare(Q(sql))) throw EErroBanco(em + ": " + MensagemServidor(q.lastError()) + ".");
+    if (!q.prepare(Q(sql))) throw EErroBanco(em + ": " + ExplicarErroServidor(q.lastError()) + ".");
     std::vector<TValorGerado> linha;
     int64_t feitas = 0;
     const int64_t total = fonte.Total();
@@ -145,7 +145,7 @@ void TEscritorBanco::AtualizarLinhas(const TAtualizacaoPreenchimento& a, IFonteL
         int p = 0;
         for (size_t i = 0; i < a.Colunas.size(); ++i) q.bindValue(p++, Vinculo(linha[nChave + i]));
         for (size_t i = 0; i < nChave; ++i) q.bindValue(p++, Vinculo(linha[i]));
-        if (!q.exec()) throw EErroBanco(em + ", linha " + std::to_string(feitas + 1) + ": " + MensagemServidor(q.lastError()) + ".");
+        if (!q.exec()) throw EErroBanco(em + ", linha " + std::to_string(feitas + 1) + ": " + ExplicarErroServidor(q.lastError()) + ".");
         if (q.numRowsAffected() == 0)
             throw EErroBanco(em + ", linha " + std::to_string(feitas + 1) + ": a linha a completar não foi encontrada.");
         if (++feitas % 4096 == 0 && progresso && !progresso(feitas, total))
@@ -205,7 +205,7 @@ void TEscritorBanco::AvancarSequencia(const std::string& tabela, const std::stri
             // difference, so that a number already handed out is never handed out again.
             const std::string g = QuotarIdentificador(sequencia, FDialeto);
             QSqlQuery q = Consultar(FDb, "SELECT GEN_ID(" + g + ", MAXVALUE(" + maximo + " - GEN_ID(" + g + ", 0), 0)) FROM RDB$DATABASE");
-            if (!q.next()) throw EErroBanco(MensagemServidor(q.lastError()));
+            if (!q.next()) throw EErroBanco(ExplicarErroServidor(q.lastError()));
         }
     } catch (const EErroBanco& e) {
         throw EErroBanco(erro + e.what());

@@ -134,6 +134,37 @@ LISTA
   rc=$?
   [ "$rc" = 1 ] && contem "$out" "A entrada padrão está fechada" || falha "senha com a entrada fechada: rc=$rc $out"
 
+  # A full standard output fails the command before it says it finished.
+  for formato in sql csv; do
+    "$CLI" script --template t.sqltpl --tabela t -n 100000 --formato "$formato" >/dev/full 2>"$TMP/.err"
+    rc=$?
+    err=$(cat "$TMP/.err")
+    [ "$rc" = 1 ] && contem "$err" "Erro: falha ao escrever a saída" && ! contem "$err" "concluída" \
+      || falha "saída cheia ($formato): rc=$rc $err"
+  done
+
+  # A SQLite file another program holds locked: said in Portuguese, the file untouched.
+  if command -v sqlite3 >/dev/null; then
+    (echo "BEGIN EXCLUSIVE; CREATE TABLE trava (a);"; sleep 8) | sqlite3 loja.db &
+    trava=$!
+    sleep 1
+    roda preencher "${DB[@]}" -n 5 --executar --tempo-limite 2
+    [ "$rc" = 1 ] && contem "$err" "o banco está bloqueado por outra conexão ou programa" \
+      || falha "SQLite bloqueado: rc=$rc $err"
+    wait "$trava"
+  fi
+
+  # A backslash has no form every server reads alike: the generic script refuses it and
+  # names the column; the server's dialect writes it.
+  cat >barra.sqltpl <<'JSON'
+{"Tabela":"t","Operacao":0,"QtdRegistros":"","Campos":[{"Nome":"nome","UsarMetodo":false,"Categoria":"","Metodo":"","ValorPadrao":"\\'); DROP TABLE t; --","IsAutoIncrement":false,"AutoIncrementStart":1,"TipoCampo":"VARCHAR","ReferenciaSQL":"","ReferenciaTabela":"","ReferenciaCampo":"","Listagem":"","RemoverAcentos":false,"Charcase":0,"MetodoID":0,"CategoriaID":0,"Configurado":true}]}
+JSON
+  roda script --template barra.sqltpl --tabela t -n 2
+  [ "$rc" = 1 ] && contem "$err" "Coluna nome: Um valor de texto tem barra invertida" && ! contem "$out" "DROP" \
+    || falha "barra no script genérico: rc=$rc $err $out"
+  roda script --template barra.sqltpl --tabela t -n 2 --dialeto postgresql
+  [ "$rc" = 0 ] && contem "$out" "'\\'');" || falha "barra no dialeto PostgreSQL: rc=$rc $err $out"
+
   # --- passwords off the command line ----------------------------------------------------
   # The README's examples never put a password in the arguments.
   if grep -nE 'tessarine-cli .*--password +[^- ]' "$ROOT/README.md"; then falha "o README mostra uma senha na linha de comando"; fi

@@ -7,7 +7,9 @@
 #include "core/base/Acentos.h"
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
+#include "core/model/DataFakeModel.h"
 #include "core/sql/FamiliasTipo.h"
+#include "core/sql/GeradorSQL.h"
 #include "core/sql/Literais.h"
 #include "core/sql/SelecaoLista.h"
 #include "support/LocalePtBR.h"
@@ -33,7 +35,7 @@ TEST_F(Formatacao, LiteraisGenericos) {
         {"", "BIT", "NULL"}, {"", "XML", "NULL"},
         // text family, names upper-cased in ASCII only
         {"João D'Ávila", "varchar", "'João D''Ávila'"}, {"O'Brien", "TEXT", "'O''Brien'"},
-        {"''", "Memo", "''''''"}, {"C:\\Users\\", "CHAR", "'C:\\Users\\'"},
+        {"''", "Memo", "''''''"}, {"C:/Users/", "CHAR", "'C:/Users/'"},
         // integer types
         {"42", "INTEGER", "42"}, {"4,2", "INTEGER", "NULL"}, {"-7", "int", "-7"},
         {"9223372036854775807", "BIGINT", "9223372036854775807"},
@@ -144,10 +146,45 @@ TEST_F(Formatacao, Dialetos) {
         {D::MySQL, "true", "BOOLEAN", "1"},
         {D::ODBC, "", "VARCHAR", "NULL"},
         {D::SQLServer, "4,2", "DECIMAL", "4.2"},
+        {D::MySQL, "a\r\nb\r", "VARCHAR", "'a\\r\nb\\r'"},
+        {D::SQLite, "a\r\nb", "VARCHAR", "'a' || char(13) || '\nb'"},
+        {D::PostgreSQL, "a\r\nb", "VARCHAR", "'a\r\nb'"},
+        {D::Firebird, "a\r\nb", "VARCHAR", "'a' || ASCII_CHAR(13) || '\nb'"},
+        {D::Generico, "a\r\nb", "VARCHAR", "'a\r\nb'"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FormatarValorSQL(c.valor, c.tipo, c.dialeto), c.esperado)
             << static_cast<int>(c.dialeto) << " " << c.valor << " / " << c.tipo;
+}
+
+// A NUL inside a text is written so the script's readers keep it; the generic script
+// refuses a backslash, naming the column, rather than be read another way (or run what
+// follows the apostrophe it would escape) by a server that reads backslashes as escapes.
+TEST_F(Formatacao, NulEBarraNoGenerico) {
+    const std::string nul("a\0b", 3);
+    EXPECT_EQ(QuotarTexto(nul, TDialetoSQL::MySQL), "'a\\0b'");
+    EXPECT_EQ(QuotarTexto(nul, TDialetoSQL::SQLite), "'a' || char(0) || 'b'");
+    EXPECT_EQ(QuotarTexto("C:\\x", TDialetoSQL::PostgreSQL), "'C:\\x'");
+    EXPECT_THROW(QuotarTexto("C:\\x", TDialetoSQL::Generico), EBarraNoGenerico);
+
+    TTabelaFake t;
+    TCampoConfig* v = t.AdicionarCampo();
+    v->Nome = "caminho";
+    v->TipoCampo = "VARCHAR";
+    v->ValorPadrao = "\\'); DROP TABLE vitima; --";
+    v->SetConfigurado(true);
+    try {
+        TGeradorSQL(t, "t", TDialetoSQL::Generico).GerarSQLFinalTexto(1, 0);
+        ADD_FAILURE() << "esperava recusa";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Coluna caminho: Um valor de texto tem barra invertida", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("--dialeto postgresql"), std::string::npos) << e.what();
+    }
+    // Case and accents change the value, not the escapes of its literal.
+    v->ValorPadrao = "Ação\r";
+    v->Charcase = 1;
+    v->RemoverAcentos = true;
+    EXPECT_NE(TGeradorSQL(t, "t", TDialetoSQL::MySQL).GerarSQLFinalTexto(1, 0).find("'ACAO\\r'"), std::string::npos);
 }
 
 TEST_F(Formatacao, Identificadores) {

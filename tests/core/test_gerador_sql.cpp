@@ -219,22 +219,27 @@ TEST(GeradorSQL, DialectQuotesNamesAndLiterals) {
         std::string esperado;
     };
     const Caso casos[] = {
-        {TDialetoSQL::Generico,
-         "INSERT INTO minha tabela (Nome, order, valor) \r\n VALUES ('C:\\temp\\', 1, 'O''Brien');\r\n"},
+        {TDialetoSQL::SQLite,
+         "INSERT INTO \"minha tabela\" (Nome, \"order\", valor) \r\n VALUES ('C:\\temp\\', 1, 'O''Brien');\r\n"},
         {TDialetoSQL::PostgreSQL,
          "INSERT INTO \"minha tabela\" (\"Nome\", \"order\", valor) \r\n VALUES ('C:\\temp\\', TRUE, 'O''Brien');\r\n"},
         {TDialetoSQL::MySQL,
          "INSERT INTO `minha tabela` (Nome, `order`, valor) \r\n VALUES ('C:\\\\temp\\\\', 1, 'O''Brien');\r\n"},
     };
     for (const auto& c : casos) EXPECT_EQ(TGeradorSQL(t, "minha tabela", c.dialeto).GerarSQLFinalTexto(1, 0), c.esperado);
+    // The generic script cannot hold the backslash for every server: refused.
+    EXPECT_THROW(TGeradorSQL(t, "minha tabela", TDialetoSQL::Generico).GerarSQLFinalTexto(1, 0), std::runtime_error);
+    t.Campos.front()->ValorPadrao = "C:/temp/";
+    EXPECT_EQ(TGeradorSQL(t, "minha tabela", TDialetoSQL::Generico).GerarSQLFinalTexto(1, 0),
+              "INSERT INTO minha tabela (Nome, order, valor) \r\n VALUES ('C:/temp/', 1, 'O''Brien');\r\n");
 }
 
 // With Cabecalho the script starts with the dialect's header; nothing else changes.
 TEST(GeradorSQL, CabecalhoDoDialetoNoInicio) {
-    TTabelaFake t;
-    Contador(Campo(t, "id", "INTEGER"), 1);
-    Fixo(Campo(t, "caminho", "VARCHAR"), "C:\\temp\\");
     for (TDialetoSQL d : {TDialetoSQL::Generico, TDialetoSQL::MySQL, TDialetoSQL::PostgreSQL}) {
+        TTabelaFake t;
+        Contador(Campo(t, "id", "INTEGER"), 1);
+        Fixo(Campo(t, "caminho", "VARCHAR"), d == TDialetoSQL::Generico ? "C:/temp/" : "C:\\temp\\");
         TGeradorSQL g(t, "t", d);
         std::string texto;
         TAcompanhamento a;

@@ -85,7 +85,7 @@ TEST_F(Linhas, TypedValueMatchesTheLiteral) {
         const TValorGerado v = ValorGerado(c.valor, c.tipo);
         EXPECT_EQ(v.Tipo, c.esperadoTipo) << c.valor << " " << c.tipo;
         EXPECT_EQ(v.Texto, c.esperadoTexto) << c.valor << " " << c.tipo;
-        EXPECT_EQ(FormatarValorSQL(c.valor, c.tipo), c.literal) << c.valor << " " << c.tipo;
+        EXPECT_EQ(FormatarValorSQL(c.valor, c.tipo, TDialetoSQL::SQLite), c.literal) << c.valor << " " << c.tipo;
     }
 }
 

@@ -20,7 +20,7 @@ namespace tessarine::teste {
 namespace {
 
 // Values that change or escape their literal when a server reads backslashes other
-// than the script was written for.
+// than the script was written for, or that a client reading line by line would change.
 const std::vector<std::string> kValores = {
     "C:\\temp\\",
     "x\\",
@@ -31,7 +31,17 @@ const std::vector<std::string> kValores = {
     "O'Brien \\\\ fim",
     "\\",
     "aspas \" e \\\" e \\n",
+    "linha 1\r\nlinha 2\r\n",
+    "só\rretorno",
 };
+// A NUL inside a text: stored by SQLite and MariaDB, refused by PostgreSQL and Firebird.
+const std::string kComNul("antes\0depois", 13);
+
+// The generic script carries no backslash (a server reading it as an escape would read
+// another text), and the clients drop a carriage return it would write as it is.
+bool NoGenerico(const std::string& v) { return v.find_first_of("\\\r") == std::string::npos; }
+
+bool GuardaNul(TDialetoSQL d) { return d == TDialetoSQL::SQLite || d == TDialetoSQL::MySQL; }
 
 struct Caso {
     TipoBanco tipo;
@@ -57,7 +67,10 @@ TDialetoSQL DialetoDe(TipoBanco t) {
 std::string ScriptGerado(TDialetoSQL dialeto) {
     const bool maiusculas = dialeto == TDialetoSQL::Firebird;
     std::string script = CabecalhoScript(dialeto);
-    for (size_t k = 0; k < kValores.size(); ++k) {
+    std::vector<std::string> valores = kValores;
+    if (GuardaNul(dialeto)) valores.push_back(kComNul);
+    for (size_t k = 0; k < valores.size(); ++k) {
+        if (dialeto == TDialetoSQL::Generico && !NoGenerico(valores[k])) continue;
         TTabelaFake t;
         TCampoConfig* id = t.AdicionarCampo();
         id->Nome = maiusculas ? "ID" : "id";
@@ -67,7 +80,7 @@ std::string ScriptGerado(TDialetoSQL dialeto) {
         TCampoConfig* v = t.AdicionarCampo();
         v->Nome = maiusculas ? "V" : "v";
         v->TipoCampo = "VARCHAR";
-        v->ValorPadrao = kValores[k];
+        v->ValorPadrao = valores[k];
         v->SetConfigurado(true);
         script += TGeradorSQL(t, maiusculas ? "T" : "t", dialeto).GerarSQLFinalTexto(1, 0);
     }
@@ -121,11 +134,32 @@ protected:
         return {};
     }
 
-    void ConferirValores(const std::string& contexto) {
+    // Every value the script of `dialeto` carries, back byte for byte.
+    void ConferirValores(TDialetoSQL dialeto, const std::string& contexto) {
         ASSERT_EQ(Valor(dm, "SELECT COUNT(*) FROM victim"), "1") << contexto;
-        ASSERT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), std::to_string(kValores.size())) << contexto;
-        for (size_t k = 0; k < kValores.size(); ++k)
-            EXPECT_EQ(Valor(dm, "SELECT v FROM t WHERE id = " + std::to_string(k + 1)), kValores[k]) << contexto;
+        std::vector<std::string> valores = kValores;
+        if (GuardaNul(dialeto)) valores.push_back(kComNul);
+        size_t esperados = 0;
+        for (size_t k = 0; k < valores.size(); ++k) {
+            if (dialeto == TDialetoSQL::Generico && !NoGenerico(valores[k])) continue;
+            ++esperados;
+            // Compared as bytes: a NUL inside is part of the value.
+            const std::string hex = Tipo() == TipoBanco::SQLite || Tipo() == TipoBanco::MySQL
+                                        ? Valor(dm, "SELECT HEX(v) FROM t WHERE id = " + std::to_string(k + 1))
+                                        : std::string();
+            if (hex.empty()) {
+                EXPECT_EQ(Valor(dm, "SELECT v FROM t WHERE id = " + std::to_string(k + 1)), valores[k]) << contexto;
+                continue;
+            }
+            std::string esperado;
+            for (unsigned char c : valores[k]) {
+                static const char* const kHex = "0123456789ABCDEF";
+                esperado += kHex[c >> 4];
+                esperado += kHex[c & 15];
+            }
+            EXPECT_EQ(hex, esperado) << contexto << ": valor " << k + 1;
+        }
+        EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), std::to_string(esperados)) << contexto;
     }
 
     std::unique_ptr<BancoTeste> banco;
@@ -148,14 +182,14 @@ TEST_P(Seguranca, TextosComBarraEInjecaoVoltamByteAByte) {
     for (const auto& [nome, script] : scripts) {
         dm.ExecutarScript("DELETE FROM t;");
         ASSERT_NO_THROW(dm.ExecutarScript(script)) << nome;
-        ConferirValores(nome);
+        ConferirValores(nome == "genérico" ? TDialetoSQL::Generico : servidor, nome);
         EXPECT_EQ(ModoDaSessao(), modo) << nome << ": a sessão volta ao que era";
     }
 }
 
 // The server's own client runs the generated script the same way: the header's first
-// statements pin the same rules (a generic script pins them on MariaDB only; PostgreSQL's
-// client gets its script in its own dialect when the server is not in its default).
+// statements pin the same rules, the generic script holds no backslash for a server that
+// reads it as an escape, and line breaks survive clients that read line by line.
 TEST_P(Seguranca, ClienteDoServidorLeOScriptGeradoIgual) {
     const TDialetoSQL servidor = DialetoDe(Tipo());
     const auto& p = banco->Parametros;
@@ -170,7 +204,6 @@ TEST_P(Seguranca, ClienteDoServidorLeOScriptGeradoIgual) {
             if (Programa("psql").empty()) GTEST_SKIP() << "psql não instalado";
             cliente = "PGPASSWORD=" + Aspas(p.Password) + " " + Programa("psql") + " -X -q -v ON_ERROR_STOP=1 -h " +
                       p.Server + " -p " + p.Port + " -U " + p.User_Name + " -d " + p.Database + " -f ";
-            if (GetParam().modoNaoPadrao) dialetos = {servidor};
             break;
         case TipoBanco::MySQL:
             if (Programa("mariadb").empty()) GTEST_SKIP() << "mariadb não instalado";
@@ -199,7 +232,7 @@ TEST_P(Seguranca, ClienteDoServidorLeOScriptGeradoIgual) {
         const std::string comando = cliente + Aspas(arquivo) + " > /dev/null 2>&1";
         EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
         if (Tipo() == TipoBanco::Firebird) dm.AbrirConexao(banco->Parametros);
-        ConferirValores(NomeDialeto(d));
+        ConferirValores(d, NomeDialeto(d));
     }
     std::remove(arquivo.c_str());
 }

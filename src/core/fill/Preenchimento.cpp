@@ -1027,7 +1027,11 @@ void TEscritorScript::CarregarTabela(const TCargaPreenchimento& carga, IFonteLin
         bloco += prefixo;
         for (size_t i = 0; i < linha.size(); ++i) {
             if (i) bloco += ", ";
-            bloco += LiteralDoValor(linha[i], i < d.TiposColunas.size() ? d.TiposColunas[i] : std::string(), FDialeto);
+            try {
+                bloco += LiteralDoValor(linha[i], i < d.TiposColunas.size() ? d.TiposColunas[i] : std::string(), FDialeto);
+            } catch (const EBarraNoGenerico& e) {
+                throw EErroPreenchimento("Coluna " + d.Tabela + "." + d.Colunas[i] + ": " + e.what());
+            }
         }
         bloco += ");\r\n";
         ++FComandos;

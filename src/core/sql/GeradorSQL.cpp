@@ -468,12 +468,24 @@ void TGeradorSQL::CalcularLinha(int64_t linha) {
 std::string TGeradorSQL::Literal(size_t i) const {
     const Coluna& col = FColunas[i];
     const TCampoConfig& c = *col.Campo;
-    if (col.Tipada) return LiteralDoValor(FValores[i], c.TipoCampo, FDialeto);
-    std::string literal = FormatarValorSQL(FBrutos[i], col.Tipo, FDialeto);
-    if (c.RemoverAcentos) literal = RemoveAcento(literal);
-    if (c.Charcase == 1) literal = UpperCase(literal);
-    else if (c.Charcase > 1) literal = LowerCase(literal);
-    return literal;
+    try {
+        if (col.Tipada) return LiteralDoValor(FValores[i], c.TipoCampo, FDialeto);
+        std::string literal = FormatarValorSQL(FBrutos[i], col.Tipo, FDialeto);
+        if (!c.RemoverAcentos && c.Charcase == 0) return literal;
+        const auto formatar = [&c](std::string t) {
+            if (c.RemoverAcentos) t = RemoveAcento(t);
+            if (c.Charcase == 1) t = UpperCase(t);
+            else if (c.Charcase > 1) t = LowerCase(t);
+            return t;
+        };
+        // The whole literal takes the case (NULL becomes null); a quoted one is formatted
+        // from its changed value instead, so escapes such as MySQL's \r keep their meaning.
+        if (literal.front() == '\'' && literal.find('\\') != std::string::npos)
+            return FormatarValorSQL(formatar(FBrutos[i]), col.Tipo, FDialeto);
+        return formatar(std::move(literal));
+    } catch (const EBarraNoGenerico& e) {
+        throw std::runtime_error("Coluna " + c.Nome + ": " + e.what());
+    }
 }
 
 void TGeradorSQL::PrepararAtualizacao() {

@@ -381,16 +381,29 @@ bool IdentificadorSimples(std::string_view nome, TDialetoSQL d) {
 
 std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     const bool barras = Dialeto == TDialetoSQL::MySQL;
+    const bool sqlite = Dialeto == TDialetoSQL::SQLite;
+    const bool firebird = Dialeto == TDialetoSQL::Firebird;
+    if (Dialeto == TDialetoSQL::Generico && Valor.find('\\') != std::string_view::npos) throw EBarraNoGenerico();
     std::string out;
     out.reserve(Valor.size() + 2);
     out.push_back('\'');
-    // Whole runs between the characters to double, not one character at a time.
+    // Whole runs between the characters to rewrite, not one character at a time.
     const char* inicio = Valor.data();
     const char* const fim = Valor.data() + Valor.size();
     for (const char* p = inicio; p != fim; ++p) {
-        if (*p == '\'' || (barras && *p == '\\')) {
+        const char c = *p;
+        if (c == '\'' || (barras && c == '\\')) {
             out.append(inicio, static_cast<size_t>(p + 1 - inicio));
-            out.push_back(*p);
+            out.push_back(c);
+            inicio = p + 1;
+        } else if ((c == '\r' && (barras || sqlite || firebird)) || (c == '\0' && (barras || sqlite))) {
+            // The mariadb, sqlite3 and isql-fb clients read scripts line by line and drop a
+            // carriage return before a line feed; a NUL ends the text for most readers. Both
+            // are written as escapes (MySQL) or as a character joined to the text.
+            out.append(inicio, static_cast<size_t>(p - inicio));
+            if (barras) out.append(c == '\r' ? "\\r" : "\\0");
+            else if (firebird) out.append("' || ASCII_CHAR(13) || '");
+            else out.append(c == '\r' ? "' || char(13) || '" : "' || char(0) || '");
             inicio = p + 1;
         }
     }
@@ -398,6 +411,13 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     out.push_back('\'');
     return out;
 }
+
+EBarraNoGenerico::EBarraNoGenerico()
+    : std::runtime_error(
+          "Um valor de texto tem barra invertida (\\), que o PostgreSQL com standard_conforming_strings "
+          "desligado lê como escape: o script genérico não pode garantir esse valor em todo banco. Conecte-se "
+          "ao banco de destino ou escolha o dialeto dele (--dialeto postgresql, mysql, sqlite, firebird ou "
+          "sqlserver).") {}
 
 TClasseTipo ClassificarTipo(std::string_view TipoCampo) {
     TClasseTipo t;

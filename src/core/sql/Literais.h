@@ -1,6 +1,7 @@
 #pragma once
 // SQL literals and identifiers for generated statements. Number and date parsing
 // follows the locale in force (FormatSettings()).
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,14 @@
 namespace tessarine {
 
 // The text between apostrophes, apostrophes doubled (O'Brien -> 'O''Brien'); for MySQL
-// and MariaDB backslashes are doubled too.
+// and MariaDB backslashes are doubled too, and carriage return and NUL become \r and \0;
+// for SQLite those two are joined as char(13) and char(0), for Firebird the carriage
+// return as ASCII_CHAR(13). The generic dialect refuses a
+// backslash (EBarraNoGenerico): a server that reads backslashes as escapes would read
+// another text, or run what follows the apostrophe it escapes.
+struct EBarraNoGenerico : std::runtime_error {
+    EBarraNoGenerico();
+};
 std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto = TDialetoSQL::Generico);
 
 // The SQL literal of a value for a column of the given type:

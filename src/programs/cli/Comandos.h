@@ -54,6 +54,8 @@ std::vector<std::string> CandidatosCompletar(const std::vector<std::string>& pal
 
 // Writes to stdout through a large buffer.
 void Escrever(const std::string& texto);
+// Flushes standard output; throws ErroExecucao when it could not be written.
+void ConferirSaidaPadrao();
 void EscreverLinha(const std::string& texto);
 
 }  // namespace tessarine::cli

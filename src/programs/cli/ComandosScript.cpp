@@ -250,7 +250,11 @@ int Script(const std::vector<std::string>& args) {
 
     TAcompanhamento acompanhamento;
     acompanhamento.Cabecalho = true;
-    acompanhamento.Status = [](const std::string& texto) { std::fprintf(stderr, "%s\n", texto.c_str()); };
+    acompanhamento.Status = [&arquivo](const std::string& texto) {
+        // What was written so far reached its destination before the status says so.
+        if (!arquivo) ConferirSaidaPadrao();
+        std::fprintf(stderr, "%s\n", texto.c_str());
+    };
     if (barra.Ativa())
         acompanhamento.Progresso = [&barra](int64_t atual, int64_t total) {
             barra(static_cast<size_t>(atual), static_cast<size_t>(total));

@@ -1,5 +1,6 @@
 // tessarine-cli: the headless generator. Exit codes: 0 ok, 1 error, 2 wrong usage.
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,16 @@ bool PediuAjuda(const std::vector<std::string>& args, const std::string& nomeCom
     return true;
 }
 
-void Escrever(const std::string& texto) { std::fwrite(texto.data(), 1, texto.size(), stdout); }
+void Escrever(const std::string& texto) {
+    // A full disk or a closed pipe stops the command here, before it reports success.
+    if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size()) ConferirSaidaPadrao();
+}
+void ConferirSaidaPadrao() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return;
+    const int erro = errno;
+    throw ErroExecucao(std::string("falha ao escrever a saída") + (erro ? std::string(" (") + std::strerror(erro) + ")" : "") +
+                       ".");
+}
 void EscreverLinha(const std::string& texto) {
     Escrever(texto);
     std::fputc('\n', stdout);
