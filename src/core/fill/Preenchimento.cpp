@@ -10,6 +10,7 @@
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
 #include "core/fill/Mapeamento.h"
+#include "core/fill/Particoes.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/Literais.h"
 
@@ -137,6 +138,8 @@ struct TPreenchimento::TTabela {
     bool Planejada = false;      // the plan went through the rows: writing repeats its choices
     std::vector<size_t> Adiadas;  // FKs set by UPDATE
     std::vector<size_t> NoFim;    // FKs the server checks at the end
+    // A partitioned table: the generator's key values brought into its partitions.
+    std::unique_ptr<TValoresParticao> Particoes;
 
     int Posicao(const std::string& coluna) const {
         const auto& c = Carga.Destino.Colunas;
@@ -211,12 +214,14 @@ public:
     // The row `r`: the generator's values, then the foreign keys'.
     void Montar(int64_t r, std::vector<TValorGerado>& linha) {
         const size_t total = FT.Carga.Destino.Colunas.size();
-        if (FT.ColunasGerador > 0 && (FGravando || FT.LinhasNoPlano)) {
+        const bool gerada = FT.ColunasGerador > 0 && (FGravando || FT.LinhasNoPlano);
+        if (gerada) {
             FT.Gerador->LinhaTipada(r, linha);
         } else {
             linha.assign(FT.ColunasGerador, TValorGerado{});
         }
         linha.resize(total);
+        if (gerada && FT.Particoes) FT.Particoes->Ajustar(r, linha);
         const bool repetir = FGravando && FT.Planejada;  // the plan chose and kept everything
         // The row's own key first: a self-reference may point to it.
         if (!repetir) Registrar(r, linha, false);
@@ -697,6 +702,9 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                 for (int p : ref.Posicoes) t.LinhasNoPlano |= static_cast<size_t>(p) < t.ColunasGerador;
             }
         }
+        if (t.Esquema->Particionamento.Particionada())
+            t.Particoes = std::make_unique<TValoresParticao>(*t.Esquema, t.Carga.Destino.Colunas, t.Carga.Destino.TiposColunas,
+                                                             t.ColunasGerador, &t.Modelo);
         if (t.Carga.Destino.Colunas.empty())
             throw EErroPreenchimento("Nenhuma coluna de " + t.Esquema->Nome + " tem fonte configurada no projeto. Nada foi gravado.");
         for (TUnicaFk& u : t.Unicas)
@@ -779,6 +787,10 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
         } else {
             t.Linhas = t.Projeto->Quantidade.value_or(d.Opcoes.LinhasPorTabela);
         }
+        if (t.Particoes && t.Particoes->Folhas() == 0 && t.Linhas > 0)
+            throw EErroPreenchimento("A tabela " + te.Nome + " é particionada, mas não tem nenhuma partição: o servidor "
+                                     "recusa qualquer linha nela. Crie as partições (ou uma partição DEFAULT) antes de "
+                                     "preenchê-la. Nada foi gravado.");
         // A unique key that is exactly one foreign key: one row per parent row, taken in a
         // keyed order, so the key never collides and needs no retries; rows already there
         // are stepped over. A count from the run's default follows the parent rows left.
