@@ -45,7 +45,9 @@ struct TChaveEstrangeira {
     std::vector<std::string> Colunas;         // in this table, in key order
     std::string TabelaReferenciada;
     std::vector<std::string> ColunasReferenciadas;  // in the referenced table, same order
-    bool PorNome = false;  // not declared: read from the column's name (ChavesPorNome.h)
+    // Not declared: read from the column's name (ChavesPorNome.h), or a reference the
+    // project sets by hand (EsquemaComReferenciasDoProjeto in Projeto.h).
+    bool PorNome = false;
     bool Adiavel = false;  // DEFERRABLE (PostgreSQL): the server may check it at COMMIT
 };
 

@@ -149,7 +149,8 @@ struct TPreenchimento::TTabela {
 };
 
 struct TPreenchimento::TDados {
-    const TEsquema& Esquema;
+    // The schema with the project's references as keys (EsquemaComReferenciasDoProjeto).
+    TEsquema Esquema;
     TDialetoSQL Dialeto;
     TOpcoesPreenchimento Opcoes;
     TProjetoPreenchimento Projeto;  // a copy, with the tables the run needs added
@@ -157,7 +158,7 @@ struct TPreenchimento::TDados {
     std::vector<std::unique_ptr<TTabela>> Tabelas;  // in writing order
     bool Planejado = false;
 
-    TDados(const TEsquema& e, TDialetoSQL d, TOpcoesPreenchimento o) : Esquema(e), Dialeto(d), Opcoes(std::move(o)) {}
+    TDados(TDialetoSQL d, TOpcoesPreenchimento o) : Dialeto(d), Opcoes(std::move(o)) {}
 
     int Indice(const std::string& nome) const {
         for (size_t i = 0; i < Tabelas.size(); ++i)
@@ -395,8 +396,9 @@ private:
 
 TPreenchimento::TPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto, TDialetoSQL dialeto,
                                TOpcoesPreenchimento opcoes)
-    : F(std::make_unique<TDados>(esquema, dialeto, std::move(opcoes))) {
+    : F(std::make_unique<TDados>(dialeto, std::move(opcoes))) {
     CopiarProjeto(projeto, F->Projeto);
+    F->Esquema = EsquemaComReferenciasDoProjeto(esquema, F->Projeto);
     F->Semente = F->Opcoes.Semente ? *F->Opcoes.Semente : F->Projeto.Semente ? *F->Projeto.Semente : SementeSorteada();
 }
 
