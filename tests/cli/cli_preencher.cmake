@@ -114,6 +114,16 @@ if(NOT rc EQUAL 0 OR NOT n STREQUAL "63-63-63-63")
   message(SEND_ERROR "segundo preenchimento: rc=${rc} ${n}\n${out}${err}")
 endif()
 
+# The project lists the tables in the order the fill writes them: parents first.
+set(ordem "")
+foreach(i RANGE 3)
+  string(JSON nome GET "${projeto}" Tabelas ${i} Tabela)
+  list(APPEND ordem "${nome}")
+endforeach()
+if(NOT ordem STREQUAL "clientes;pedidos;produtos;itens_pedido")
+  message(SEND_ERROR "tabelas do projeto fora da ordem das chaves: ${ordem}")
+endif()
+
 # --- a reference set by hand in the project: a foreign key for the order and the values --
 set(BANCO_REF "${TMP}/referencias.db")
 execute_process(COMMAND ${SQLITE3} "${BANCO_REF}"
