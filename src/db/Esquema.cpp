@@ -208,6 +208,44 @@ void LerSQLite(QSqlDatabase& db, TTabelaEsquema& t, const TStringList& todas) {
 
 // --- PostgreSQL -----------------------------------------------------------------------
 
+// A partitioned table's key and partitions with their bounds, partitions of partitions
+// too; nothing for a table that is not partitioned.
+TParticionamento LerParticionamento(QSqlDatabase& db, qlonglong oid) {
+    TParticionamento p;
+    const QVariant vOid(oid);
+    {
+        QSqlQuery q = Consultar(db,
+                                "SELECT CASE pt.partstrat WHEN 'r' THEN 'RANGE' WHEN 'l' THEN 'LIST' WHEN 'h' THEN 'HASH' END, "
+                                "(SELECT pg_catalog.string_agg(COALESCE(a.attname, ''), chr(31) ORDER BY k.ord) "
+                                "FROM unnest(pt.partattrs::int2[]) WITH ORDINALITY AS k(attnum, ord) "
+                                "LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = pt.partrelid AND a.attnum = k.attnum "
+                                "AND k.attnum > 0) "
+                                "FROM pg_catalog.pg_partitioned_table pt WHERE pt.partrelid = ?::bigint::oid",
+                                {vOid});
+        if (!q.next()) return p;
+        p.Estrategia = Texto(q.value(0));
+        for (const QString& c : q.value(1).toString().split(QChar(31))) p.Colunas.push_back(c.toStdString());
+    }
+    std::vector<qlonglong> filhos;
+    {
+        QSqlQuery q = Consultar(db,
+                                "SELECT c.relname, pg_catalog.pg_get_expr(c.relpartbound, c.oid), c.oid::bigint, c.relkind::text "
+                                "FROM pg_catalog.pg_inherits i JOIN pg_catalog.pg_class c ON c.oid = i.inhrelid "
+                                "WHERE i.inhparent = ?::bigint::oid AND c.relispartition ORDER BY c.relname",
+                                {vOid});
+        while (q.next()) {
+            TParticao part;
+            part.Nome = Texto(q.value(0));
+            part.Limites = Texto(q.value(1));
+            p.Particoes.push_back(std::move(part));
+            filhos.push_back(Texto(q.value(3)) == "p" ? q.value(2).toLongLong() : 0);
+        }
+    }
+    for (size_t i = 0; i < filhos.size(); ++i)
+        if (filhos[i]) p.Particoes[i].Sub = LerParticionamento(db, filhos[i]);
+    return p;
+}
+
 void LerPostgreSQL(QSqlDatabase& db, TTabelaEsquema& t) {
     qlonglong oid = 0;
     {
@@ -305,21 +343,48 @@ void LerPostgreSQL(QSqlDatabase& db, TTabelaEsquema& t) {
         });
     }
 
+    // Foreign keys: the table's own, then (a partitioned table) those declared on its
+    // partitions at any depth, which count as the table's: every row goes to some
+    // partition. A key to a partition names the partitioned table at the top of it, the
+    // one the fill writes.
     {
         QSqlQuery q = Consultar(db,
-                                "SELECT co.conname, a.attname, fc.relname, fa.attname, co.condeferrable FROM pg_catalog.pg_constraint co "
+                                "WITH RECURSIVE p(oid, nivel) AS (SELECT ?::bigint::oid, 0 UNION ALL "
+                                "SELECT i.inhrelid, p.nivel + 1 FROM pg_catalog.pg_inherits i JOIN p ON i.inhparent = p.oid "
+                                "JOIN pg_catalog.pg_class ic ON ic.oid = i.inhrelid WHERE ic.relispartition), "
+                                "raiz(oid, topo) AS (SELECT c.oid, c.oid FROM pg_catalog.pg_class c WHERE c.relkind = 'p' AND NOT c.relispartition "
+                                "UNION ALL SELECT i.inhrelid, raiz.topo FROM pg_catalog.pg_inherits i JOIN raiz ON i.inhparent = raiz.oid "
+                                "JOIN pg_catalog.pg_class ic ON ic.oid = i.inhrelid WHERE ic.relispartition) "
+                                "SELECT co.conname, a.attname, "
+                                "COALESCE((SELECT tc.relname FROM raiz JOIN pg_catalog.pg_class tc ON tc.oid = raiz.topo "
+                                "WHERE raiz.oid = co.confrelid LIMIT 1), fc.relname), "
+                                "fa.attname, co.condeferrable, p.nivel FROM p "
+                                "JOIN pg_catalog.pg_constraint co ON co.conrelid = p.oid "
                                 "JOIN pg_catalog.pg_class fc ON fc.oid = co.confrelid "
                                 "CROSS JOIN LATERAL unnest(co.conkey, co.confkey) WITH ORDINALITY AS k(col, fcol, ord) "
                                 "JOIN pg_catalog.pg_attribute a ON a.attrelid = co.conrelid AND a.attnum = k.col "
                                 "JOIN pg_catalog.pg_attribute fa ON fa.attrelid = co.confrelid AND fa.attnum = k.fcol "
-                                "WHERE co.conrelid = ?::bigint::oid AND co.contype = 'f' ORDER BY co.conname, k.ord",
+                                "WHERE co.contype = 'f' ORDER BY p.nivel, co.conname, k.ord",
                                 {vOid});
+        std::vector<TChaveEstrangeira> particoes;
         while (q.next()) {
-            AcrescentarEstrangeira(t.ChavesEstrangeiras, Texto(q.value(0)), Texto(q.value(1)), Texto(q.value(2)),
-                                   Texto(q.value(3)));
-            t.ChavesEstrangeiras.back().Adiavel = q.value(4).toBool();
+            auto& lista = q.value(5).toInt() == 0 ? t.ChavesEstrangeiras : particoes;
+            AcrescentarEstrangeira(lista, Texto(q.value(0)), Texto(q.value(1)), Texto(q.value(2)), Texto(q.value(3)));
+            lista.back().Adiavel = q.value(4).toBool();
+        }
+        // Each key once: the partitions repeat the table's keys and each other's.
+        for (TChaveEstrangeira& fk : particoes) {
+            const bool repetida = std::any_of(t.ChavesEstrangeiras.begin(), t.ChavesEstrangeiras.end(), [&](const TChaveEstrangeira& k) {
+                return k.Colunas == fk.Colunas && k.TabelaReferenciada == fk.TabelaReferenciada &&
+                       k.ColunasReferenciadas == fk.ColunasReferenciadas;
+            });
+            if (repetida) continue;
+            // Deferred by its name only on the partition that declares it: checked as written.
+            fk.Adiavel = false;
+            t.ChavesEstrangeiras.push_back(std::move(fk));
         }
     }
+    t.Particionamento = LerParticionamento(db, oid);
 }
 
 // --- MySQL / MariaDB ------------------------------------------------------------------

@@ -114,6 +114,44 @@ if(NOT rc EQUAL 0 OR NOT n STREQUAL "63-63-63-63")
   message(SEND_ERROR "segundo preenchimento: rc=${rc} ${n}\n${out}${err}")
 endif()
 
+# The project lists the tables in the order the fill writes them: parents first.
+set(ordem "")
+foreach(i RANGE 3)
+  string(JSON nome GET "${projeto}" Tabelas ${i} Tabela)
+  list(APPEND ordem "${nome}")
+endforeach()
+if(NOT ordem STREQUAL "clientes;pedidos;produtos;itens_pedido")
+  message(SEND_ERROR "tabelas do projeto fora da ordem das chaves: ${ordem}")
+endif()
+
+# --- a reference set by hand in the project: a foreign key for the order and the values --
+set(BANCO_REF "${TMP}/referencias.db")
+execute_process(COMMAND ${SQLITE3} "${BANCO_REF}"
+  "CREATE TABLE comissoes (id INTEGER PRIMARY KEY, responsavel INTEGER NOT NULL, valor DECIMAL(10,2));
+   CREATE TABLE vendedores (id INTEGER PRIMARY KEY, nome VARCHAR(60) NOT NULL);")
+run_cli(out err rc projeto --driver SQlite --database "${BANCO_REF}" --saida "${TMP}/referencias.tessproj" -n 40)
+file(READ "${TMP}/referencias.tessproj" ref)
+string(JSON t0 GET "${ref}" Tabelas 0 Tabela)
+string(JSON c1 GET "${ref}" Tabelas 0 Campos 1 Nome)
+if(NOT rc EQUAL 0 OR NOT t0 STREQUAL "comissoes" OR NOT c1 STREQUAL "responsavel")
+  message(SEND_ERROR "projeto das referências: rc=${rc} ${t0} ${c1}\n${out}${err}")
+endif()
+foreach(par "UsarMetodo;false" "Categoria;\"\"" "Metodo;\"\"" "CategoriaID;0" "MetodoID;0" "IsAutoIncrement;false"
+            "ValorPadrao;\"\"" "Listagem;\"\"" "ReferenciaTabela;\"vendedores\"" "ReferenciaCampo;\"id\""
+            "ReferenciaSQL;\"SELECT id FROM vendedores\"" "Configurado;true")
+  list(GET par 0 membro)
+  list(GET par 1 valor)
+  string(JSON ref SET "${ref}" Tabelas 0 Campos 1 ${membro} "${valor}")
+endforeach()
+file(WRITE "${TMP}/referencias-editado.tessproj" "${ref}")
+run_cli(out err rc preencher --driver SQlite --database "${BANCO_REF}" --projeto "${TMP}/referencias-editado.tessproj"
+        --semente 9 --executar)
+consultar(orfas "${BANCO_REF}" "SELECT COUNT(*) FROM comissoes WHERE responsavel IS NULL OR responsavel NOT IN (SELECT id FROM vendedores)")
+consultar(distintos "${BANCO_REF}" "SELECT COUNT(DISTINCT responsavel) || '-' || (SELECT COUNT(*) FROM comissoes) FROM comissoes")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^vendedores\t40\ncomissoes\t40\n" OR NOT orfas EQUAL 0 OR NOT distintos MATCHES "^[1-9][0-9]-40$")
+  message(SEND_ERROR "referência do projeto: rc=${rc} órfãs=${orfas} distintos=${distintos}\n${out}${err}")
+endif()
+
 # --- the script -------------------------------------------------------------------------
 run_cli(out err rc preencher ${DB} -n 10 --semente 3 --saida "${TMP}/preencher.sql")
 file(READ "${TMP}/preencher.sql" script)

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/fill/Projeto.h"
+#include "core/catalog/Catalogo.h"
 #include "core/model/CodificacaoTexto.h"
 #include "core/model/DataFakeModel.h"
 #include "core/sql/GeradorSQL.h"
@@ -570,4 +571,82 @@ TEST(TCampoConfig, MetodoForaDoCatalogoRecusadoAoGerar) {
             EXPECT_NE(std::string(erro.what()).find("doc"), std::string::npos) << erro.what();
         }
     }
+}
+
+TEST(TCampoConfig, NomesENumerosDoMetodoEditadosAMao) {
+    // A file edited by hand: the names a person writes win over numbers that disagree;
+    // without names the numbers decide; names the catalog lacks are refused showing both.
+    const int doc = NumeroCategoria("Documentos"), cpf = NumeroMetodo(doc, "GerarCPF"), cnpj = NumeroMetodo(doc, "GerarCNPJ");
+    const int pes = NumeroCategoria("Pessoas");
+    ASSERT_GT(cpf, 0);
+    ASSERT_GT(cnpj, 0);
+    ASSERT_GT(pes, 0);
+    struct Caso {
+        const char* Nome;
+        std::string Categoria, Metodo;
+        int CategoriaID, MetodoID;
+        int EsperadaCategoria, EsperadoMetodo;  // 0, 0 with Erro
+        const char* Erro;                       // a part of the message; nullptr: loads
+    };
+    const std::vector<Caso> casos = {
+        {"só os nomes", "Documentos", "GerarCPF", 0, 0, doc, cpf, nullptr},
+        {"só o método, sem categoria", "", "GerarCPF", 0, 0, doc, cpf, nullptr},
+        {"só os números", "", "", doc, cpf, doc, cpf, nullptr},
+        {"os dois de acordo", "Documentos", "GerarCPF", doc, cpf, doc, cpf, nullptr},
+        {"os dois em desacordo: o nome vale", "Documentos", "GerarCPF", doc, cnpj, doc, cpf, nullptr},
+        {"número de outra categoria", "Documentos", "GerarCPF", pes, 1, doc, cpf, nullptr},
+        {"método desconhecido", "Documentos", "GerarCPFX", doc, cpf, 0, 0, "\"Documentos.GerarCPFX\" não existe no catálogo; os números do campo (CategoriaID"},
+        {"categoria desconhecida", "Docs", "GerarCPF", 0, 0, 0, 0, "\"Docs.GerarCPF\" não existe no catálogo"},
+        {"categoria que contradiz os números", "Pessoas", "", doc, cpf, 0, 0, "a categoria \"Pessoas\" não corresponde"},
+    };
+    for (const Caso& caso : casos) {
+        json j = CampoValido("documento");
+        j["Categoria"] = caso.Categoria;
+        j["Metodo"] = caso.Metodo;
+        j["CategoriaID"] = caso.CategoriaID;
+        j["MetodoID"] = caso.MetodoID;
+        TCampoConfig c;
+        if (caso.Erro) {
+            try {
+                c.FromJSONObject(j);
+                ADD_FAILURE() << caso.Nome << ": carregou";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(caso.Erro), std::string::npos) << caso.Nome << ": " << e.what();
+                if (caso.CategoriaID > 0 && caso.Metodo.size() > 0)
+                    EXPECT_NE(std::string(e.what()).find("indicam Documentos.GerarCPF"), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        ASSERT_NO_THROW(c.FromJSONObject(j)) << caso.Nome;
+        EXPECT_EQ(c.CategoriaID, caso.EsperadaCategoria) << caso.Nome;
+        EXPECT_EQ(c.MetodoID, caso.EsperadoMetodo) << caso.Nome;
+        // Names are completed only from names; numbers alone stay as they were read.
+        EXPECT_EQ(c.Categoria, caso.Metodo.empty() ? "" : "Documentos") << caso.Nome;
+        EXPECT_EQ(c.Metodo, caso.Metodo) << caso.Nome;
+        EXPECT_TRUE(c.UsarMetodo()) << caso.Nome;
+    }
+    // In a template, the message names the file's failure.
+    json j = CampoValido("documento");
+    j["Metodo"] = "GerarNada";
+    TTabelaFake t;
+    EXPECT_NE(ErroAoCarregar(t, TemplateValido(json::array({j})).dump()).find("Erro ao carregar template: o método \"GerarNada\""),
+              std::string::npos);
+}
+
+TEST(TCampoConfig, TodoMetodoDoCatalogoGravadoELidoIgual) {
+    // Every method the program can write reads back as the same numbers and names.
+    const auto categorias = CategoriasCatalogo();
+    for (size_t k = 0; k < categorias.size(); ++k)
+        for (size_t m = 0; m < categorias[k].Metodos.size(); ++m) {
+            TCampoConfig c("x");
+            c.CategoriaID = static_cast<int32_t>(k + 1);
+            c.MetodoID = static_cast<int32_t>(m + 1);
+            c.Categoria = std::string(categorias[k].Nome);
+            c.Metodo = std::string(categorias[k].Metodos[m].Nome);
+            c.SetConfigurado(true);
+            const std::string texto = EscreverJSONCompacto(c.ToJSONObject());
+            TCampoConfig lido;
+            ASSERT_NO_THROW(lido.FromJSONObject(json::parse(texto))) << c.Categoria << "." << c.Metodo;
+            EXPECT_EQ(EscreverJSONCompacto(lido.ToJSONObject()), texto);
+        }
 }

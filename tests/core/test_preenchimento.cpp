@@ -1493,6 +1493,78 @@ TEST_F(Preenchimento, IntervaloPorLinhaDoPai) {
     EXPECT_LT(total, 400);
 }
 
+TEST_F(Preenchimento, ReferenciasDoProjetoSaoChavesEstrangeiras) {
+    // References set by hand in the project (the schema declares no key): they order the
+    // tables and take the parents' rows of the same run, a composite one as one tuple.
+    TEsquema e;
+    TTabelaEsquema comissoes;
+    comissoes.Nome = "comissoes";
+    comissoes.Colunas = {Int("id", false), Int("responsavel", false), Num("valor", 10, 2)};
+    comissoes.ChavePrimaria = {"id"};
+    TTabelaEsquema matriculas;
+    matriculas.Nome = "matriculas";
+    matriculas.Colunas = {Int("id", false), Int("turma_ano", false), Col("turma_codigo", "VARCHAR", 8, false)};
+    matriculas.ChavePrimaria = {"id"};
+    TTabelaEsquema turmas;
+    turmas.Nome = "turmas";
+    turmas.Colunas = {Int("ano", false), Col("codigo", "VARCHAR", 8, false), Col("sala", "VARCHAR", 20)};
+    turmas.ChavePrimaria = {"ano", "codigo"};
+    TTabelaEsquema vendedores;
+    vendedores.Nome = "vendedores";
+    vendedores.Colunas = {Int("id", false), Col("nome", "VARCHAR", 60, false)};
+    vendedores.ChavePrimaria = {"id"};
+    e.Tabelas = {comissoes, matriculas, turmas, vendedores};
+
+    TProjetoPreenchimento p = InferirProjeto(e, {}, 50, TDialetoSQL::SQLite);
+    auto referenciar = [&](const char* tabela, const char* coluna, const char* pai, const char* colunaPai) {
+        TCampoConfig* c = p.Tabela(tabela)->Modelo.GetCampo(coluna);
+        c->Limpar();
+        c->ReferenciaTabela = pai;
+        c->ReferenciaCampo = colunaPai;
+        c->ReferenciaSQL = std::string("SELECT ") + colunaPai + " FROM " + pai;
+        c->SetConfigurado(true);
+    };
+    referenciar("comissoes", "responsavel", "vendedores", "id");
+    referenciar("matriculas", "turma_codigo", "TURMAS", "codigo");  // the letter case as typed
+    referenciar("matriculas", "turma_ano", "turmas", "ano");
+
+    const TEsquema comRefs = EsquemaComReferenciasDoProjeto(e, p);
+    ASSERT_EQ(comRefs.Tabela("comissoes")->ChavesEstrangeiras.size(), 1u);
+    ASSERT_EQ(comRefs.Tabela("matriculas")->ChavesEstrangeiras.size(), 1u);
+    const TChaveEstrangeira& composta = comRefs.Tabela("matriculas")->ChavesEstrangeiras[0];
+    EXPECT_EQ(composta.Colunas, (Nomes{"turma_ano", "turma_codigo"}));
+    EXPECT_EQ(composta.ColunasReferenciadas, (Nomes{"ano", "codigo"}));
+    EXPECT_TRUE(composta.PorNome);
+
+    // The project written in the fill's order.
+    OrdenarTabelasDoProjeto(p, e, TDialetoSQL::SQLite);
+    Nomes ordem;
+    for (const auto& t : p.Tabelas) ordem.push_back(t->Nome);
+    EXPECT_EQ(ordem, (Nomes{"turmas", "matriculas", "vendedores", "comissoes"}));
+
+    BancoMemoria b;
+    b.Tabelas["vendedores"] = {{"id", "nome"}, {{"900", "Já cadastrado"}}};
+    TOpcoesPreenchimento o;
+    o.Semente = 11;
+    TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+    f.Planejar(&b);
+    f.Executar(b);
+    const Nomes ids = b.Valores("vendedores", "id");
+    ASSERT_EQ(ids.size(), 51u);
+    std::set<std::string> usados;
+    for (const auto& v : b.Valores("comissoes", "responsavel")) {
+        EXPECT_NE(std::find(ids.begin(), ids.end(), v), ids.end()) << v;
+        usados.insert(v);
+    }
+    EXPECT_GT(usados.size(), 20u);  // the run's rows, not only the one already there
+    std::set<std::pair<std::string, std::string>> turmasGeradas;
+    const Nomes anos = b.Valores("turmas", "ano"), codigos = b.Valores("turmas", "codigo");
+    for (size_t i = 0; i < anos.size(); ++i) turmasGeradas.insert({anos[i], codigos[i]});
+    const Nomes mAnos = b.Valores("matriculas", "turma_ano"), mCodigos = b.Valores("matriculas", "turma_codigo");
+    ASSERT_EQ(mAnos.size(), 50u);
+    for (size_t i = 0; i < mAnos.size(); ++i) EXPECT_TRUE(turmasGeradas.count({mAnos[i], mCodigos[i]})) << mAnos[i] << " " << mCodigos[i];
+}
+
 TEST_F(Preenchimento, ScriptNaOrdemDasChaves) {
     const TEsquema e = EsquemaDificil();
     const TProjetoPreenchimento p = InferirProjeto(e, {}, 3, TDialetoSQL::PostgreSQL);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -515,6 +517,76 @@ TEST_P(PreencherTiposDoServidor, CadaTipoUmaColunaNotNull) {
             EXPECT_EQ(Contar(c.sql), 0) << c.sql;
         }
 }
+
+// A partitioned schema of the corpus (ranges by month with lists by region below them, an
+// open range with a DEFAULT, a hash), its foreign keys declared on the partitions only:
+// the partitioned tables are filled through themselves, after the tables their
+// partitions' keys point to, with key values that exist and partition keys every
+// partition takes.
+class PreencherParticionada : public BasePreencher {};
+
+TEST_P(PreencherParticionada, ChavesDasParticoesELimites) {
+    std::ifstream arquivo(std::string(TESSARINE_RAIZ) + "/tests/corpus/vendas_particionadas/postgresql.sql");
+    ASSERT_TRUE(arquivo.good());
+    std::stringstream ddl;
+    ddl << arquivo.rdbuf();
+    ASSERT_NO_THROW(dm.ExecutarScript(ddl.str()));
+
+    const TEsquema esquema = dm.LerEsquema();
+    std::vector<std::string> nomes;
+    for (const auto& t : esquema.Tabelas) nomes.push_back(t.Nome);
+    EXPECT_EQ(nomes, (std::vector<std::string>{"avaliacao", "cliente", "item_venda", "loja", "pagamento", "produto", "venda"}));
+    const TTabelaEsquema* venda = esquema.Tabela("venda");
+    ASSERT_NE(venda, nullptr);
+    std::vector<std::string> pais;
+    for (const auto& fk : venda->ChavesEstrangeiras) pais.push_back(fk.TabelaReferenciada + "." + fk.ColunasReferenciadas.at(0));
+    EXPECT_EQ(pais, (std::vector<std::string>{"cliente.cliente_id", "loja.loja_id"}));
+    EXPECT_EQ(venda->Particionamento.Estrategia, "RANGE");
+    ASSERT_EQ(venda->Particionamento.Particoes.size(), 3u);
+    EXPECT_EQ(venda->Particionamento.Particoes[0].Sub.Estrategia, "LIST");
+    ASSERT_EQ(esquema.Tabela("avaliacao")->ChavesEstrangeiras.size(), 1u);
+
+    const TProjetoPreenchimento projeto = InferirProjeto(esquema, {}, 400, dm.Dialeto());
+    TOpcoesPreenchimento o;
+    o.Semente = 20240301;
+    const TResultadoPreenchimento plano = dm.PlanejarPreenchimento(esquema, projeto, o);
+    auto posicao = [&](const char* t) {
+        for (size_t i = 0; i < plano.Linhas.size(); ++i)
+            if (plano.Linhas[i].first == t) return i;
+        return plano.Linhas.size();
+    };
+    EXPECT_LT(posicao("cliente"), posicao("venda"));
+    EXPECT_LT(posicao("loja"), posicao("venda"));
+    EXPECT_LT(posicao("venda"), posicao("item_venda"));
+    EXPECT_LT(posicao("cliente"), posicao("pagamento"));
+    EXPECT_LT(posicao("cliente"), posicao("avaliacao"));
+
+    ASSERT_NO_THROW(Preencher(esquema, projeto, 20240301));
+    for (const char* t : {"cliente", "loja", "produto", "venda", "item_venda", "pagamento", "avaliacao"})
+        EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + t), 400) << t;
+    // Every partition got rows: the DEFAULT one too.
+    for (const char* p : {"venda_2024_01_sul", "venda_2024_01_norte", "venda_2024_02_sul", "venda_2024_02_norte",
+                          "venda_2024_03_sul", "venda_2024_03_norte", "pagamento_historico", "pagamento_2024_s1",
+                          "pagamento_2024_s2", "pagamento_outros", "avaliacao_p0", "avaliacao_p1", "avaliacao_p2"})
+        EXPECT_GT(Contar(std::string("SELECT COUNT(*) FROM ONLY ") + p), 0) << p;
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM venda WHERE data_venda < '2024-01-01' OR data_venda >= '2024-04-01' "
+                     "OR regiao NOT IN ('Sul', 'Sudeste', 'Norte', 'Nordeste', 'Centro-Oeste')"),
+              0);
+    // Keys: every reference has its row, and the rows point to more than one parent.
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM venda v WHERE NOT EXISTS (SELECT 1 FROM cliente c WHERE c.cliente_id = v.cliente_id)",
+          "SELECT COUNT(*) FROM venda v WHERE NOT EXISTS (SELECT 1 FROM loja l WHERE l.loja_id = v.loja_id)",
+          "SELECT COUNT(*) FROM item_venda i WHERE NOT EXISTS (SELECT 1 FROM venda v WHERE v.venda_id = i.venda_id "
+          "AND v.data_venda = i.data_venda AND v.regiao = i.regiao)",
+          "SELECT COUNT(*) FROM pagamento p WHERE NOT EXISTS (SELECT 1 FROM cliente c WHERE c.cliente_id = p.cliente_id)",
+          "SELECT COUNT(*) FROM avaliacao a WHERE NOT EXISTS (SELECT 1 FROM cliente c WHERE c.cliente_id = a.cliente_id)"})
+        EXPECT_EQ(Contar(sql), 0) << sql;
+    EXPECT_GT(Contar("SELECT COUNT(DISTINCT cliente_id) FROM venda"), 100);
+    EXPECT_GT(Contar("SELECT COUNT(DISTINCT cliente_id) FROM avaliacao"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PreencherParticionada, ::testing::Values(TipoBanco::PostgreSQL),
+                         [](const auto& info) { return NomeTipo(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(, PreencherBanco,
                          ::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL, TipoBanco::MySQL, TipoBanco::Firebird,

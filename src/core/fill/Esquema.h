@@ -45,8 +45,28 @@ struct TChaveEstrangeira {
     std::vector<std::string> Colunas;         // in this table, in key order
     std::string TabelaReferenciada;
     std::vector<std::string> ColunasReferenciadas;  // in the referenced table, same order
-    bool PorNome = false;  // not declared: read from the column's name (ChavesPorNome.h)
+    // Not declared: read from the column's name (ChavesPorNome.h), or a reference the
+    // project sets by hand (EsquemaComReferenciasDoProjeto in Projeto.h).
+    bool PorNome = false;
     bool Adiavel = false;  // DEFERRABLE (PostgreSQL): the server may check it at COMMIT
+};
+
+// Declarative partitioning (PostgreSQL): how a partitioned table sends each row to one
+// of its partitions. The partitions are not tables of their own for the fill: their rows
+// are written through the partitioned table, and the keys declared on them count as its.
+struct TParticao;
+struct TParticionamento {
+    std::string Estrategia;            // "RANGE", "LIST" or "HASH"; empty: not partitioned
+    std::vector<std::string> Colunas;  // the key's columns; an empty name for an expression
+    std::vector<TParticao> Particoes;  // by name
+    bool Particionada() const { return !Estrategia.empty(); }
+};
+struct TParticao {
+    std::string Nome;
+    // The bound as the server writes it: "FOR VALUES FROM ('2024-01-01') TO ('2024-02-01')",
+    // "FOR VALUES IN ('Sul', 'Norte')", "FOR VALUES WITH (modulus 4, remainder 0)", "DEFAULT".
+    std::string Limites;
+    TParticionamento Sub;  // a partition partitioned again
 };
 
 struct TTabelaEsquema {
@@ -65,6 +85,8 @@ struct TTabelaEsquema {
     // PostgreSQL name is schema-qualified and quoted where needed, as
     // pg_get_serial_sequence gives it; the Firebird name is the generator's.
     std::vector<std::pair<std::string, std::string>> Sequencias;
+    // A partitioned table's partitions and their bounds (core/fill/Particoes.h).
+    TParticionamento Particionamento;
 
     const TColunaEsquema* Coluna(const std::string& nome) const {
         for (const auto& c : Colunas)

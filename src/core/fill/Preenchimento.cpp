@@ -10,6 +10,7 @@
 #include "core/base/Conversoes.h"
 #include "core/base/Random.h"
 #include "core/fill/Mapeamento.h"
+#include "core/fill/Particoes.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/Literais.h"
 
@@ -137,6 +138,8 @@ struct TPreenchimento::TTabela {
     bool Planejada = false;      // the plan went through the rows: writing repeats its choices
     std::vector<size_t> Adiadas;  // FKs set by UPDATE
     std::vector<size_t> NoFim;    // FKs the server checks at the end
+    // A partitioned table: the generator's key values brought into its partitions.
+    std::unique_ptr<TValoresParticao> Particoes;
 
     int Posicao(const std::string& coluna) const {
         const auto& c = Carga.Destino.Colunas;
@@ -146,7 +149,8 @@ struct TPreenchimento::TTabela {
 };
 
 struct TPreenchimento::TDados {
-    const TEsquema& Esquema;
+    // The schema with the project's references as keys (EsquemaComReferenciasDoProjeto).
+    TEsquema Esquema;
     TDialetoSQL Dialeto;
     TOpcoesPreenchimento Opcoes;
     TProjetoPreenchimento Projeto;  // a copy, with the tables the run needs added
@@ -154,7 +158,7 @@ struct TPreenchimento::TDados {
     std::vector<std::unique_ptr<TTabela>> Tabelas;  // in writing order
     bool Planejado = false;
 
-    TDados(const TEsquema& e, TDialetoSQL d, TOpcoesPreenchimento o) : Esquema(e), Dialeto(d), Opcoes(std::move(o)) {}
+    TDados(TDialetoSQL d, TOpcoesPreenchimento o) : Dialeto(d), Opcoes(std::move(o)) {}
 
     int Indice(const std::string& nome) const {
         for (size_t i = 0; i < Tabelas.size(); ++i)
@@ -211,12 +215,14 @@ public:
     // The row `r`: the generator's values, then the foreign keys'.
     void Montar(int64_t r, std::vector<TValorGerado>& linha) {
         const size_t total = FT.Carga.Destino.Colunas.size();
-        if (FT.ColunasGerador > 0 && (FGravando || FT.LinhasNoPlano)) {
+        const bool gerada = FT.ColunasGerador > 0 && (FGravando || FT.LinhasNoPlano);
+        if (gerada) {
             FT.Gerador->LinhaTipada(r, linha);
         } else {
             linha.assign(FT.ColunasGerador, TValorGerado{});
         }
         linha.resize(total);
+        if (gerada && FT.Particoes) FT.Particoes->Ajustar(r, linha);
         const bool repetir = FGravando && FT.Planejada;  // the plan chose and kept everything
         // The row's own key first: a self-reference may point to it.
         if (!repetir) Registrar(r, linha, false);
@@ -390,8 +396,9 @@ private:
 
 TPreenchimento::TPreenchimento(const TEsquema& esquema, const TProjetoPreenchimento& projeto, TDialetoSQL dialeto,
                                TOpcoesPreenchimento opcoes)
-    : F(std::make_unique<TDados>(esquema, dialeto, std::move(opcoes))) {
+    : F(std::make_unique<TDados>(dialeto, std::move(opcoes))) {
     CopiarProjeto(projeto, F->Projeto);
+    F->Esquema = EsquemaComReferenciasDoProjeto(esquema, F->Projeto);
     F->Semente = F->Opcoes.Semente ? *F->Opcoes.Semente : F->Projeto.Semente ? *F->Projeto.Semente : SementeSorteada();
 }
 
@@ -697,6 +704,9 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                 for (int p : ref.Posicoes) t.LinhasNoPlano |= static_cast<size_t>(p) < t.ColunasGerador;
             }
         }
+        if (t.Esquema->Particionamento.Particionada())
+            t.Particoes = std::make_unique<TValoresParticao>(*t.Esquema, t.Carga.Destino.Colunas, t.Carga.Destino.TiposColunas,
+                                                             t.ColunasGerador, &t.Modelo);
         if (t.Carga.Destino.Colunas.empty())
             throw EErroPreenchimento("Nenhuma coluna de " + t.Esquema->Nome + " tem fonte configurada no projeto. Nada foi gravado.");
         for (TUnicaFk& u : t.Unicas)
@@ -779,6 +789,10 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
         } else {
             t.Linhas = t.Projeto->Quantidade.value_or(d.Opcoes.LinhasPorTabela);
         }
+        if (t.Particoes && t.Particoes->Folhas() == 0 && t.Linhas > 0)
+            throw EErroPreenchimento("A tabela " + te.Nome + " é particionada, mas não tem nenhuma partição: o servidor "
+                                     "recusa qualquer linha nela. Crie as partições (ou uma partição DEFAULT) antes de "
+                                     "preenchê-la. Nada foi gravado.");
         // A unique key that is exactly one foreign key: one row per parent row, taken in a
         // keyed order, so the key never collides and needs no retries; rows already there
         // are stepped over. A count from the run's default follows the parent rows left.

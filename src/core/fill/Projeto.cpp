@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/fill/Mapeamento.h"
+#include "core/fill/Ordem.h"
+#include "core/fill/Preenchimento.h"
 #include "core/model/CodificacaoTexto.h"
 
 namespace tessarine {
@@ -226,6 +228,135 @@ TProjetoPreenchimento InferirProjeto(const TEsquema& esquema, const std::vector<
         tp->Modelo.RegistrosCoerentes = true;
     }
     return p;
+}
+
+namespace {
+
+std::string MinusculasAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The table of the schema by its exact name, else the only one of that name in another
+// letter case.
+const TTabelaEsquema* TabelaSemCaixa(const TEsquema& esquema, const std::string& nome) {
+    if (const TTabelaEsquema* t = esquema.Tabela(nome)) return t;
+    const TTabelaEsquema* achada = nullptr;
+    for (const auto& t : esquema.Tabelas)
+        if (MinusculasAscii(t.Nome) == MinusculasAscii(nome)) {
+            if (achada) return nullptr;
+            achada = &t;
+        }
+    return achada;
+}
+
+const TColunaEsquema* ColunaSemCaixa(const TTabelaEsquema& t, const std::string& nome) {
+    if (const TColunaEsquema* c = t.Coluna(nome)) return c;
+    const TColunaEsquema* achada = nullptr;
+    for (const auto& c : t.Colunas)
+        if (MinusculasAscii(c.Nome) == MinusculasAscii(nome)) {
+            if (achada) return nullptr;
+            achada = &c;
+        }
+    return achada;
+}
+
+}  // namespace
+
+TEsquema EsquemaComReferenciasDoProjeto(const TEsquema& esquema, const TProjetoPreenchimento& projeto) {
+    TEsquema r = esquema;
+    for (const auto& tp : projeto.Tabelas) {
+        TTabelaEsquema* te = nullptr;
+        for (auto& t : r.Tabelas)
+            if (t.Nome == tp->Nome) te = &t;
+        if (!te) continue;
+        struct TRef {
+            std::string Coluna, Tabela, Referenciada;
+        };
+        std::vector<TRef> refs;
+        for (const TColunaEsquema& col : te->Colunas) {
+            const TCampoConfig* c = tp->Modelo.GetCampo(col.Nome);
+            if (!c || !RegistroDeReferencia(*c) || c->ReferenciaTabela.empty() || c->ReferenciaCampo.empty()) continue;
+            const TTabelaEsquema* pai = TabelaSemCaixa(esquema, c->ReferenciaTabela);
+            const TColunaEsquema* colPai = pai ? ColunaSemCaixa(*pai, c->ReferenciaCampo) : nullptr;
+            if (!colPai) continue;
+            // A declared key stays; one read from the names gives way when it differs.
+            bool declarada = false;
+            for (auto fk = te->ChavesEstrangeiras.begin(); fk != te->ChavesEstrangeiras.end();) {
+                const auto pos = std::find(fk->Colunas.begin(), fk->Colunas.end(), col.Nome);
+                if (pos == fk->Colunas.end()) {
+                    ++fk;
+                    continue;
+                }
+                const size_t k = static_cast<size_t>(pos - fk->Colunas.begin());
+                const bool mesma = fk->TabelaReferenciada == pai->Nome && k < fk->ColunasReferenciadas.size() &&
+                                   fk->ColunasReferenciadas[k] == colPai->Nome;
+                if (!fk->PorNome || mesma) {
+                    declarada = true;
+                    ++fk;
+                } else {
+                    fk = te->ChavesEstrangeiras.erase(fk);
+                }
+            }
+            if (!declarada) refs.push_back({col.Nome, pai->Nome, colPai->Nome});
+        }
+        // Columns that together reference a composite primary key: one key, in its order.
+        std::vector<bool> usada(refs.size(), false);
+        for (size_t i = 0; i < refs.size(); ++i) {
+            if (usada[i]) continue;
+            const TTabelaEsquema* pai = esquema.Tabela(refs[i].Tabela);
+            TChaveEstrangeira fk;
+            fk.PorNome = true;
+            fk.TabelaReferenciada = refs[i].Tabela;
+            if (pai->ChavePrimaria.size() > 1) {
+                std::vector<size_t> partes;
+                for (const std::string& k : pai->ChavePrimaria)
+                    for (size_t j = i; j < refs.size(); ++j)
+                        if (!usada[j] && refs[j].Tabela == refs[i].Tabela && refs[j].Referenciada == k) {
+                            partes.push_back(j);
+                            break;
+                        }
+                if (partes.size() == pai->ChavePrimaria.size() &&
+                    std::find(partes.begin(), partes.end(), i) != partes.end()) {
+                    for (size_t j : partes) {
+                        usada[j] = true;
+                        fk.Colunas.push_back(refs[j].Coluna);
+                        fk.ColunasReferenciadas.push_back(refs[j].Referenciada);
+                    }
+                    te->ChavesEstrangeiras.push_back(std::move(fk));
+                    continue;
+                }
+            }
+            usada[i] = true;
+            fk.Colunas.push_back(refs[i].Coluna);
+            fk.ColunasReferenciadas.push_back(refs[i].Referenciada);
+            te->ChavesEstrangeiras.push_back(std::move(fk));
+        }
+    }
+    return r;
+}
+
+void OrdenarTabelasDoProjeto(TProjetoPreenchimento& projeto, const TEsquema& esquema, TDialetoSQL dialeto) {
+    const TEsquema comReferencias = EsquemaComReferenciasDoProjeto(esquema, projeto);
+    std::vector<std::string> nomes;
+    for (const auto& t : projeto.Tabelas)
+        if (comReferencias.Tabela(t->Nome)) nomes.push_back(t->Nome);
+    std::vector<std::string> ordem;
+    try {
+        ordem = OrdenarTabelas(comReferencias, nomes, [&](const TTabelaEsquema&, const TChaveEstrangeira& fk) {
+                    return PodeVerificarNoFim(dialeto, fk);
+                }).Tabelas;
+    } catch (const EErroPreenchimento&) {
+        return;
+    }
+    // The tables the schema does not have keep their place after the others.
+    std::stable_sort(projeto.Tabelas.begin(), projeto.Tabelas.end(), [&](const auto& a, const auto& b) {
+        auto pos = [&](const std::string& n) {
+            return static_cast<size_t>(std::find(ordem.begin(), ordem.end(), n) - ordem.begin());
+        };
+        return pos(a->Nome) < pos(b->Nome);
+    });
 }
 
 std::vector<TDiferencaEsquema> AjustarProjetoAoEsquema(TProjetoPreenchimento& projeto, const TEsquema& esquema,

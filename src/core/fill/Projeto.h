@@ -67,6 +67,23 @@ void LerQuantidade(std::string_view texto, TTabelaProjeto& t);
 TProjetoPreenchimento InferirProjeto(const TEsquema& esquema, const std::vector<std::string>& tabelas,
                                      std::optional<int64_t> linhas, TDialetoSQL dialeto);
 
+// The schema with the references the project sets by hand as foreign keys: a column whose
+// record takes its values from another table's column (ReferenciaTabela.ReferenciaCampo,
+// chosen in the editor or written in the file) where the schema declares no key on it.
+// Such a key orders the tables and takes its values from the parent's rows, of the run
+// or already there, like a declared one; the server does not know it
+// (TChaveEstrangeira::PorNome). A key the schema only read from a column's name gives way
+// to the project's reference when they differ. Columns of one table that reference all
+// the columns of another's composite primary key make one key. References to a table or
+// column the schema does not have are left to the record's query.
+TEsquema EsquemaComReferenciasDoProjeto(const TEsquema& esquema, const TProjetoPreenchimento& projeto);
+
+// The project's tables in the order the fill writes them (OrdenarTabelas over the schema
+// with the project's references, keys that the server of `dialeto` checks only at the end
+// breaking cycles as in the fill); in their own order when no order exists (a cycle of
+// keys that do not accept NULL, which the fill itself then refuses).
+void OrdenarTabelasDoProjeto(TProjetoPreenchimento& projeto, const TEsquema& esquema, TDialetoSQL dialeto);
+
 // A difference between a project and the schema it is used against.
 struct TDiferencaEsquema {
     enum class TTipo { TabelaAusente, ColunaAusente, ColunaNova, TipoAlterado, PaiAusente, TabelaNova };

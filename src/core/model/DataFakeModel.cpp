@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/catalog/Catalogo.h"
 #include "core/model/CodificacaoTexto.h"
 
 namespace tessarine {
@@ -305,6 +306,76 @@ ordered_json TCampoConfig::ToJSONObject() const {
     return o;
 }
 
+namespace {
+
+std::string NomeDoPar(int categoria, int metodo) {
+    const auto categorias = CategoriasCatalogo();
+    if (categoria < 1 || categoria > QtdCategorias) return "categoria " + std::to_string(categoria) + ", método " + std::to_string(metodo);
+    const TCategoriaCatalogo& c = categorias[static_cast<size_t>(categoria - 1)];
+    if (metodo < 1 || static_cast<size_t>(metodo) > c.Metodos.size())
+        return std::string(c.Nome) + ", método " + std::to_string(metodo);
+    return std::string(c.Nome) + "." + std::string(c.Metodos[static_cast<size_t>(metodo - 1)].Nome);
+}
+
+// A file edited by hand may name a method ("Categoria", "Metodo") and number another
+// ("CategoriaID", "MetodoID"): the names, which a person reads and writes, win when
+// they name a method of the catalog; without a method name the numbers decide (and a
+// category name must agree with them). Names the catalog does not have are refused with
+// both readings. Names and numbers that agree are kept exactly as read.
+void ConciliarMetodo(TCampoConfig& c) {
+    if (c.Metodo.empty()) {
+        if (c.MetodoID < 1) return;  // no method: a category alone changes nothing
+        const int categoria = c.Categoria.empty() ? c.CategoriaID : NumeroCategoria(c.Categoria);
+        if (categoria != c.CategoriaID || categoria < 1 || categoria > QtdCategorias)
+            Falhar("a categoria \"" + c.Categoria + "\" não corresponde aos números do campo (CategoriaID " +
+                   std::to_string(c.CategoriaID) + ", MetodoID " + std::to_string(c.MetodoID) + ": " +
+                   NomeDoPar(c.CategoriaID, c.MetodoID) + ")");
+        return;  // the numbers alone, as the program may write them: kept byte for byte
+    }
+    // Names and numbers that agree (what the program writes) stay as they are.
+    if (c.CategoriaID >= 1 && c.CategoriaID <= QtdCategorias) {
+        const TCategoriaCatalogo& cat = CategoriasCatalogo()[static_cast<size_t>(c.CategoriaID - 1)];
+        if (c.MetodoID >= 1 && static_cast<size_t>(c.MetodoID) <= cat.Metodos.size() &&
+            cat.Metodos[static_cast<size_t>(c.MetodoID - 1)].Nome == c.Metodo && (c.Categoria.empty() || cat.Nome == c.Categoria))
+            return;
+    }
+    int categoria = 0, metodo = 0;
+    if (!c.Categoria.empty()) {
+        categoria = NumeroCategoria(c.Categoria);
+        if (categoria > 0) metodo = NumeroMetodo(categoria, c.Metodo);
+    } else {
+        // A method named without its category: the numbered category first, then the
+        // only category that has it.
+        if (NumeroMetodo(c.CategoriaID, c.Metodo) > 0) {
+            categoria = c.CategoriaID;
+        } else {
+            for (int k = 1; k <= QtdCategorias; ++k)
+                if (NumeroMetodo(k, c.Metodo) > 0) {
+                    if (categoria > 0) {
+                        categoria = -1;
+                        break;
+                    }
+                    categoria = k;
+                }
+        }
+        if (categoria > 0) metodo = NumeroMetodo(categoria, c.Metodo);
+    }
+    if (metodo < 1) {
+        const std::string nomeado = (c.Categoria.empty() ? std::string() : c.Categoria + ".") + c.Metodo;
+        const std::string numerado = c.CategoriaID > 0 || c.MetodoID > 0
+                                         ? "; os números do campo (CategoriaID " + std::to_string(c.CategoriaID) + ", MetodoID " +
+                                               std::to_string(c.MetodoID) + ") indicam " + NomeDoPar(c.CategoriaID, c.MetodoID)
+                                         : std::string();
+        Falhar(categoria < 0 ? "o método \"" + c.Metodo + "\" existe em mais de uma categoria: informe a \"Categoria\"" + numerado
+                             : "o método \"" + nomeado + "\" não existe no catálogo" + numerado);
+    }
+    c.CategoriaID = categoria;
+    c.MetodoID = metodo;
+    c.Categoria = std::string(CategoriasCatalogo()[static_cast<size_t>(categoria - 1)].Nome);
+}
+
+}  // namespace
+
 void TCampoConfig::FromJSONObject(const json& JSONObj) {
     if (!JSONObj.is_object()) Falhar("O campo do template não é um objeto JSON");
     Nome = LerTexto(JSONObj, "Nome");
@@ -331,6 +402,7 @@ void TCampoConfig::FromJSONObject(const json& JSONObj) {
     Listagem = LerTexto(JSONObj, "Listagem");
     MetodoID = LerInteiro(JSONObj, "MetodoID");
     CategoriaID = LerInteiro(JSONObj, "CategoriaID");
+    ConciliarMetodo(*this);
     SetConfigurado(LerBooleano(JSONObj, "Configurado"));
     LerOpcoesDeValor(JSONObj, *this);
     PercentualInvalidos = 0;

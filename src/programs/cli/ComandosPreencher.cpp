@@ -183,6 +183,8 @@ int Projeto(const std::vector<std::string>& args) {
     try {
         const std::vector<std::string> tabelas = TabelasComPais(esquema, TabelasPedidas(a, esquema));
         projeto = InferirProjeto(esquema, tabelas, linhas, dm->Dialeto());
+        // The tables in the order the fill writes them: parents before their children.
+        OrdenarTabelasDoProjeto(projeto, esquema, dm->Dialeto());
         if (!saida.empty()) projeto.Salvar(saida);
         if (!relatorio.empty()) {
             const std::string texto = RelatorioMapeamento(esquema, projeto);
@@ -289,7 +291,8 @@ int Preencher(const std::vector<std::string>& args) {
 
 const Registrar r1({25, "projeto", "projeto [conexão] (--saida ARQ | --relatorio ARQ) [-n N] [--tabelas t1,t2]",
                     "Grava o projeto de preenchimento (.tessproj) que o banco sugere: cada tabela com uma fonte por "
-                    "coluna, escolhida pelas chaves, pelo nome e pelo tipo, para editar e usar em \"preencher\".",
+                    "coluna, escolhida pelas chaves, pelo nome e pelo tipo, para editar e usar em \"preencher\". As "
+                    "tabelas vêm na ordem em que o preenchimento as grava: as referenciadas antes das que as referenciam.",
                     std::string("  --saida ARQ      o arquivo do projeto a gravar (JSON)\n"
                                 "  --relatorio ARQ  grava o relatório do mapeamento (\"-\": na saída padrão): por\n"
                                 "                   tabela e coluna, a fonte escolhida e o motivo (chave, regra do\n"
