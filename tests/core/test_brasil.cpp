@@ -15,6 +15,7 @@
 #include "core/base/Texto.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/Invalidos.h"
+#include "core/fill/Mapeamento.h"
 #include "core/generators/Brasil.h"
 #include "core/generators/ContextoRegistro.h"
 #include "core/generators/FakeDataGenerator.h"
@@ -553,6 +554,28 @@ TEST_F(Brasil, EmailELoginUnicosSaoDaPropriaPessoa) {
     }
     EXPECT_GT(primeiros.size(), 500u);
     EXPECT_GT(sobrenomes.size(), 150u);
+}
+
+TEST_F(Brasil, SexoMapeadoSegueOPrimeiroNomeDaLinha) {
+    // A table mapped from its schema, with coherent rows: the "sexo" column says the sex of
+    // the first name in the same row, in every row.
+    TTabelaEsquema esquema;
+    esquema.Nome = "pessoas";
+    for (const auto& [nome, tamanho] : {std::pair{"nome", 100}, std::pair{"sexo", 1}}) {
+        TColunaEsquema c;
+        c.Nome = nome;
+        c.Tipo = "VARCHAR";
+        c.Tamanho = tamanho;
+        esquema.Colunas.push_back(c);
+    }
+    TTabelaFake t;
+    MapearTabela(esquema, t);
+    t.RegistrosCoerentes = true;
+    for (const auto& l : Linhas(t, "pessoas", 1, 3000)) {
+        const std::string& nome = l.at("nome");
+        ASSERT_TRUE(l.at("sexo") == "F" || l.at("sexo") == "M") << l.at("sexo");
+        ASSERT_TRUE(PrimeiroNomeDoSexo(nome.substr(0, nome.find(' ')), l.at("sexo") == "F")) << nome << " " << l.at("sexo");
+    }
 }
 
 TEST_F(Brasil, SemAOpcaoCadaMetodoComoEspecificado) {

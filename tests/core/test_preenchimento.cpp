@@ -402,9 +402,9 @@ TEST(Mapeamento, NomesParaFontes) {
         {"dt_nascimento", "DATE", {}, "Pessoas.GerarDataNascimento"},
         {"nascimento", "DATE", {}, "Pessoas.GerarDataNascimento"},
         {"birth_date", "DATE", {}, "Pessoas.GerarDataNascimento"},
-        {"sexo", "CHAR", 1, "lista: M,F"},
+        {"sexo", "CHAR", 1, "Pessoas.GerarSexo"},
         {"genero", "VARCHAR", 20, "lista: Masculino,Feminino"},
-        {"gender", "CHAR", 1, "lista: M,F"},
+        {"gender", "CHAR", 1, "Pessoas.GerarSexo"},
         {"profissao", "VARCHAR", 60, "Pessoas.GerarProfissao"},
         {"estado_civil", "VARCHAR", 30, "Pessoas.GerarEstadoCivil"},
         {"escolaridade", "VARCHAR", 60, "Pessoas.GerarEscolaridade"},
@@ -750,6 +750,8 @@ TEST(Mapeamento, NomesColadosDeContabilidade) {
         {texto("nomenclatura", 40), "Outros.GerarFrase"},
         {texto("contador", 40), "Outros.GerarFrase"},
         {texto("cortesia", 40), "Outros.GerarFrase"},
+        {texto("message", 40), "Outros.GerarFrase"},
+        {texto("anonymous", 40), "Outros.GerarFrase"},
     };
     TTabelaEsquema t;
     t.Nome = "aop10";

@@ -577,8 +577,11 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
         case TRegra::Pais: return Texto(x) && Metodo(c, "Endereco", "GerarPais");
         case TRegra::Numero: return (Texto(x) || Numerica(x)) && Metodo(c, "Endereco", "GerarNumero");
         case TRegra::Sexo:
+            // "F" or "M": under coherent rows the sex of the row's person, so that it
+            // follows the first name beside it.
             if (!Texto(x)) return false;
-            return Lista(c, x.Tamanho > 0 && x.Tamanho < 9 ? "M,F" : "Masculino,Feminino");
+            if (x.Tamanho > 0 && x.Tamanho < 9) return Metodo(c, "Pessoas", "GerarSexo");
+            return Lista(c, "Masculino,Feminino");
         case TRegra::TipoPessoa:
             if (x.Familia == F::Inteiro) return Lista(c, "1,2");
             if (!Texto(x)) return false;

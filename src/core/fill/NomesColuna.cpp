@@ -44,7 +44,9 @@ constexpr std::string_view kNaoSeparar[] = {
     "nomenclatura", "anomalia", "anonimo", "anonima", "mesanino", "mesada", "database", "datashow",
     "codificacao", "nominal", "telemetria", "televisao", "numeral", "tela", "telas", "nomeacao", "nomeado",
     "nomeada", "valorizacao", "mestre", "mestra", "mestrado", "mesclar", "mesmo", "mesma", "mesorregiao",
-    "vlan", "anotado", "anotada",
+    "vlan", "anotado", "anotada", "message", "messages", "messenger", "messaging", "anonymous", "anomaly",
+    "telegram", "telnet", "datasource", "datastore", "dataset", "datagram", "datatype", "codec", "nomination",
+    "numeric", "numerator", "mesh",
 };
 
 // Words that end in "s" without being plurals.
