@@ -3,6 +3,7 @@
 // and values invalid on purpose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "core/base/Texto.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/Invalidos.h"
+#include "core/fill/Mapeamento.h"
 #include "core/generators/Brasil.h"
 #include "core/generators/ContextoRegistro.h"
 #include "core/generators/FakeDataGenerator.h"
@@ -145,11 +147,15 @@ TEST(DadosBrasil, UFsPopulacaoRegiaoFiscalCEPeDDD) {
 }
 
 TEST(DadosBrasil, NomesDoCenso) {
-    EXPECT_EQ(br::PopulacaoFeminina() + br::PopulacaoMasculina(), br::PopulacaoSobrenomes());
+    // First names: Censo 2010, hundreds of each sex; surnames: the ten of 2022 and more.
+    EXPECT_EQ(br::PopulacaoFeminina() + br::PopulacaoMasculina(), 190755799u);
     EXPECT_EQ(br::NomesFemininos()[0].Nome, "Maria");
-    EXPECT_EQ(br::NomesFemininos()[0].Frequencia, 12224470u);
+    EXPECT_EQ(br::NomesFemininos()[0].Frequencia, 11734129u);
     EXPECT_EQ(br::NomesMasculinos()[0].Nome, "José");
-    EXPECT_EQ(br::NomesMasculinos()[0].Frequencia, 5141822u);
+    EXPECT_EQ(br::NomesMasculinos()[0].Frequencia, 5754529u);
+    EXPECT_GE(br::NomesFemininos().size(), 300u);
+    EXPECT_GE(br::NomesMasculinos().size(), 300u);
+    EXPECT_GE(br::Sobrenomes().size(), 200u);
     EXPECT_EQ(br::Sobrenomes()[0].Nome, "Silva");
     EXPECT_EQ(br::Sobrenomes()[0].Frequencia, 34030104u);
     std::set<std::string_view> femininos, masculinos;
@@ -168,11 +174,13 @@ TEST_F(Brasil, SorteiosSeguemAsFrequencias) {
         ++sobrenomes[SortearSobrenome()];
     }
     EXPECT_EQ(ufs.size(), 27u);
-    // Shares of the population: SP 21.88%, RR 0.31%; Maria 11.69% of women; Silva 16.76%.
+    // Shares of the population: SP 21.88%, RR 0.31%; Maria 12.05% of women (the women of
+    // names outside the list shared among the listed ones add 0.08%); Silva 16.76%.
     EXPECT_NEAR(ufs["SP"] / double(n), 0.2188, 0.01);
     EXPECT_NEAR(ufs["RR"] / double(n), 0.0031, 0.0015);
-    EXPECT_NEAR(nomes["Maria"] / double(n), 0.1169, 0.01);
-    EXPECT_NEAR(nomes["Ana"] / double(n), 0.0376, 0.005);
+    EXPECT_NEAR(nomes["Maria"] / double(n), 0.1213, 0.01);
+    EXPECT_NEAR(nomes["Ana"] / double(n), 0.0326, 0.005);
+    EXPECT_GE(nomes.size(), 300u);
     EXPECT_NEAR(sobrenomes["Silva"] / double(n), 0.1676, 0.01);
     for (const auto& [nome, q] : nomes) EXPECT_TRUE(PrimeiroNomeDoSexo(nome, true)) << nome;
 }
@@ -503,6 +511,71 @@ TEST_F(Brasil, RegistrosCoerentesNaoDependemDasOutrasColunas) {
     int iguais = 0;
     for (size_t i = 0; i < a.size(); ++i) iguais += a[i].at("nome") == outra[i].at("nome");
     EXPECT_LT(iguais, 40);
+}
+
+TEST_F(Brasil, EmailELoginUnicosSaoDaPropriaPessoa) {
+    // 100,000 people with a unique e-mail and a unique login: every one made from the row's
+    // own first name and last surname (digits added to tell namesakes apart, never another
+    // person's name), all distinct; the names drawn from hundreds of first names and surnames.
+    TTabelaFake t;
+    t.RegistrosCoerentes = true;
+    Metodo(t, "nome", "Pessoas", "GerarNomeCompleto");
+    Metodo(t, "email", "Pessoas", "GerarEmail");
+    Metodo(t, "login", "RedesSociais", "GerarNomeUsuario");
+    t.GetCampo("email")->Unico = true;
+    t.GetCampo("login")->Unico = true;
+    const int n = 100000;
+    const auto linhas = Linhas(t, "usuarios", 1, n);
+    std::set<std::string> emails, logins, primeiros, sobrenomes;
+    auto semDigitos = [](std::string s) {
+        s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }), s.end());
+        return s;
+    };
+    for (const auto& l : linhas) {
+        const std::string& nome = l.at("nome");
+        const size_t espaco = nome.find(' '), ultimo = nome.rfind(' ');
+        ASSERT_NE(espaco, std::string::npos) << nome;
+        const std::string primeiro = Minusculo(nome.substr(0, espaco)), sobrenome = Minusculo(nome.substr(ultimo + 1));
+        primeiros.insert(nome.substr(0, espaco));
+        for (size_t i = espaco; i != std::string::npos;) {
+            const size_t j = nome.find(' ', i + 1);
+            sobrenomes.insert(nome.substr(i + 1, j == std::string::npos ? std::string::npos : j - i - 1));
+            i = j;
+        }
+        const std::string& email = l.at("email");
+        const std::string local = email.substr(0, email.find('@'));
+        ASSERT_EQ(semDigitos(local), primeiro + "." + sobrenome) << nome << " -> " << email;
+        ASSERT_TRUE(emails.insert(email).second) << email;
+        std::string login = semDigitos(l.at("login"));
+        std::erase_if(login, [](char c) { return c == '.' || c == '_'; });
+        ASSERT_NE(login.find(primeiro), std::string::npos) << nome << " -> " << l.at("login");
+        ASSERT_NE(login.find(sobrenome), std::string::npos) << nome << " -> " << l.at("login");
+        ASSERT_TRUE(logins.insert(l.at("login")).second) << l.at("login");
+    }
+    EXPECT_GT(primeiros.size(), 500u);
+    EXPECT_GT(sobrenomes.size(), 150u);
+}
+
+TEST_F(Brasil, SexoMapeadoSegueOPrimeiroNomeDaLinha) {
+    // A table mapped from its schema, with coherent rows: the "sexo" column says the sex of
+    // the first name in the same row, in every row.
+    TTabelaEsquema esquema;
+    esquema.Nome = "pessoas";
+    for (const auto& [nome, tamanho] : {std::pair{"nome", 100}, std::pair{"sexo", 1}}) {
+        TColunaEsquema c;
+        c.Nome = nome;
+        c.Tipo = "VARCHAR";
+        c.Tamanho = tamanho;
+        esquema.Colunas.push_back(c);
+    }
+    TTabelaFake t;
+    MapearTabela(esquema, t);
+    t.RegistrosCoerentes = true;
+    for (const auto& l : Linhas(t, "pessoas", 1, 3000)) {
+        const std::string& nome = l.at("nome");
+        ASSERT_TRUE(l.at("sexo") == "F" || l.at("sexo") == "M") << l.at("sexo");
+        ASSERT_TRUE(PrimeiroNomeDoSexo(nome.substr(0, nome.find(' ')), l.at("sexo") == "F")) << nome << " " << l.at("sexo");
+    }
 }
 
 TEST_F(Brasil, SemAOpcaoCadaMetodoComoEspecificado) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -401,9 +402,9 @@ TEST(Mapeamento, NomesParaFontes) {
         {"dt_nascimento", "DATE", {}, "Pessoas.GerarDataNascimento"},
         {"nascimento", "DATE", {}, "Pessoas.GerarDataNascimento"},
         {"birth_date", "DATE", {}, "Pessoas.GerarDataNascimento"},
-        {"sexo", "CHAR", 1, "lista: M,F"},
+        {"sexo", "CHAR", 1, "Pessoas.GerarSexo"},
         {"genero", "VARCHAR", 20, "lista: Masculino,Feminino"},
-        {"gender", "CHAR", 1, "lista: M,F"},
+        {"gender", "CHAR", 1, "Pessoas.GerarSexo"},
         {"profissao", "VARCHAR", 60, "Pessoas.GerarProfissao"},
         {"estado_civil", "VARCHAR", 30, "Pessoas.GerarEstadoCivil"},
         {"escolaridade", "VARCHAR", 60, "Pessoas.GerarEscolaridade"},
@@ -682,6 +683,127 @@ TEST(Mapeamento, NomeGenericoPeloContextoDaTabela) {
     MapearTabela(categorias, m);
     EXPECT_EQ(DescreverFonte(*m.GetCampo("nome")), "Produtos.GerarCategoriaProduto");
     EXPECT_TRUE(m.GetCampo("nome")->Unico);
+}
+
+// Names glued together and prefixed as accounting and government schemas write them: the
+// known words are found inside, the system prefix is skipped, and the column's type decides
+// the form (a CPF in a numeric column is its digits, when they fit its precision).
+TEST(Mapeamento, NomesColadosDeContabilidade) {
+    const std::string meses = "lista: 1,2,3,4,5,6,7,8,9,10,11,12";
+    const std::string anos = "lista: 2015,2016,2017,2018,2019,2020,2021,2022,2023,2024,2025,2026";
+    auto numero = [](const char* nome, int precisao) { return Num(nome, precisao, 0); };
+    auto texto = [](const char* nome, int tamanho) { return Col(nome, "VARCHAR", tamanho); };
+    auto bigint = [](const char* nome) {
+        TColunaEsquema c = Col(nome, "BIGINT");
+        c.Minimo = std::numeric_limits<int64_t>::min();
+        c.Maximo = std::numeric_limits<int64_t>::max();
+        return c;
+    };
+    struct Caso {
+        TColunaEsquema coluna;
+        std::string fonte;
+        bool somenteDigitos = false;
+    };
+    const Caso casos[] = {
+        {texto("si67_cpfresponsavel", 11), "Documentos.GerarCPF", true},
+        {texto("si66_nrocpf", 11), "Documentos.GerarCPF", true},
+        {texto("nrocpfresp", 11), "Documentos.GerarCPF", true},
+        {texto("si83_cpfsignatario", 14), "Documentos.GerarCPF"},
+        {numero("si14_cpfgestor", 11), "Documentos.GerarCPF", true},
+        {bigint("si106_cpfordenador"), "Documentos.GerarCPF", true},
+        {texto("si10_cnpj", 14), "Documentos.GerarCNPJ", true},
+        {numero("si83_cnpjcontratado", 14), "Documentos.GerarCNPJ", true},
+        {texto("z01_cgccpf", 14), "Documentos.GerarCPF"},
+        {texto("z01_cgccpf", 11), "Documentos.GerarCPF", true},
+        {bigint("si67_mes"), meses},
+        {Int("si01_mesreferencia"), meses},
+        {Int("si25_ano"), anos},
+        {Int("si83_anocontrato"), anos},
+        {Int("si01_exercicioreferencia"), anos},
+        {Col("si67_dtpagamento", "DATE"), "Outros.GerarDataAleatoria"},
+        {Col("si83_dataassinatura", "DATE"), "Outros.GerarDataAleatoria"},
+        {Num("si67_vlop", 14, 2), "Ecommerce.GerarPreco"},
+        {Num("si25_vlarrecadado", 14, 2), "Ecommerce.GerarPreco"},
+        {bigint("si67_nroop"), "Outros.GerarNumeroAleatorio"},
+        {texto("si14_ceplogradouro", 8), "Endereco.GerarCEP", true},
+        {Col("si66_ufcrccontador", "CHAR", 2), "Endereco.GerarUF"},
+        {Col("z01_uf", "CHAR", 2), "Endereco.GerarUF"},
+        {Col("si14_uflogradouro", "CHAR", 2), "Endereco.GerarUF"},
+        {texto("si95_banco", 3), "lista: 001,341,033,104,237"},
+        {Int("si195_codmunicipioresidencia"), "Endereco.GerarCodigoMunicipioIBGE"},
+        {texto("si01_codmunicipio", 7), "Endereco.GerarCodigoMunicipioIBGE"},
+        {texto("z01_munic", 40), "Endereco.GerarCidade"},
+        {texto("si195_emailservidor", 80), "Pessoas.GerarEmail"},
+        {texto("z01_telef", 20), "Pessoas.GerarTelefone"},
+        {texto("si14_nomegestor", 120), "Pessoas.GerarNomeCompleto"},
+        {texto("si195_enderecoip", 45), "Metadados.GerarIP"},
+        {texto("ip_address", 45), "Metadados.GerarIP"},
+        {texto("endereco_ip", 45), "Metadados.GerarIP"},
+        // The document does not fit the number: no digits cut, another source.
+        {numero("si14_cpfcurto", 9), "Financas.GerarValor"},
+        {Int("cpf"), "Outros.GerarNumeroAleatorio"},
+        // Words that only contain a known word.
+        {Int("c60_codplano"), "Outros.GerarNumeroAleatorio"},
+        {texto("plano", 40), "Outros.GerarFrase"},
+        {texto("dano", 40), "Outros.GerarFrase"},
+        {texto("mesa", 40), "Outros.GerarFrase"},
+        {texto("nomenclatura", 40), "Outros.GerarFrase"},
+        {texto("contador", 40), "Outros.GerarFrase"},
+        {texto("cortesia", 40), "Outros.GerarFrase"},
+        {texto("message", 40), "Outros.GerarFrase"},
+        {texto("anonymous", 40), "Outros.GerarFrase"},
+    };
+    TTabelaEsquema t;
+    t.Nome = "aop10";
+    for (const Caso& c : casos) {
+        TCampoConfig campo;
+        MapearColuna(t, c.coluna, campo);
+        EXPECT_EQ(DescreverFonte(campo), c.fonte) << c.coluna.Nome << " " << c.coluna.Tipo;
+        EXPECT_EQ(campo.SomenteDigitos, c.somenteDigitos) << c.coluna.Nome << " " << c.coluna.Tipo;
+    }
+    EXPECT_EQ(SemPrefixoDeSistema("si67_cpfresponsavel"), "cpfresponsavel");
+    EXPECT_EQ(SemPrefixoDeSistema("z01_nome"), "nome");
+    EXPECT_EQ(SemPrefixoDeSistema("cpf2"), "cpf2");
+    EXPECT_EQ(SemPrefixoDeSistema("endereco2_rua"), "endereco2_rua");
+    EXPECT_EQ(SemPrefixoDeSistema("si67_"), "si67_");
+}
+
+// The name of a thing in a lookup table is a label of that thing, never a person's name.
+TEST(Mapeamento, NomesDeCoisasNaoSaoPessoas) {
+    struct Caso {
+        const char* tabela;
+        const char* coluna;
+        const char* contem;  // a value the source must be able to give
+    };
+    const Caso casos[] = {
+        {"Genre", "Name", "Samba"},           {"MediaType", "Name", "Arquivo de áudio MPEG"},
+        {"permissoes", "nome", "Exportar dados"}, {"perfis", "nome", "Administrador"},
+        {"tipo_documento", "nome", "Especial"},   {"situacoes", "nome", "Cancelado"},
+        {"planos", "nome", "Premium"},
+    };
+    for (const Caso& c : casos) {
+        TTabelaEsquema t;
+        t.Nome = c.tabela;
+        TCampoConfig campo;
+        MapearColuna(t, Col(c.coluna, "VARCHAR", 120), campo);
+        EXPECT_NE(campo.Listagem.find(c.contem), std::string::npos) << c.tabela << "." << c.coluna << ": " << DescreverFonte(campo);
+    }
+    for (const char* tabela : {"language", "idiomas"}) {
+        TTabelaEsquema t;
+        t.Nome = tabela;
+        TCampoConfig campo;
+        MapearColuna(t, Col("name", "TEXT"), campo);
+        EXPECT_EQ(DescreverFonte(campo), "Geografico.GerarIdioma") << tabela;
+    }
+    // People stay people, and the column's own words come first.
+    for (const auto& [tabela, coluna] : {std::pair{"customer", "first_name"}, std::pair{"tipo_cliente", "nome_responsavel"},
+                                         std::pair{"funcionarios", "nome"}}) {
+        TTabelaEsquema t;
+        t.Nome = tabela;
+        TCampoConfig campo;
+        MapearColuna(t, Col(coluna, "VARCHAR", 100), campo);
+        EXPECT_EQ(campo.Categoria, "Pessoas") << tabela << "." << coluna << ": " << DescreverFonte(campo);
+    }
 }
 
 TEST(Mapeamento, LimitesDaColunaNoRegistro) {

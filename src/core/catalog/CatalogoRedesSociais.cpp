@@ -6,7 +6,11 @@ namespace tessarine {
 namespace {
 
 constexpr TMetodoCatalogo kMetodos[] = {
-    {"GerarNomeUsuario", [] { return TFakeData::RedesSociais()->NomeUsuario(false); }},
+    {"GerarNomeUsuario", [] {
+         // Under coherent rows the login of the row's own person.
+         if (auto* c = ContextoRegistroAtivo()) return c->Usuario();
+         return TFakeData::RedesSociais()->NomeUsuario(false);
+     }},
     {"GerarHashtag", [] { return TFakeData::RedesSociais()->Hashtag(1); }},
     {"GerarComentario", [] { return TFakeData::RedesSociais()->Comentario(true, true); }},
     {"GerarPostagem", [] { return TFakeData::RedesSociais()->Postagem("", true); }},

@@ -54,7 +54,9 @@ struct TPadrao {
 // a longer pattern always wins over a shorter one.
 constexpr TPadrao kPadroes[] = {
     {"cpf cnpj", TRegra::CpfCnpj}, {"cnpj cpf", TRegra::CpfCnpj},
-    {"cpf", TRegra::Cpf}, {"cnpj", TRegra::Cnpj}, {"documento", TRegra::CpfCnpj},
+    {"cgc cpf", TRegra::CpfCnpj}, {"cpf cgc", TRegra::CpfCnpj},
+    {"cpf", TRegra::Cpf}, {"cnpj", TRegra::Cnpj}, {"cgc", TRegra::Cnpj},
+    {"endereco ip", TRegra::Ip}, {"ip address", TRegra::Ip}, {"ip addr", TRegra::Ip}, {"documento", TRegra::CpfCnpj},
     {"rg", TRegra::Rg}, {"identidade", TRegra::Rg},
     {"cnh", TRegra::Cnh}, {"pis", TRegra::Pis}, {"pasep", TRegra::Pis}, {"nis", TRegra::Pis},
     {"titulo eleitor", TRegra::TituloEleitor}, {"titulo eleitoral", TRegra::TituloEleitor},
@@ -76,6 +78,8 @@ constexpr TPadrao kPadroes[] = {
     {"telefone", TRegra::Telefone}, {"phone", TRegra::Telefone}, {"telephone", TRegra::Telefone},
     {"contato", TRegra::NomeCompleto}, {"responsavel", TRegra::NomeCompleto},
     {"cep", TRegra::Cep}, {"zip", TRegra::Cep}, {"postal code", TRegra::Cep}, {"postcode", TRegra::Cep},
+    // The UF of an address ("uflogradouro") before the address's other words.
+    {"uf", TRegra::Uf},
     {"numero endereco", TRegra::Numero}, {"numero logradouro", TRegra::Numero},
     {"logradouro", TRegra::Logradouro}, {"endereco", TRegra::Logradouro}, {"rua", TRegra::Logradouro},
     {"address", TRegra::Logradouro}, {"street", TRegra::Logradouro},
@@ -85,7 +89,7 @@ constexpr TPadrao kPadroes[] = {
     {"municipio ibge", TRegra::CodigoIbge}, {"ibge", TRegra::CodigoIbge},
     {"cidade", TRegra::Cidade}, {"municipio", TRegra::Cidade}, {"city", TRegra::Cidade},
     {"sigla uf", TRegra::Uf}, {"sigla estado", TRegra::Uf},
-    {"uf", TRegra::Uf}, {"estado civil", TRegra::EstadoCivil}, {"estado", TRegra::Estado}, {"state", TRegra::Estado},
+    {"estado civil", TRegra::EstadoCivil}, {"estado", TRegra::Estado}, {"state", TRegra::Estado},
     {"pais", TRegra::Pais}, {"country", TRegra::Pais},
     {"numero", TRegra::Numero}, {"number", TRegra::Numero},
     {"tipo pessoa", TRegra::TipoPessoa},
@@ -263,11 +267,11 @@ const TVocabulario& Vocabulario() {
     return vocabulario;
 }
 
-Palavras PalavrasDe(std::string_view nome) { return PalavrasDoNome(nome, &Vocabulario()); }
+Palavras PalavrasDe(std::string_view nome) { return PalavrasDoNome(SemPrefixoDeSistema(nome), &Vocabulario()); }
 
 // The prefix the name starts with, when more words follow it.
 const TPrefixo* PrefixoDe(std::string_view nome) {
-    const std::vector<std::string> partes = PartesDoNome(nome, &Vocabulario());
+    const std::vector<std::string> partes = PartesDoNome(SemPrefixoDeSistema(nome), &Vocabulario());
     if (partes.size() < 2) return nullptr;
     for (const TPrefixo& p : kPrefixos)
         if (std::find(p.Partes.begin(), p.Partes.end(), partes.front()) != p.Partes.end()) return &p;
@@ -331,12 +335,26 @@ std::string ListaSobrenomes() {
     return r;
 }
 
-// A document written with punctuation: only its digits when the column is a number or
-// too short for the punctuated form.
+// Whether a number of `digitos` digits fits the column, when it is a number: its precision
+// less its scale, its largest value.
+bool CabemDigitos(const TContexto& x, int digitos) {
+    if (digitos <= 0) return true;
+    if (x.Familia == F::Decimal && x.Coluna.Precisao && *x.Coluna.Precisao > 0)
+        return *x.Coluna.Precisao - x.Coluna.Escala.value_or(0) >= digitos;
+    if (x.Familia == F::Inteiro && x.Coluna.Maximo) {
+        int64_t maior = 1;
+        for (int i = 0; i < digitos && i < 18; ++i) maior *= 10;
+        return *x.Coluna.Maximo >= maior - 1;
+    }
+    return true;
+}
+
+// A document written with punctuation: only its digits when the column is a number (whose
+// precision holds its `digitos` digits) or too short for the punctuated form.
 bool Documento(TCampoConfig& c, const TContexto& x, std::string_view categoria, std::string_view metodo,
-               int tamanhoFormatado, bool numeroServe = true) {
+               int tamanhoFormatado, bool numeroServe = true, int digitos = 0) {
     if (x.Familia == F::Inteiro || x.Familia == F::Decimal) {
-        if (!numeroServe) return false;
+        if (!numeroServe || !CabemDigitos(x, digitos)) return false;
         c.SomenteDigitos = true;
     } else if (x.Familia != F::Texto) {
         return false;
@@ -408,15 +426,15 @@ bool Categorica(TRegra r, const TCampoConfig& c) {
 // Configures `c` for a rule; false when the rule does not suit the column.
 bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
     switch (r) {
-        case TRegra::Cpf: return Documento(c, x, "Documentos", "GerarCPF", 14);
-        case TRegra::Cnpj: return Documento(c, x, "Documentos", "GerarCNPJ", 18);
+        case TRegra::Cpf: return Documento(c, x, "Documentos", "GerarCPF", 14, true, 11);
+        case TRegra::Cnpj: return Documento(c, x, "Documentos", "GerarCNPJ", 18, true, 14);
         case TRegra::CpfCnpj:
             // A company's CNPJ where the table is about companies and the column holds its
             // 14 digits; a CPF otherwise, when its 11 digits fit.
             if (Texto(x) && x.Tamanho > 0 && x.Tamanho < 11) return false;
-            if (x.TabelaFala(kEmpresas) && (x.Tamanho == 0 || x.Tamanho >= 14))
-                return Documento(c, x, "Documentos", "GerarCNPJ", 18);
-            return Documento(c, x, "Documentos", "GerarCPF", 14);
+            if (x.TabelaFala(kEmpresas) && (x.Tamanho == 0 || x.Tamanho >= 14) && CabemDigitos(x, 14))
+                return Documento(c, x, "Documentos", "GerarCNPJ", 18, true, 14);
+            return Documento(c, x, "Documentos", "GerarCPF", 14, true, 11);
         case TRegra::InscricaoEstadual:
             // Digits of the UF's own length, in its mask where that fits (up to 18
             // characters); never a number, which would lose the leading zeros.
@@ -444,7 +462,8 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             struct TNomeDe {
                 std::initializer_list<const char*> Palavras;
                 const char* Categoria;
-                const char* Metodo;  // nullptr: a person
+                const char* Metodo;  // nullptr: a person, unless Rotulos names labels
+                std::initializer_list<std::string_view> Rotulos = {};
             };
             static const TNomeDe kNomesDe[] = {
                 {{"cliente", "pessoa", "funcionario", "vendedor", "tecnico", "contato", "responsavel", "paciente",
@@ -460,6 +479,36 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
                 {{"curso", "course"}, "Academicos", "GerarCurso"},
                 {{"evento", "event"}, "Eventos", "GerarNomeEvento"},
                 {{"projeto", "project"}, "Academicos", "GerarTituloMonografia"},
+                // Lookup tables: the names of things, never people.
+                {{"genero", "genre", "estilo"}, nullptr, nullptr,
+                 {"Rock", "Pop", "MPB", "Samba", "Sertanejo", "Forró", "Jazz", "Blues", "Reggae", "Funk", "Pagode",
+                  "Axé", "Bossa Nova", "Eletrônica", "Clássica", "Gospel", "Hip Hop", "Metal", "Choro", "Frevo"}},
+                {{"media", "midia", "formato", "format"}, nullptr, nullptr,
+                 {"Arquivo de áudio MPEG", "Arquivo de áudio AAC", "Arquivo de áudio WAV", "Arquivo de áudio FLAC",
+                  "Arquivo de vídeo MPEG-4", "Arquivo de vídeo protegido", "Arquivo de áudio AAC protegido"}},
+                {{"idioma", "language", "lingua"}, "Geografico", "GerarIdioma"},
+                {{"permissao", "permission", "privilegio", "privilege"}, nullptr, nullptr,
+                 {"Visualizar relatórios", "Editar cadastros", "Excluir registros", "Aprovar pedidos",
+                  "Gerenciar usuários", "Exportar dados", "Emitir notas fiscais", "Acessar o financeiro",
+                  "Alterar preços", "Configurar o sistema"}},
+                {{"perfil", "perfis", "papel", "role", "grupo", "group"}, nullptr, nullptr,
+                 {"Administrador", "Gerente", "Operador", "Consultor", "Visitante", "Financeiro", "Suporte",
+                  "Auditor", "Vendedor", "Supervisor"}},
+                {{"status", "situacao"}, nullptr, nullptr,
+                 {"Ativo", "Inativo", "Pendente", "Cancelado", "Concluído", "Em andamento", "Suspenso", "Arquivado"}},
+                {{"plano", "plan", "assinatura"}, nullptr, nullptr,
+                 {"Básico", "Padrão", "Premium", "Empresarial", "Familiar", "Anual", "Mensal", "Estudante"}},
+                {{"playlist"}, nullptr, nullptr,
+                 {"Favoritas", "Para treinar", "Clássicos", "Relaxar", "Viagem", "Festa", "Anos 80", "Trabalho",
+                  "Domingo", "Descobertas"}},
+                {{"marca", "brand"}, "Produtos", "GerarMarca"},
+                {{"cor", "color", "colour"}, "Outros", "GerarCor"},
+                {{"cargo", "funcao", "job"}, "Empresa", "GerarCargo"},
+                {{"tipo", "type", "classe", "modalidade", "especie", "natureza", "tag", "etiqueta", "nivel", "level",
+                  "modulo", "module", "menu"}, nullptr, nullptr,
+                 {"Padrão", "Especial", "Básico", "Avançado", "Interno", "Externo", "Temporário", "Permanente",
+                  "Principal", "Secundário", "Outros"}},
+                {{"pais", "country"}, "Endereco", "GerarPais"},
             };
             const TNomeDe* escolhido = nullptr;
             for (const Palavras* palavras : {&x.PalavrasColuna, &x.PalavrasTabela}) {
@@ -469,6 +518,16 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
                         break;
                     }
                 if (escolhido) break;
+            }
+            if (escolhido && escolhido->Rotulos.size()) {
+                std::string lista;
+                int cabem = 0;
+                for (const std::string_view r : escolhido->Rotulos)
+                    if (x.Tamanho == 0 || Utf8Length(r) <= static_cast<size_t>(x.Tamanho)) {
+                        lista += (lista.empty() ? "" : ",") + std::string(r);
+                        ++cabem;
+                    }
+                return cabem >= 2 && Lista(c, std::move(lista));
             }
             if (escolhido && escolhido->Metodo) {
                 const std::string_view metodo = escolhido->Metodo;
@@ -487,7 +546,7 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
         case TRegra::Email: return Texto(x) && Metodo(c, "Pessoas", "GerarEmail");
         case TRegra::Celular: return Documento(c, x, "Pessoas", "GerarCelular", 15);
         case TRegra::Telefone: return Documento(c, x, "Pessoas", "GerarTelefone", 14);
-        case TRegra::Cep: return Documento(c, x, "Endereco", "GerarCEP", 9);
+        case TRegra::Cep: return Documento(c, x, "Endereco", "GerarCEP", 9, true, 8);
         case TRegra::Logradouro: return Texto(x) && Metodo(c, "Endereco", "GerarLogradouro");
         case TRegra::Complemento:
             if (!Texto(x)) return false;
@@ -518,8 +577,11 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
         case TRegra::Pais: return Texto(x) && Metodo(c, "Endereco", "GerarPais");
         case TRegra::Numero: return (Texto(x) || Numerica(x)) && Metodo(c, "Endereco", "GerarNumero");
         case TRegra::Sexo:
+            // "F" or "M": under coherent rows the sex of the row's person, so that it
+            // follows the first name beside it.
             if (!Texto(x)) return false;
-            return Lista(c, x.Tamanho > 0 && x.Tamanho < 9 ? "M,F" : "Masculino,Feminino");
+            if (x.Tamanho > 0 && x.Tamanho < 9) return Metodo(c, "Pessoas", "GerarSexo");
+            return Lista(c, "Masculino,Feminino");
         case TRegra::TipoPessoa:
             if (x.Familia == F::Inteiro) return Lista(c, "1,2");
             if (!Texto(x)) return false;
@@ -532,7 +594,8 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             return Texto(x) && MetodoQueCabe(c, x, dados::empresa::kDepartamentos, "Empresa", "GerarDepartamento");
         case TRegra::Cargo: return Texto(x) && Metodo(c, "Empresa", "GerarCargo");
         case TRegra::Banco:
-            if (Numerica(x)) return ConfigurarRegra(TRegra::CodigoBanco, x, c);
+            // A number, or a text of a few characters, is the bank's code ("341").
+            if (Numerica(x) || (Texto(x) && x.Tamanho >= 3 && x.Tamanho <= 4)) return ConfigurarRegra(TRegra::CodigoBanco, x, c);
             return Texto(x) && MetodoQueCabe(c, x, dados::financas::kBancos, "Financas", "GerarBanco");
         case TRegra::CodigoBanco: {
             // The compensation codes of the large banks: "001" as text, 1 as a number.

@@ -27,7 +27,26 @@ constexpr std::pair<std::string_view, std::string_view> kAbreviacoes[] = {
     {"dept", "departamento"}, {"sit", "situacao"}, {"tp", "tipo"},        {"sg", "sigla"},
     {"fl", "flag"},       {"ind", "indicador"},   {"un", "unidade"},      {"unid", "unidade"},
     {"doc", "documento"}, {"insc", "inscricao"},  {"arq", "arquivo"},     {"bco", "banco"},
-    {"pgto", "pagamento"},
+    {"pgto", "pagamento"}, {"ender", "endereco"}, {"munic", "municipio"}, {"telef", "telefone"},
+    {"ident", "identidade"}, {"cadast", "cadastro"}, {"resp", "responsavel"},
+};
+
+// Words that may start a glued part whose rest is no word of the vocabulary: distinctive
+// enough not to be read inside another word ("cpfsignatario" is a CPF, "mesreferencia" a
+// month; "cortesia" is no colour, "contador" no bank account).
+constexpr std::string_view kCabecas[] = {
+    "cpf", "cnpj", "cgc", "cep", "email", "nro", "nr", "num", "cod", "dt", "data", "vl", "vlr", "valor",
+    "mes", "ano", "uf", "municipio", "telefone", "tel", "nome", "exercicio", "ibge", "numero", "qtd",
+};
+
+// Words that start with a head and are no glued name.
+constexpr std::string_view kNaoSeparar[] = {
+    "nomenclatura", "anomalia", "anonimo", "anonima", "mesanino", "mesada", "database", "datashow",
+    "codificacao", "nominal", "telemetria", "televisao", "numeral", "tela", "telas", "nomeacao", "nomeado",
+    "nomeada", "valorizacao", "mestre", "mestra", "mestrado", "mesclar", "mesmo", "mesma", "mesorregiao",
+    "vlan", "anotado", "anotada", "message", "messages", "messenger", "messaging", "anonymous", "anomaly",
+    "telegram", "telnet", "datasource", "datastore", "dataset", "datagram", "datatype", "codec", "nomination",
+    "numeric", "numerator", "mesh",
 };
 
 // Words that end in "s" without being plurals.
@@ -63,11 +82,35 @@ bool Conectivo(std::string_view p) { return p == "de" || p == "da" || p == "do" 
 // A part as a word: the abbreviation read, the plural made singular.
 std::string ComoPalavra(std::string_view p) { return Singular(std::string(Abreviacao(p))); }
 
+bool Cabeca(std::string_view peca) {
+    return std::find(std::begin(kCabecas), std::end(kCabecas), peca) != std::end(kCabecas);
+}
+
+// A glued part that starts with words of the vocabulary, the first of them a head
+// (kCabecas), and ends in something else: the words and the rest as one piece
+// ("nrocpfresponsavel" -> nro, cpf, responsavel; "cnpjcontratado" -> cnpj, contratado).
+// The longest start made of words wins; the rest has at least two letters. `pecas` and
+// `anterior` are the fewest pieces covering each start of the part (SepararJuntas).
+std::vector<std::string> SepararCabeca(const std::string& parte, const std::vector<size_t>& pecas, const std::vector<size_t>& anterior) {
+    constexpr size_t kNenhum = static_cast<size_t>(-1);
+    const size_t n = parte.size();
+    if (std::find(std::begin(kNaoSeparar), std::end(kNaoSeparar), parte) != std::end(kNaoSeparar)) return {parte};
+    for (size_t fim = n - 2; fim >= 2; --fim) {
+        if (pecas[fim] == kNenhum) continue;
+        std::vector<std::string> r;
+        for (size_t f = fim; f > 0; f = anterior[f]) r.insert(r.begin(), parte.substr(anterior[f], f - anterior[f]));
+        if (!Cabeca(r.front())) continue;
+        r.push_back(parte.substr(fim));
+        return r;
+    }
+    return {parte};
+}
+
 // A glued part split into words of the vocabulary, the fewest pieces first; the part
 // itself when it is a word, too short or not made whole of words.
 std::vector<std::string> SepararJuntas(const std::string& parte, const TVocabulario& vocabulario) {
     const size_t n = parte.size();
-    if (n < 5 || vocabulario.count(ComoPalavra(parte)) || Digito(parte[0])) return {parte};
+    if (n < 4 || vocabulario.count(ComoPalavra(parte)) || Digito(parte[0])) return {parte};
     // pecas[i]: fewest pieces covering parte[0, i); anterior[i]: where the last one starts.
     constexpr size_t kNenhum = static_cast<size_t>(-1);
     std::vector<size_t> pecas(n + 1, kNenhum), anterior(n + 1, 0);
@@ -78,20 +121,37 @@ std::vector<std::string> SepararJuntas(const std::string& parte, const TVocabula
             const std::string_view peca(parte.data() + inicio, fim - inicio);
             bool serve;
             if (Conectivo(peca)) serve = inicio > 0 && fim < n;
-            else if (peca.size() < 3) serve = inicio == 0 && Abreviacao(peca) != peca && vocabulario.count(ComoPalavra(peca));
+            else if (peca.size() < 3)
+                // Two letters: an abbreviation or a head in front; "ip" or "uf" at the end
+                // ("enderecoip", "siglauf").
+                serve = ((inicio == 0 && (Abreviacao(peca) != peca || Cabeca(peca))) ||
+                         (fim == n && inicio > 0 && (peca == "ip" || peca == "uf"))) &&
+                        vocabulario.count(ComoPalavra(peca));
             else serve = peca.size() >= 3 && vocabulario.count(ComoPalavra(peca));
             if (serve && pecas[inicio] + 1 < pecas[fim]) {
                 pecas[fim] = pecas[inicio] + 1;
                 anterior[fim] = inicio;
             }
         }
-    if (pecas[n] == kNenhum || pecas[n] < 2) return {parte};
+    if (pecas[n] == kNenhum || pecas[n] < 2) return SepararCabeca(parte, pecas, anterior);
     std::vector<std::string> r;
     for (size_t fim = n; fim > 0; fim = anterior[fim]) r.insert(r.begin(), parte.substr(anterior[fim], fim - anterior[fim]));
     return r;
 }
 
 }  // namespace
+
+std::string_view SemPrefixoDeSistema(std::string_view nome) {
+    size_t i = 0;
+    while (i < nome.size() && Letra(nome[i])) ++i;
+    const size_t letras = i;
+    while (i < nome.size() && Digito(nome[i])) ++i;
+    const size_t digitos = i - letras;
+    if (letras < 1 || letras > 4 || digitos < 1 || digitos > 4 || i >= nome.size() || nome[i] != '_' ||
+        i + 1 >= nome.size())
+        return nome;
+    return nome.substr(i + 1);
+}
 
 std::vector<std::string> PalavrasDoNome(std::string_view nome, const TVocabulario* vocabulario) {
     return PalavrasDasPartes(PartesDoNome(nome, vocabulario));

@@ -24,7 +24,16 @@ using TVocabulario = std::set<std::string, std::less<>>;
 // words is split into them: "datacadastro" -> data, cadastro; "dtnasc" -> data,
 // nascimento (an abbreviation only in front); "vlrtotal" -> valor, total. Words of the
 // vocabulary shorter than three letters are taken only as that leading abbreviation.
+// A part that starts with words of the vocabulary, the first of them distinctive (cpf,
+// cnpj, cep, email, nro, cod, dt, vl, mes, ano, uf, nome, ...), and goes on with letters
+// that are none is split after them: "cpfsignatario" -> cpf, signatario; "mesreferencia"
+// -> mes, referencia ("plano" and "mesa" stay whole: nothing of them is a leading word).
 std::vector<std::string> PalavrasDoNome(std::string_view nome, const TVocabulario* vocabulario = nullptr);
+
+// The name without the prefix some schemas put before every column of a table, of one to
+// four letters, one to four digits and "_" ("si67_cpfresponsavel" -> "cpfresponsavel",
+// "z01_nome" -> "nome"); the name itself when it has none or nothing follows it.
+std::string_view SemPrefixoDeSistema(std::string_view nome);
 
 // The parts of a name as written, before abbreviations are read and plurals made
 // singular: accents folded, lower case, split as PalavrasDoNome splits them

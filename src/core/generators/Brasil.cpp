@@ -28,7 +28,7 @@ struct TSorteio {
 };
 
 // The published frequencies as weights; the rest of the population shared evenly among the
-// names without one.
+// names without one (among all of them when every name has its number).
 TSorteio SorteioNomes(std::span<const TNomeFrequente> nomes, uint32_t populacao) {
     uint64_t publicados = 0;
     size_t semNumero = 0;
@@ -37,11 +37,14 @@ TSorteio SorteioNomes(std::span<const TNomeFrequente> nomes, uint32_t populacao)
         if (n.Frequencia == 0) ++semNumero;
     }
     const uint64_t resto = populacao > publicados ? populacao - publicados : 0;
-    const uint32_t parte = semNumero ? static_cast<uint32_t>(resto / semNumero) : 0;
+    // With every name numbered, the people of other names are shared among all of them
+    // alike, so that each listed name keeps its share of the whole population.
+    const size_t comParte = semNumero ? semNumero : nomes.size();
+    const uint32_t parte = comParte ? static_cast<uint32_t>(resto / comParte) : 0;
     TSorteio s;
     uint64_t soma = 0;
     for (const auto& n : nomes) {
-        soma += n.Frequencia ? n.Frequencia : parte;
+        soma += semNumero ? (n.Frequencia ? n.Frequencia : parte) : n.Frequencia + parte;
         s.Acumulado.push_back(static_cast<uint32_t>(soma));
     }
     s.Total = static_cast<uint32_t>(soma);

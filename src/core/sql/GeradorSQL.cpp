@@ -158,6 +158,18 @@ void VarianteDeEmail(std::string& valor, int tentativa) {
     valor.insert(arroba, digitos);
 }
 
+// A login or profile made unique: digits at its end.
+void VarianteDeUsuario(std::string& valor, int tentativa) {
+    const int quantos = 1 + std::min(tentativa / 20, 7);
+    for (int i = 0; i < quantos; ++i) valor.push_back(static_cast<char>('0' + Random(10)));
+}
+
+// Methods whose value, under coherent rows, is made from the row's person's name.
+bool DoNomeDaPessoa(const TCampoConfig& c) {
+    return (c.Categoria == "Pessoas" && c.Metodo == "GerarEmail") ||
+           (c.Categoria == "RedesSociais" && (c.Metodo == "GerarNomeUsuario" || c.Metodo == "GerarPerfilRedeSocial"));
+}
+
 std::string NomeFonte(const TCampoConfig& c) {
     if (c.IsAutoIncrement) return "autoincremento";
     if (c.UsarMetodo()) return c.Categoria + "." + c.Metodo;
@@ -304,8 +316,11 @@ std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t c
     } else if (c.UsarMetodo()) {
         {
             // A redraw for a unique column (another key) leaves the row's shared context:
-            // the row's own person or place would only give the same value again.
-            const TAtivacaoContexto contexto(chave == col.Chave ? FContexto.get() : nullptr, linha);
+            // the row's own person or place would only give the same value again. An
+            // e-mail or a login stays the person's own, made distinct with digits
+            // (ValorTipado), never another person's.
+            const bool proprio = chave == col.Chave || DoNomeDaPessoa(c);
+            const TAtivacaoContexto contexto(proprio ? FContexto.get() : nullptr, linha);
             valor = GerarValorMetodo(c.CategoriaID, c.MetodoID);
         }
         // Invalid on purpose: that share of the values fails its check digit.
@@ -415,7 +430,12 @@ TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
     for (int tentativa = 0;; ++tentativa) {
         const uint64_t chave = tentativa == 0 ? col.Chave : col.Chave ^ Misturar(static_cast<uint64_t>(tentativa));
         std::string bruto = ValorBruto(col, linha, chave);
-        if (c.Unico && tentativa >= TentativasAntesDaVariante) VarianteDeEmail(bruto, tentativa);
+        if (c.Unico && FContexto && tentativa > 0 && DoNomeDaPessoa(c)) {
+            if (bruto.find('@') != std::string::npos && bruto.front() != '@') VarianteDeEmail(bruto, tentativa);
+            else VarianteDeUsuario(bruto, tentativa);
+        } else if (c.Unico && tentativa >= TentativasAntesDaVariante) {
+            VarianteDeEmail(bruto, tentativa);
+        }
         TValorGerado v = Ajustar(col, std::move(bruto), linha);
         if (!c.Unico || v.Tipo == TTipoValor::Nulo) return v;
         const std::string k = ChaveUnica(v);
