@@ -12,6 +12,7 @@
 #include "db/Configuracao.h"
 #include "db/DataModule.h"
 #include "db/Drivers.h"
+#include "db/TextoQt.h"
 #include "db/TiposColuna.h"
 
 namespace tessarine {
@@ -267,4 +268,15 @@ TEST_F(Configuracao, SenhaNoChaveiroNuncaNoArquivo) {
 }
 
 }  // namespace
+}  // namespace tessarine
+
+namespace tessarine {
+// Values cross into Qt and back unchanged: a leading U+FEFF is a character of the value,
+// not a byte-order mark to drop (Qt's fromUtf8 drops it).
+TEST(TextoQt, ValorVoltaIgualDoQt) {
+    for (const std::string& v : {std::string("\xEF\xBB\xBF" "abc"), std::string("\xEF\xBB\xBF"), std::string("a\xEF\xBB\xBF"),
+                                 std::string("S\xC3\xA3o Paulo"), std::string()})
+        EXPECT_EQ(S(Q(v)), v);
+    EXPECT_EQ(Q("\xEF\xBB\xBF" "abc").size(), 4);
+}
 }  // namespace tessarine
