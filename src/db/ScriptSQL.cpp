@@ -177,7 +177,7 @@ std::string ExplicarErroServidor(const QSqlError& erro) {
         // Said for the desktop and the command line alike: how to connect again is each
         // program's own word (TData_Module::OrientacaoReconexao).
         motivo = "a conexão com o servidor foi perdida (o servidor pode ter sido parado ou a rede caiu)";
-    else if (tem({"no such column", "unknown column", "column unknown"}) || codigoEm({"1054", "42703"}) ||
+    else if (tem({"no such column", "has no column named", "unknown column", "column unknown"}) || codigoEm({"1054", "42703"}) ||
              (tem({"column \""}) && tem({"does not exist"})))
         motivo = "uma coluna não existe na tabela (pode ter sido excluída ou renomeada)";
     else if (tem({"no such table", "doesn't exist", "table unknown"}) || codigoEm({"1146", "42P01"}) ||

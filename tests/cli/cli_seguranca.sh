@@ -165,6 +165,19 @@ JSON
   roda script --template barra.sqltpl --tabela t -n 2 --dialeto postgresql
   [ "$rc" = 0 ] && contem "$out" "'\\'');" || falha "barra no dialeto PostgreSQL: rc=$rc $err $out"
 
+  # A NUL and a CR LF inside a value reach SQLite the same through the script as through
+  # the direct load.
+  if command -v sqlite3 >/dev/null; then
+    sqlite3 nul.db "CREATE TABLE t (nome TEXT)"
+    sed 's/"ValorPadrao":"[^"]*"/"ValorPadrao":"a\\u0000b\\r\\nc"/' barra.sqltpl >nul.sqltpl
+    roda script --template nul.sqltpl --tabela t -n 1 --executar --driver SQlite --database nul.db
+    [ "$rc" = 0 ] && contem "$out" "Carga concluída: 1 linha gravada em t" || falha "NUL na carga direta: rc=$rc $err $out"
+    roda script --template nul.sqltpl --tabela t -n 1 --executar --via-script --driver SQlite --database nul.db
+    [ "$rc" = 0 ] || falha "NUL pelo script: rc=$rc $err"
+    [ "$(sqlite3 nul.db 'SELECT group_concat(hex(nome)) FROM t')" = "6100620D0A63,6100620D0A63" ] \
+      || falha "NUL e CR LF: $(sqlite3 nul.db 'SELECT group_concat(hex(nome)) FROM t')"
+  fi
+
   # --- passwords off the command line ----------------------------------------------------
   # The README's examples never put a password in the arguments.
   if grep -nE 'tessarine-cli .*--password +[^- ]' "$ROOT/README.md"; then falha "o README mostra uma senha na linha de comando"; fi

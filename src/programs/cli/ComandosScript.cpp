@@ -198,8 +198,8 @@ int Script(const std::vector<std::string>& args) {
             // The user's decimal separator, not the C library's.
             const std::string taxa =
                 Format("%.1f s (%.0f linhas/s)", {s, s > 0 ? static_cast<double>(r.Linhas) / s : 0.0});
-            EscreverLinha("Carga concluída: " + std::to_string(r.Linhas) + (r.Linhas == 1 ? " linha" : " linhas") +
-                          " gravadas em " + tabela + " em " + taxa + ", por " + r.Metodo + ".");
+            EscreverLinha("Carga concluída: " + std::to_string(r.Linhas) + (r.Linhas == 1 ? " linha gravada" : " linhas gravadas") +
+                          " em " + tabela + " em " + taxa + ", por " + r.Metodo + ".");
         } catch (const EErroBanco& e) {
             barra.Encerrar();
             throw ErroExecucao(e.what());
