@@ -1,5 +1,8 @@
 #include "db/ScriptSQL.h"
 
+#include <cstring>
+#include <deque>
+#include <algorithm>
 #include <optional>
 
 #include <QSqlDatabase>
@@ -18,8 +21,8 @@ namespace tessarine {
 namespace {
 
 // The first line of a statement, cut at 80 characters (never inside a UTF-8 sequence).
-std::string PrimeiraLinha(const std::string& texto) {
-    std::string linha = texto.substr(0, texto.find_first_of("\r\n"));
+std::string PrimeiraLinha(std::string_view texto) {
+    std::string linha(texto.substr(0, texto.find_first_of("\r\n")));
     constexpr size_t kMax = 80;
     if (linha.size() > kMax) {
         size_t corte = kMax;
@@ -29,7 +32,7 @@ std::string PrimeiraLinha(const std::string& texto) {
     return TextoParaMensagem(linha);
 }
 
-std::string Identificacao(size_t k, size_t total, const TComandoScript& cmd) {
+std::string Identificacao(size_t k, size_t total, const TComandoVista& cmd) {
     return "comando " + std::to_string(k + 1) + (total ? " de " + std::to_string(total) : std::string()) + " (linha " +
            std::to_string(cmd.Linha) + ": " + PrimeiraLinha(cmd.Texto) + ")";
 }
@@ -96,7 +99,7 @@ private:
 
 // Statements after which the session's backslash rule is checked again: those naming
 // the settings (or resetting the session) outside their quoted texts.
-bool PodeMudarARegraDeBarra(const std::string& texto, const TRegrasLexicas& regras) {
+bool PodeMudarARegraDeBarra(std::string_view texto, const TRegrasLexicas& regras) {
     // Most statements hold none of the words at all: a quick look first.
     auto em = [&](size_t i, std::string_view palavra) {
         if (texto.size() - i < palavra.size()) return false;
@@ -220,9 +223,28 @@ public:
         if (aberta_ && resultado_.Transacional) db_.rollback();
     }
 
+    // One piece of the script: its statements split and checked, then executed; returns
+    // how many of its bytes were read to the end (TDivisorScript). `fim`: the piece runs
+    // to the end of the script. `inteiro`: the piece is the whole script, so its
+    // statements are the total.
+    size_t Parte(std::string_view texto, bool fim, bool inteiro = false) {
+        Executar(Dividir(texto, fim, inteiro, lidos_));
+        return lidos_;
+    }
+
+    // The line where the statement not yet read to its end starts.
+    int LinhaPendente() const { return divisor_ ? divisor_->Linha() : 1; }
+
+    // A piece of the script could not be read: everything is rolled back.
+    [[noreturn]] void FalhaDeLeitura(const std::string& motivo) {
+        Desfazer();
+        throw EErroScript(motivo + Consequencia(executados_, false));
+    }
+
+private:
     // The statements of a piece, split and checked; nothing of the piece has run yet.
-    // `inteiro`: the piece is the whole script, so its statements are the total.
-    std::vector<TComandoScript> Dividir(std::string_view texto, bool inteiro = false) {
+    // Statements without comments are stretches of `texto` itself.
+    const std::vector<TComandoVista>& Dividir(std::string_view texto, bool fim, bool inteiro, size_t& lidos) {
         if (!regras_) {
             // The script's own dialect is the one its header states, else the server's.
             const std::optional<TDialetoSQL> doCabecalho = DialetoDoCabecalho(texto);
@@ -234,16 +256,25 @@ public:
             const TDialetoSQL doScript = doCabecalho.value_or(dialeto_);
             regras_ = TRegrasLexicas{dialeto_, dialeto_ == TDialetoSQL::MySQL && BarraEscapaNoDialeto(doScript)};
         }
-        std::vector<TComandoScript> comandos;
+        if (!divisor_) divisor_.emplace(*regras_);
+        comandos_.clear();
+        copias_.clear();
+        const char* const de = texto.data();
+        const char* const ate = de + texto.size();
         try {
-            comandos = DividirScript(texto, *regras_);
+            lidos = divisor_->Dividir(texto, fim, [&](const TComandoVista& c) {
+                if (c.Texto.empty() || (c.Texto.data() >= de && c.Texto.data() + c.Texto.size() <= ate)) {
+                    comandos_.push_back(c);
+                } else {  // the splitter's own text, rewritten with the next statement
+                    copias_.emplace_back(c.Texto);
+                    comandos_.push_back({copias_.back(), c.Linha});
+                }
+            });
         } catch (const EScriptInvalido& e) {
             Desfazer();
             throw EErroScript(std::string(e.what()) + Consequencia(executados_, false));
         }
-        // Lines count from the start of the whole script, not of the piece.
-        for (auto& c : comandos) c.Linha += linhasAntes_;
-        for (const char c : texto) linhasAntes_ += c == '\n';
+        const std::vector<TComandoVista>& comandos = comandos_;
         if (inteiro) total_ = comandos.size();
         const std::size_t total = total_;
         for (size_t i = 0; i < comandos.size(); ++i) {
@@ -275,13 +306,13 @@ public:
         return comandos;
     }
 
-    void Executar(const std::vector<TComandoScript>& comandos) {
+    void Executar(const std::vector<TComandoVista>& comandos) {
         if (comandos.empty()) return;
         Abrir();
         const std::size_t total = total_;
         QSqlQuery q(db_);
         q.setForwardOnly(true);
-        for (const TComandoScript& cmd : comandos) {
+        for (const TComandoVista& cmd : comandos) {
             const size_t k = executados_;
             if (progresso_ && !progresso_(k + 1, total)) {
                 Desfazer();
@@ -316,6 +347,7 @@ public:
         }
     }
 
+public:
     TResultadoScript Concluir() {
         Abrir();
         if (resultado_.Transacional && !db_.commit()) {
@@ -361,10 +393,13 @@ private:
     const TProgressoScript& progresso_;
     std::size_t total_ = 0;  // statements of the whole script; 0 when it comes in pieces
     std::optional<TRegrasLexicas> regras_;
+    std::optional<TDivisorScript> divisor_;
+    std::vector<TComandoVista> comandos_;  // those of the piece being run
+    std::deque<std::string> copias_;       // the texts of those that held comments
+    size_t lidos_ = 0;
     std::optional<RegraDeBarraDaSessao> regraDaSessao_;
     TResultadoScript resultado_;
     std::size_t executados_ = 0;
-    int linhasAntes_ = 0;
     bool aberta_ = false;
     bool concluida_ = false;
 };
@@ -375,15 +410,56 @@ TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TD
                                    const TProgressoScript& progresso) {
     // The whole script is split and checked before anything runs.
     ExecucaoScript execucao(db, dialeto, progresso);
-    const std::vector<TComandoScript> comandos = execucao.Dividir(script, true);
-    execucao.Executar(comandos);
+    execucao.Parte(script, true, true);
     return execucao.Concluir();
 }
 
 TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScript& produtor, TDialetoSQL dialeto,
                                            const TProgressoScript& progresso) {
     ExecucaoScript execucao(db, dialeto, progresso);
-    produtor([&](std::string_view parte) { execucao.Executar(execucao.Dividir(parte)); });
+    produtor([&](std::string_view parte) { execucao.Parte(parte, true); });
+    return execucao.Concluir();
+}
+
+TResultadoScript ExecutarScriptSQLDeFluxo(QSqlDatabase& db, const TLeitorScript& ler, TDialetoSQL dialeto,
+                                          const TProgressoScript& progresso, std::size_t bloco) {
+    bloco = std::max<std::size_t>(bloco, 16);
+    ExecucaoScript execucao(db, dialeto, progresso);
+    std::string buffer(bloco, '\0');
+    std::size_t cheio = 0;   // bytes of the buffer holding script text
+    std::size_t inicio = 0;  // a byte-order mark before the first statement is skipped
+    bool fim = false, primeira = true;
+    for (;;) {
+        while (!fim && cheio < buffer.size()) {
+            std::size_t n = 0;
+            try {
+                n = ler(buffer.data() + cheio, buffer.size() - cheio);
+            } catch (const std::exception& e) {
+                execucao.FalhaDeLeitura(e.what());
+            }
+            if (n == 0) fim = true;
+            cheio += n;
+        }
+        if (primeira && cheio >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) inicio = 3;
+        const std::string_view texto(buffer.data() + inicio, cheio - inicio);
+        const std::size_t lidos = execucao.Parte(texto, fim, fim && primeira);
+        if (fim) break;
+        primeira = false;
+        // What was not read to its end starts the next piece; a statement longer than the
+        // buffer gets a larger one.
+        const std::size_t resto = texto.size() - lidos;
+        std::memmove(buffer.data(), texto.data() + lidos, resto);
+        cheio = resto;
+        inicio = 0;
+        if (resto == buffer.size()) {
+            if (buffer.size() >= kMaiorComandoScript)
+                execucao.FalhaDeLeitura("O comando iniciado na linha " + std::to_string(execucao.LinhaPendente()) +
+                                        " passa de " + std::to_string(kMaiorComandoScript >> 20) +
+                                        " MB sem terminar: confira se um texto entre apóstrofos, um identificador "
+                                        "entre aspas ou um comentário ficou sem fechamento.");
+            buffer.resize(std::min(buffer.size() * 2, kMaiorComandoScript));
+        }
+    }
     return execucao.Concluir();
 }
 
