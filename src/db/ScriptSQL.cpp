@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <sqlite3.h>
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -121,6 +123,52 @@ bool PodeMudarARegraDeBarra(std::string_view texto, const TRegrasLexicas& regras
              t.valor == "RESET" || t.valor == "DISCARD"))
             return true;
     return false;
+}
+
+// SQLite: the driver's own sqlite3 handle, on which the script's statements are prepared
+// and stepped directly, as the sqlite3 client does (through QSqlQuery every statement
+// went to QString and back, and Qt's bookkeeping cost as much as SQLite's parsing).
+sqlite3* HandleSQLite(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// The error SQLite gives for the handle's last call, as the Qt driver would report it.
+QSqlError ErroSQLite(sqlite3* h) {
+    return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
+                     QString::number(sqlite3_extended_errcode(h)));
+}
+
+// Runs one statement on the handle (its rows, if any, read and dropped); false with
+// `erro` set when SQLite refuses it. Like the Qt driver, text after the first statement
+// that holds another one is refused rather than ignored.
+bool ExecutarSQLite(sqlite3* h, std::string_view texto, QSqlError& erro) {
+    const char* resto = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, texto.data(), static_cast<int>(texto.size()), &st, &resto) != SQLITE_OK) {
+        erro = ErroSQLite(h);
+        return false;
+    }
+    const char* const fim = texto.data() + texto.size();
+    if (resto && resto < fim) {
+        sqlite3_stmt* outro = nullptr;
+        const int rc = sqlite3_prepare_v2(h, resto, static_cast<int>(fim - resto), &outro, nullptr);
+        sqlite3_finalize(outro);
+        if (rc != SQLITE_OK || outro) {
+            sqlite3_finalize(st);
+            erro = QSqlError(QString(), QStringLiteral("o texto traz mais de um comando SQL"),
+                             QSqlError::StatementError);
+            return false;
+        }
+    }
+    if (!st) return true;  // only comments
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) erro = ErroSQLite(h);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
 }
 
 }  // namespace
@@ -312,6 +360,7 @@ private:
         const std::size_t total = total_;
         QSqlQuery q(db_);
         q.setForwardOnly(true);
+        QSqlError erroNativo;
         for (const TComandoVista& cmd : comandos) {
             const size_t k = executados_;
             if (progresso_ && !progresso_(k + 1, total)) {
@@ -319,8 +368,8 @@ private:
                 throw EErroScript("Execução do script cancelada no comando " + std::to_string(k + 1) +
                                   (total ? " de " + std::to_string(total) : std::string()) + "." + Consequencia(k, false));
             }
-            if (!q.exec(Q(cmd.Texto))) {
-                const std::string msg = ExplicarErroServidor(q.lastError());
+            if (sqlite_ ? !ExecutarSQLite(sqlite_, cmd.Texto, erroNativo) : !q.exec(Q(cmd.Texto))) {
+                const std::string msg = ExplicarErroServidor(sqlite_ ? erroNativo : q.lastError());
                 q.finish();
                 Desfazer();
                 throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." + Consequencia(k, false));
@@ -371,6 +420,7 @@ private:
         if (resultado_.Transacional && !db_.transaction())
             throw EErroScript("Não foi possível iniciar a transação do script: " + MensagemServidor(db_.lastError()));
         aberta_ = true;
+        if (dialeto_ == TDialetoSQL::SQLite && db_.driverName() == QLatin1String("QSQLITE")) sqlite_ = HandleSQLite(db_);
     }
 
     void Desfazer() {
@@ -398,6 +448,7 @@ private:
     std::deque<std::string> copias_;       // the texts of those that held comments
     size_t lidos_ = 0;
     std::optional<RegraDeBarraDaSessao> regraDaSessao_;
+    sqlite3* sqlite_ = nullptr;  // SQLite through Qt's driver: the statements go to its handle
     TResultadoScript resultado_;
     std::size_t executados_ = 0;
     bool aberta_ = false;
@@ -423,14 +474,14 @@ TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScri
 
 TResultadoScript ExecutarScriptSQLDeFluxo(QSqlDatabase& db, const TLeitorScript& ler, TDialetoSQL dialeto,
                                           const TProgressoScript& progresso, std::size_t bloco) {
-    bloco = std::max<std::size_t>(bloco, 16);
+    bloco = std::max<std::size_t>(bloco, 4 * kMenorLeitura);
     ExecucaoScript execucao(db, dialeto, progresso);
     std::string buffer(bloco, '\0');
     std::size_t cheio = 0;   // bytes of the buffer holding script text
     std::size_t inicio = 0;  // a byte-order mark before the first statement is skipped
     bool fim = false, primeira = true;
     for (;;) {
-        while (!fim && cheio < buffer.size()) {
+        while (!fim && buffer.size() - cheio >= kMenorLeitura) {
             std::size_t n = 0;
             try {
                 n = ler(buffer.data() + cheio, buffer.size() - cheio);
@@ -451,7 +502,7 @@ TResultadoScript ExecutarScriptSQLDeFluxo(QSqlDatabase& db, const TLeitorScript&
         std::memmove(buffer.data(), texto.data() + lidos, resto);
         cheio = resto;
         inicio = 0;
-        if (resto == buffer.size()) {
+        if (lidos == 0) {
             if (buffer.size() >= kMaiorComandoScript)
                 execucao.FalhaDeLeitura("O comando iniciado na linha " + std::to_string(execucao.LinhaPendente()) +
                                         " passa de " + std::to_string(kMaiorComandoScript >> 20) +

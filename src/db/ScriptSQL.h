@@ -59,8 +59,9 @@ TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScri
                                            const TProgressoScript& progresso = {});
 
 // The same for a script read from a file or a pipe: `ler` fills up to `maximo` bytes at
-// `destino` and returns how many, 0 at the end (it throws a std::exception with the
-// reason, in Portuguese, when the file cannot be read). The script is read in a buffer of
+// `destino` and returns how many, 0 only at the end (it throws a std::exception with
+// the reason, in Portuguese, when the file cannot be read); `maximo` is never below
+// kMenorLeitura, so that a reader may hold back a character cut by a block's end. The script is read in a buffer of
 // `bloco` bytes, split, checked and executed a buffer at a time, in one transaction, so
 // that a script of any size runs in flat memory; a byte-order mark at its start is
 // skipped. A statement longer than the buffer enlarges it, up to kMaiorComandoScript.
@@ -69,6 +70,7 @@ TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScri
 // with progress counting statements with an unknown total (0), and a check that refuses
 // a later statement rolls back everything before it.
 using TLeitorScript = std::function<std::size_t(char* destino, std::size_t maximo)>;
+constexpr std::size_t kMenorLeitura = 16;
 constexpr std::size_t kBlocoScript = std::size_t(4) << 20;
 constexpr std::size_t kMaiorComandoScript = std::size_t(512) << 20;
 TResultadoScript ExecutarScriptSQLDeFluxo(QSqlDatabase& db, const TLeitorScript& ler, TDialetoSQL dialeto,

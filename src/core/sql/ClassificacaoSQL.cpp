@@ -116,9 +116,22 @@ std::string Motivo(std::string_view consulta, const TRegrasLexicas& r) {
     return {};
 }
 
+// Whether the statement starts, right at its first character, with INSERT, UPDATE,
+// DELETE, SELECT or REPLACE as a whole word: it then neither controls the transaction
+// nor commits implicitly, and the token reader need not look (a script of data is made
+// of little else).
+bool ComecaComComandoDeDados(std::string_view s) {
+    size_t j = 0;
+    while (j < s.size() && j < 8 && CaractereDePalavra(s[j])) ++j;
+    if (j < 6 || j > 7 || (j < s.size() && CaractereDePalavra(s[j]))) return false;
+    const std::string w = MaiusculasAscii(s.substr(0, j));
+    return w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "SELECT" || w == "REPLACE";
+}
+
 }  // namespace
 
 std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& regras) {
+    if (ComecaComComandoDeDados(comando)) return {};
     std::vector<std::string> p = Palavras(comando, regras, 8);
     if (p.empty()) return {};
     if (p[0] == "SET") p = Palavras(comando, regras, SIZE_MAX);  // SET a = 1, autocommit = 0
@@ -142,6 +155,7 @@ std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& 
 }
 
 std::string CommitImplicitoMySQL(std::string_view comando, const TRegrasLexicas& regras) {
+    if (ComecaComComandoDeDados(comando)) return {};
     const std::vector<std::string> p = Palavras(comando, regras, 8);
     if (p.empty()) return {};
     const std::string& w = p[0];
