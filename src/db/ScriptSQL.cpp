@@ -307,6 +307,7 @@ private:
         if (!divisor_) divisor_.emplace(*regras_);
         comandos_.clear();
         copias_.clear();
+        pular_.clear();
         const char* const de = texto.data();
         const char* const ate = de + texto.size();
         try {
@@ -325,15 +326,34 @@ private:
         const std::vector<TComandoVista>& comandos = comandos_;
         if (inteiro) total_ = comandos.size();
         const std::size_t total = total_;
+        pular_.assign(comandos.size(), 0);
         for (size_t i = 0; i < comandos.size(); ++i) {
-            const size_t k = executados_ + i;
+            const size_t k = vistos_ + i;
+            if (fechadaNoComando_)
+                RecusarDepoisDoCommit(k, total, comandos[i]);
             const std::string controle = ControleDeTransacao(comandos[i].Texto, *regras_);
+            // The script's own BEGIN as its first statement and COMMIT as its last (the
+            // sqlite3 client's one transaction) are the runner's own: left out.
+            if (!controle.empty()) {
+                const TMolduraTransacao m = MolduraDeTransacao(comandos[i].Texto, *regras_);
+                if (m == TMolduraTransacao::Abre && k == 0) {
+                    abertaNoComando_ = 1;
+                    pular_[i] = 1;
+                    continue;
+                }
+                if (m == TMolduraTransacao::Fecha && abertaNoComando_ && !fechadaNoComando_) {
+                    fechadaNoComando_ = k + 1;
+                    pular_[i] = 1;
+                    continue;
+                }
+            }
             if (!controle.empty()) {
                 Desfazer();
                 throw EErroScript("O " + Identificacao(k, total, comandos[i]) + " controla a transação (" + controle +
                                   "). O script é executado inteiro numa única transação, tudo ou nada, e não pode "
                                   "conter BEGIN, START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE, END, "
-                                  "SET TRANSACTION nem SET autocommit: retire esse comando." +
+                                  "SET TRANSACTION nem SET autocommit (só um BEGIN como primeiro comando e um COMMIT "
+                                  "como último são aceitos): retire esse comando." +
                                   Consequencia(executados_, true));
             }
             // A definition alone is all or nothing by itself; beside other statements it
@@ -361,18 +381,22 @@ private:
         QSqlQuery q(db_);
         q.setForwardOnly(true);
         QSqlError erroNativo;
-        for (const TComandoVista& cmd : comandos) {
-            const size_t k = executados_;
+        for (size_t i = 0; i < comandos.size(); ++i) {
+            const TComandoVista& cmd = comandos[i];
+            const size_t k = vistos_++;
             if (progresso_ && !progresso_(k + 1, total)) {
                 Desfazer();
                 throw EErroScript("Execução do script cancelada no comando " + std::to_string(k + 1) +
-                                  (total ? " de " + std::to_string(total) : std::string()) + "." + Consequencia(k, false));
+                                  (total ? " de " + std::to_string(total) : std::string()) + "." +
+                                  Consequencia(executados_, false));
             }
+            if (pular_[i]) continue;
             if (sqlite_ ? !ExecutarSQLite(sqlite_, cmd.Texto, erroNativo) : !q.exec(Q(cmd.Texto))) {
                 const std::string msg = ExplicarErroServidor(sqlite_ ? erroNativo : q.lastError());
                 q.finish();
                 Desfazer();
-                throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." + Consequencia(k, false));
+                throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." +
+                                  Consequencia(executados_, false));
             }
             ++executados_;
             if (PodeMudarARegraDeBarra(cmd.Texto, *regras_)) {
@@ -398,6 +422,12 @@ private:
 
 public:
     TResultadoScript Concluir() {
+        if (abertaNoComando_ && !fechadaNoComando_) {
+            Desfazer();
+            throw EErroScript("O comando 1 (BEGIN) abre uma transação que o script não fecha com um COMMIT no fim: "
+                              "o script não diz se o que fez deve ser gravado." +
+                              Consequencia(executados_, false));
+        }
         Abrir();
         if (resultado_.Transacional && !db_.commit()) {
             const std::string msg = MensagemServidor(db_.lastError());
@@ -423,6 +453,15 @@ private:
         if (dialeto_ == TDialetoSQL::SQLite && db_.driverName() == QLatin1String("QSQLITE")) sqlite_ = HandleSQLite(db_);
     }
 
+    [[noreturn]] void RecusarDepoisDoCommit(size_t k, size_t total, const TComandoVista& cmd) {
+        Desfazer();
+        throw EErroScript("O " + Identificacao(k, total, cmd) + " vem depois do COMMIT do comando " +
+                          std::to_string(fechadaNoComando_) +
+                          ", que fecha a transação do script: o script é executado numa única transação, tudo ou "
+                          "nada, e o COMMIT só é aceito como último comando." +
+                          Consequencia(executados_, true));
+    }
+
     void Desfazer() {
         if (aberta_ && resultado_.Transacional) db_.rollback();
         aberta_ = false;
@@ -446,6 +485,10 @@ private:
     std::optional<TDivisorScript> divisor_;
     std::vector<TComandoVista> comandos_;  // those of the piece being run
     std::deque<std::string> copias_;       // the texts of those that held comments
+    std::vector<char> pular_;              // those left out: the script's own BEGIN / COMMIT
+    std::size_t vistos_ = 0;               // statements executed or left out so far
+    std::size_t abertaNoComando_ = 0;      // 1 when the script starts with its own BEGIN
+    std::size_t fechadaNoComando_ = 0;     // the number of the COMMIT that closes it
     size_t lidos_ = 0;
     std::optional<RegraDeBarraDaSessao> regraDaSessao_;
     sqlite3* sqlite_ = nullptr;  // SQLite through Qt's driver: the statements go to its handle

@@ -154,6 +154,27 @@ std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& 
     return {};
 }
 
+TMolduraTransacao MolduraDeTransacao(std::string_view comando, const TRegrasLexicas& regras) {
+    if (ComecaComComandoDeDados(comando)) return TMolduraTransacao::Nenhuma;
+    const std::vector<TTokenSQL> t = TokensSQL(comando, regras, 4);
+    std::vector<std::string> p;
+    for (const auto& x : t) {
+        if (x.tipo != TTokenSQL::Palavra) return TMolduraTransacao::Nenhuma;
+        p.push_back(x.valor);
+    }
+    if (p.empty() || p.size() > 3) return TMolduraTransacao::Nenhuma;
+    auto em = [&](size_t k) { return k < p.size() ? p[k] : std::string(); };
+    const bool modo = Um(em(1), {"DEFERRED", "IMMEDIATE", "EXCLUSIVE"});
+    if (p[0] == "BEGIN" && (p.size() == 1 || (p.size() == 2 && (Um(p[1], {"TRANSACTION", "WORK"}) || modo)) ||
+                            (p.size() == 3 && modo && p[2] == "TRANSACTION")))
+        return TMolduraTransacao::Abre;
+    if (p[0] == "START" && p.size() == 2 && p[1] == "TRANSACTION") return TMolduraTransacao::Abre;
+    if (p[0] == "COMMIT" && (p.size() == 1 || (p.size() == 2 && Um(p[1], {"TRANSACTION", "WORK"}))))
+        return TMolduraTransacao::Fecha;
+    if (p[0] == "END" && (p.size() == 1 || (p.size() == 2 && p[1] == "TRANSACTION"))) return TMolduraTransacao::Fecha;
+    return TMolduraTransacao::Nenhuma;
+}
+
 std::string CommitImplicitoMySQL(std::string_view comando, const TRegrasLexicas& regras) {
     if (ComecaComComandoDeDados(comando)) return {};
     const std::vector<std::string> p = Palavras(comando, regras, 8);
