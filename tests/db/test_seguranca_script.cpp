@@ -500,6 +500,49 @@ TEST_P(Seguranca, ScriptMaiorQueOBlocoRodaEmFluxoTudoOuNada) {
     EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "0");
 }
 
+// A script generated for SQLite carries its own BEGIN/COMMIT: the sqlite3 client runs it
+// in one transaction, and the runner (which has its own) leaves them out; a failing
+// statement inside leaves nothing in either (the client with -bail: without it, sqlite3
+// goes on after an error and the script's COMMIT keeps the statements that worked).
+TEST_P(Seguranca, ScriptSQLiteComTransacaoPropriaTudoOuNadaNosDois) {
+    if (Tipo() != TipoBanco::SQLite) GTEST_SKIP() << "só o script do SQLite traz BEGIN/COMMIT";
+    if (Programa("sqlite3").empty()) GTEST_SKIP() << "sqlite3 não instalado";
+    TTabelaFake t;
+    TCampoConfig* id = t.AdicionarCampo();
+    id->Nome = "id";
+    id->TipoCampo = "INTEGER";
+    id->IsAutoIncrement = false;
+    id->ValorPadrao = "7";
+    id->SetConfigurado(true);
+    TAcompanhamento a;
+    a.Cabecalho = true;
+    std::string script;
+    a.Saida = [&](std::string_view p) { script.append(p); };
+    TGeradorSQL(t, "t", TDialetoSQL::SQLite).GerarSQLFinal(1, 0, a);
+    ASSERT_NE(script.find("\r\nBEGIN;\r\n"), std::string::npos) << script;
+    ASSERT_EQ(script.substr(script.size() - 9), "COMMIT;\r\n") << script;
+    const std::string falha = script.substr(0, script.size() - 9) + "INSERT INTO t (id) VALUES (7);\r\nCOMMIT;\r\n";
+
+    const std::string arquivo = (std::filesystem::temp_directory_path() /
+                                 ("tessarine-moldura-" + std::to_string(::getpid()) + ".sql")).string();
+    auto cliente = [&](const std::string& texto) {
+        std::ofstream(arquivo, std::ios::binary) << texto;
+        const std::string c = Programa("sqlite3") + " -bail " + Aspas(banco->Parametros.Database) + " < " + Aspas(arquivo) +
+                              " > /dev/null 2>&1";
+        return std::system(c.c_str());
+    };
+    EXPECT_NE(cliente(falha), 0);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "0");
+    EXPECT_THROW(dm.ExecutarScript(falha), EErroScript);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "0");
+    EXPECT_EQ(dm.ExecutarScript(script).Comandos, 1u);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "1");
+    Executar(dm, "DELETE FROM t");
+    EXPECT_EQ(cliente(script), 0);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "1");
+    std::remove(arquivo.c_str());
+}
+
 INSTANTIATE_TEST_SUITE_P(, Seguranca,
                          ::testing::Values(Caso{TipoBanco::SQLite, false}, Caso{TipoBanco::PostgreSQL, false},
                                            Caso{TipoBanco::PostgreSQL, true}, Caso{TipoBanco::MySQL, false},
