@@ -40,7 +40,7 @@ recriar() {  # recriar SERVIDOR
 }
 medir() {  # medir COMANDO... : prints "wall-seconds peak-MB"
   /usr/bin/time -f '%e %M' -o "$TRAB/tempo" "$@" >/dev/null
-  awk '{printf "%.3f %.1f", $1, $2 / 1024}' "$TRAB/tempo"
+  awk '{printf "%.3f %.1f\n", $1, $2 / 1024}' "$TRAB/tempo"
 }
 rodar_nosso() {  # rodar_nosso BINÁRIO SERVIDOR SCRIPT
   case $2 in
