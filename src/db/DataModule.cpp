@@ -626,6 +626,15 @@ TResultadoScript TData_Module::ExecutarScriptEmPartes(const TProdutorScript& APr
         AProgresso);
 }
 
+TResultadoScript TData_Module::ExecutarScriptDeFluxo(const TLeitorScript& ALeitor, const TProgressoScript& AProgresso,
+                                                     std::size_t ABloco) {
+    return RodarScript(
+        [&](QSqlDatabase& db, const TProgressoScript& p) {
+            return ExecutarScriptSQLDeFluxo(db, ALeitor, FDialeto, p, ABloco);
+        },
+        AProgresso);
+}
+
 TResultadoScript TData_Module::RodarScript(
     const std::function<TResultadoScript(QSqlDatabase&, const TProgressoScript&)>& ARodar,
     const TProgressoScript& AProgresso) {

@@ -149,6 +149,10 @@ public:
     // The same for a script made piece by piece while it runs (ExecutarScriptSQLEmPartes):
     // memory stays flat however long the script.
     TResultadoScript ExecutarScriptEmPartes(const TProdutorScript& AProdutor, const TProgressoScript& AProgresso = {});
+    // The same for a script read from a file in blocks (ExecutarScriptSQLDeFluxo): memory
+    // stays flat whatever the file's size.
+    TResultadoScript ExecutarScriptDeFluxo(const TLeitorScript& ALeitor, const TProgressoScript& AProgresso = {},
+                                           std::size_t ABloco = kBlocoScript);
 
     // --- direct loading -------------------------------------------------------------
     // Loads generated rows straight into a table through the server's bulk path

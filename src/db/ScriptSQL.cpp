@@ -1,6 +1,11 @@
 #include "db/ScriptSQL.h"
 
+#include <cstring>
+#include <deque>
+#include <algorithm>
 #include <optional>
+
+#include <sqlite3.h>
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -18,8 +23,8 @@ namespace tessarine {
 namespace {
 
 // The first line of a statement, cut at 80 characters (never inside a UTF-8 sequence).
-std::string PrimeiraLinha(const std::string& texto) {
-    std::string linha = texto.substr(0, texto.find_first_of("\r\n"));
+std::string PrimeiraLinha(std::string_view texto) {
+    std::string linha(texto.substr(0, texto.find_first_of("\r\n")));
     constexpr size_t kMax = 80;
     if (linha.size() > kMax) {
         size_t corte = kMax;
@@ -29,7 +34,7 @@ std::string PrimeiraLinha(const std::string& texto) {
     return TextoParaMensagem(linha);
 }
 
-std::string Identificacao(size_t k, size_t total, const TComandoScript& cmd) {
+std::string Identificacao(size_t k, size_t total, const TComandoVista& cmd) {
     return "comando " + std::to_string(k + 1) + (total ? " de " + std::to_string(total) : std::string()) + " (linha " +
            std::to_string(cmd.Linha) + ": " + PrimeiraLinha(cmd.Texto) + ")";
 }
@@ -96,7 +101,7 @@ private:
 
 // Statements after which the session's backslash rule is checked again: those naming
 // the settings (or resetting the session) outside their quoted texts.
-bool PodeMudarARegraDeBarra(const std::string& texto, const TRegrasLexicas& regras) {
+bool PodeMudarARegraDeBarra(std::string_view texto, const TRegrasLexicas& regras) {
     // Most statements hold none of the words at all: a quick look first.
     auto em = [&](size_t i, std::string_view palavra) {
         if (texto.size() - i < palavra.size()) return false;
@@ -118,6 +123,52 @@ bool PodeMudarARegraDeBarra(const std::string& texto, const TRegrasLexicas& regr
              t.valor == "RESET" || t.valor == "DISCARD"))
             return true;
     return false;
+}
+
+// SQLite: the driver's own sqlite3 handle, on which the script's statements are prepared
+// and stepped directly, as the sqlite3 client does (through QSqlQuery every statement
+// went to QString and back, and Qt's bookkeeping cost as much as SQLite's parsing).
+sqlite3* HandleSQLite(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// The error SQLite gives for the handle's last call, as the Qt driver would report it.
+QSqlError ErroSQLite(sqlite3* h) {
+    return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
+                     QString::number(sqlite3_extended_errcode(h)));
+}
+
+// Runs one statement on the handle (its rows, if any, read and dropped); false with
+// `erro` set when SQLite refuses it. Like the Qt driver, text after the first statement
+// that holds another one is refused rather than ignored.
+bool ExecutarSQLite(sqlite3* h, std::string_view texto, QSqlError& erro) {
+    const char* resto = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, texto.data(), static_cast<int>(texto.size()), &st, &resto) != SQLITE_OK) {
+        erro = ErroSQLite(h);
+        return false;
+    }
+    const char* const fim = texto.data() + texto.size();
+    if (resto && resto < fim) {
+        sqlite3_stmt* outro = nullptr;
+        const int rc = sqlite3_prepare_v2(h, resto, static_cast<int>(fim - resto), &outro, nullptr);
+        sqlite3_finalize(outro);
+        if (rc != SQLITE_OK || outro) {
+            sqlite3_finalize(st);
+            erro = QSqlError(QString(), QStringLiteral("o texto traz mais de um comando SQL"),
+                             QSqlError::StatementError);
+            return false;
+        }
+    }
+    if (!st) return true;  // only comments
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) erro = ErroSQLite(h);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
 }
 
 }  // namespace
@@ -220,9 +271,28 @@ public:
         if (aberta_ && resultado_.Transacional) db_.rollback();
     }
 
+    // One piece of the script: its statements split and checked, then executed; returns
+    // how many of its bytes were read to the end (TDivisorScript). `fim`: the piece runs
+    // to the end of the script. `inteiro`: the piece is the whole script, so its
+    // statements are the total.
+    size_t Parte(std::string_view texto, bool fim, bool inteiro = false) {
+        Executar(Dividir(texto, fim, inteiro, lidos_));
+        return lidos_;
+    }
+
+    // The line where the statement not yet read to its end starts.
+    int LinhaPendente() const { return divisor_ ? divisor_->Linha() : 1; }
+
+    // A piece of the script could not be read: everything is rolled back.
+    [[noreturn]] void FalhaDeLeitura(const std::string& motivo) {
+        Desfazer();
+        throw EErroScript(motivo + Consequencia(executados_, false));
+    }
+
+private:
     // The statements of a piece, split and checked; nothing of the piece has run yet.
-    // `inteiro`: the piece is the whole script, so its statements are the total.
-    std::vector<TComandoScript> Dividir(std::string_view texto, bool inteiro = false) {
+    // Statements without comments are stretches of `texto` itself.
+    const std::vector<TComandoVista>& Dividir(std::string_view texto, bool fim, bool inteiro, size_t& lidos) {
         if (!regras_) {
             // The script's own dialect is the one its header states, else the server's.
             const std::optional<TDialetoSQL> doCabecalho = DialetoDoCabecalho(texto);
@@ -234,27 +304,56 @@ public:
             const TDialetoSQL doScript = doCabecalho.value_or(dialeto_);
             regras_ = TRegrasLexicas{dialeto_, dialeto_ == TDialetoSQL::MySQL && BarraEscapaNoDialeto(doScript)};
         }
-        std::vector<TComandoScript> comandos;
+        if (!divisor_) divisor_.emplace(*regras_);
+        comandos_.clear();
+        copias_.clear();
+        pular_.clear();
+        const char* const de = texto.data();
+        const char* const ate = de + texto.size();
         try {
-            comandos = DividirScript(texto, *regras_);
+            lidos = divisor_->Dividir(texto, fim, [&](const TComandoVista& c) {
+                if (c.Texto.empty() || (c.Texto.data() >= de && c.Texto.data() + c.Texto.size() <= ate)) {
+                    comandos_.push_back(c);
+                } else {  // the splitter's own text, rewritten with the next statement
+                    copias_.emplace_back(c.Texto);
+                    comandos_.push_back({copias_.back(), c.Linha});
+                }
+            });
         } catch (const EScriptInvalido& e) {
             Desfazer();
             throw EErroScript(std::string(e.what()) + Consequencia(executados_, false));
         }
-        // Lines count from the start of the whole script, not of the piece.
-        for (auto& c : comandos) c.Linha += linhasAntes_;
-        for (const char c : texto) linhasAntes_ += c == '\n';
+        const std::vector<TComandoVista>& comandos = comandos_;
         if (inteiro) total_ = comandos.size();
         const std::size_t total = total_;
+        pular_.assign(comandos.size(), 0);
         for (size_t i = 0; i < comandos.size(); ++i) {
-            const size_t k = executados_ + i;
+            const size_t k = vistos_ + i;
+            if (fechadaNoComando_)
+                RecusarDepoisDoCommit(k, total, comandos[i]);
             const std::string controle = ControleDeTransacao(comandos[i].Texto, *regras_);
+            // The script's own BEGIN as its first statement and COMMIT as its last (the
+            // sqlite3 client's one transaction) are the runner's own: left out.
+            if (!controle.empty()) {
+                const TMolduraTransacao m = MolduraDeTransacao(comandos[i].Texto, *regras_);
+                if (m == TMolduraTransacao::Abre && k == 0) {
+                    abertaNoComando_ = 1;
+                    pular_[i] = 1;
+                    continue;
+                }
+                if (m == TMolduraTransacao::Fecha && abertaNoComando_ && !fechadaNoComando_) {
+                    fechadaNoComando_ = k + 1;
+                    pular_[i] = 1;
+                    continue;
+                }
+            }
             if (!controle.empty()) {
                 Desfazer();
                 throw EErroScript("O " + Identificacao(k, total, comandos[i]) + " controla a transação (" + controle +
                                   "). O script é executado inteiro numa única transação, tudo ou nada, e não pode "
                                   "conter BEGIN, START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE, END, "
-                                  "SET TRANSACTION nem SET autocommit: retire esse comando." +
+                                  "SET TRANSACTION nem SET autocommit (só um BEGIN como primeiro comando e um COMMIT "
+                                  "como último são aceitos): retire esse comando." +
                                   Consequencia(executados_, true));
             }
             // A definition alone is all or nothing by itself; beside other statements it
@@ -275,24 +374,29 @@ public:
         return comandos;
     }
 
-    void Executar(const std::vector<TComandoScript>& comandos) {
+    void Executar(const std::vector<TComandoVista>& comandos) {
         if (comandos.empty()) return;
         Abrir();
         const std::size_t total = total_;
         QSqlQuery q(db_);
         q.setForwardOnly(true);
-        for (const TComandoScript& cmd : comandos) {
-            const size_t k = executados_;
+        QSqlError erroNativo;
+        for (size_t i = 0; i < comandos.size(); ++i) {
+            const TComandoVista& cmd = comandos[i];
+            const size_t k = vistos_++;
             if (progresso_ && !progresso_(k + 1, total)) {
                 Desfazer();
                 throw EErroScript("Execução do script cancelada no comando " + std::to_string(k + 1) +
-                                  (total ? " de " + std::to_string(total) : std::string()) + "." + Consequencia(k, false));
+                                  (total ? " de " + std::to_string(total) : std::string()) + "." +
+                                  Consequencia(executados_, false));
             }
-            if (!q.exec(Q(cmd.Texto))) {
-                const std::string msg = ExplicarErroServidor(q.lastError());
+            if (pular_[i]) continue;
+            if (sqlite_ ? !ExecutarSQLite(sqlite_, cmd.Texto, erroNativo) : !q.exec(Q(cmd.Texto))) {
+                const std::string msg = ExplicarErroServidor(sqlite_ ? erroNativo : q.lastError());
                 q.finish();
                 Desfazer();
-                throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." + Consequencia(k, false));
+                throw EErroScript("Erro no " + Identificacao(k, total, cmd) + ": " + msg + "." +
+                                  Consequencia(executados_, false));
             }
             ++executados_;
             if (PodeMudarARegraDeBarra(cmd.Texto, *regras_)) {
@@ -316,7 +420,14 @@ public:
         }
     }
 
+public:
     TResultadoScript Concluir() {
+        if (abertaNoComando_ && !fechadaNoComando_) {
+            Desfazer();
+            throw EErroScript("O comando 1 (BEGIN) abre uma transação que o script não fecha com um COMMIT no fim: "
+                              "o script não diz se o que fez deve ser gravado." +
+                              Consequencia(executados_, false));
+        }
         Abrir();
         if (resultado_.Transacional && !db_.commit()) {
             const std::string msg = MensagemServidor(db_.lastError());
@@ -339,6 +450,16 @@ private:
         if (resultado_.Transacional && !db_.transaction())
             throw EErroScript("Não foi possível iniciar a transação do script: " + MensagemServidor(db_.lastError()));
         aberta_ = true;
+        if (dialeto_ == TDialetoSQL::SQLite && db_.driverName() == QLatin1String("QSQLITE")) sqlite_ = HandleSQLite(db_);
+    }
+
+    [[noreturn]] void RecusarDepoisDoCommit(size_t k, size_t total, const TComandoVista& cmd) {
+        Desfazer();
+        throw EErroScript("O " + Identificacao(k, total, cmd) + " vem depois do COMMIT do comando " +
+                          std::to_string(fechadaNoComando_) +
+                          ", que fecha a transação do script: o script é executado numa única transação, tudo ou "
+                          "nada, e o COMMIT só é aceito como último comando." +
+                          Consequencia(executados_, true));
     }
 
     void Desfazer() {
@@ -361,10 +482,18 @@ private:
     const TProgressoScript& progresso_;
     std::size_t total_ = 0;  // statements of the whole script; 0 when it comes in pieces
     std::optional<TRegrasLexicas> regras_;
+    std::optional<TDivisorScript> divisor_;
+    std::vector<TComandoVista> comandos_;  // those of the piece being run
+    std::deque<std::string> copias_;       // the texts of those that held comments
+    std::vector<char> pular_;              // those left out: the script's own BEGIN / COMMIT
+    std::size_t vistos_ = 0;               // statements executed or left out so far
+    std::size_t abertaNoComando_ = 0;      // 1 when the script starts with its own BEGIN
+    std::size_t fechadaNoComando_ = 0;     // the number of the COMMIT that closes it
+    size_t lidos_ = 0;
     std::optional<RegraDeBarraDaSessao> regraDaSessao_;
+    sqlite3* sqlite_ = nullptr;  // SQLite through Qt's driver: the statements go to its handle
     TResultadoScript resultado_;
     std::size_t executados_ = 0;
-    int linhasAntes_ = 0;
     bool aberta_ = false;
     bool concluida_ = false;
 };
@@ -375,15 +504,56 @@ TResultadoScript ExecutarScriptSQL(QSqlDatabase& db, std::string_view script, TD
                                    const TProgressoScript& progresso) {
     // The whole script is split and checked before anything runs.
     ExecucaoScript execucao(db, dialeto, progresso);
-    const std::vector<TComandoScript> comandos = execucao.Dividir(script, true);
-    execucao.Executar(comandos);
+    execucao.Parte(script, true, true);
     return execucao.Concluir();
 }
 
 TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScript& produtor, TDialetoSQL dialeto,
                                            const TProgressoScript& progresso) {
     ExecucaoScript execucao(db, dialeto, progresso);
-    produtor([&](std::string_view parte) { execucao.Executar(execucao.Dividir(parte)); });
+    produtor([&](std::string_view parte) { execucao.Parte(parte, true); });
+    return execucao.Concluir();
+}
+
+TResultadoScript ExecutarScriptSQLDeFluxo(QSqlDatabase& db, const TLeitorScript& ler, TDialetoSQL dialeto,
+                                          const TProgressoScript& progresso, std::size_t bloco) {
+    bloco = std::max<std::size_t>(bloco, 4 * kMenorLeitura);
+    ExecucaoScript execucao(db, dialeto, progresso);
+    std::string buffer(bloco, '\0');
+    std::size_t cheio = 0;   // bytes of the buffer holding script text
+    std::size_t inicio = 0;  // a byte-order mark before the first statement is skipped
+    bool fim = false, primeira = true;
+    for (;;) {
+        while (!fim && buffer.size() - cheio >= kMenorLeitura) {
+            std::size_t n = 0;
+            try {
+                n = ler(buffer.data() + cheio, buffer.size() - cheio);
+            } catch (const std::exception& e) {
+                execucao.FalhaDeLeitura(e.what());
+            }
+            if (n == 0) fim = true;
+            cheio += n;
+        }
+        if (primeira && cheio >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) inicio = 3;
+        const std::string_view texto(buffer.data() + inicio, cheio - inicio);
+        const std::size_t lidos = execucao.Parte(texto, fim, fim && primeira);
+        if (fim) break;
+        primeira = false;
+        // What was not read to its end starts the next piece; a statement longer than the
+        // buffer gets a larger one.
+        const std::size_t resto = texto.size() - lidos;
+        std::memmove(buffer.data(), texto.data() + lidos, resto);
+        cheio = resto;
+        inicio = 0;
+        if (lidos == 0) {
+            if (buffer.size() >= kMaiorComandoScript)
+                execucao.FalhaDeLeitura("O comando iniciado na linha " + std::to_string(execucao.LinhaPendente()) +
+                                        " passa de " + std::to_string(kMaiorComandoScript >> 20) +
+                                        " MB sem terminar: confira se um texto entre apóstrofos, um identificador "
+                                        "entre aspas ou um comentário ficou sem fechamento.");
+            buffer.resize(std::min(buffer.size() * 2, kMaiorComandoScript));
+        }
+    }
     return execucao.Concluir();
 }
 

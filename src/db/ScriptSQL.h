@@ -58,6 +58,24 @@ using TProdutorScript = std::function<void(const std::function<void(std::string_
 TResultadoScript ExecutarScriptSQLEmPartes(QSqlDatabase& db, const TProdutorScript& produtor, TDialetoSQL dialeto,
                                            const TProgressoScript& progresso = {});
 
+// The same for a script read from a file or a pipe: `ler` fills up to `maximo` bytes at
+// `destino` and returns how many, 0 only at the end (it throws a std::exception with
+// the reason, in Portuguese, when the file cannot be read); `maximo` is never below
+// kMenorLeitura, so that a reader may hold back a character cut by a block's end. The script is read in a buffer of
+// `bloco` bytes, split, checked and executed a buffer at a time, in one transaction, so
+// that a script of any size runs in flat memory; a byte-order mark at its start is
+// skipped. A statement longer than the buffer enlarges it, up to kMaiorComandoScript.
+// A script that fits in one buffer behaves as ExecutarScriptSQL (every statement checked
+// before any runs, progress with the total); a longer one is checked a buffer at a time,
+// with progress counting statements with an unknown total (0), and a check that refuses
+// a later statement rolls back everything before it.
+using TLeitorScript = std::function<std::size_t(char* destino, std::size_t maximo)>;
+constexpr std::size_t kMenorLeitura = 16;
+constexpr std::size_t kBlocoScript = std::size_t(4) << 20;
+constexpr std::size_t kMaiorComandoScript = std::size_t(512) << 20;
+TResultadoScript ExecutarScriptSQLDeFluxo(QSqlDatabase& db, const TLeitorScript& ler, TDialetoSQL dialeto,
+                                          const TProgressoScript& progresso = {}, std::size_t bloco = kBlocoScript);
+
 // The server's own message of a Qt SQL error, on one line, with its error code.
 std::string MensagemServidor(const QSqlError& erro);
 

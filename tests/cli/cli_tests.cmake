@@ -290,6 +290,39 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "O comando 2 de 3 \\(linha 2: COMMIT\\) con
   message(SEND_ERROR "COMMIT no script: rc=${rc}\n${err}")
 endif()
 
+# A script longer than the runner's 4 MB block runs whole, read block by block (the
+# first block ends inside a "ç": the prefix line puts the cut there); with a failing last
+# statement nothing of it stays.
+string(REPEAT "INSERT INTO produtos (id, nome, preco) SELECT MAX(id) + 1, 'Ação çççççç', 1 FROM produtos;\n" 53000 grande)
+file(WRITE "${TMP}/grande.sql" "-- 3456\n${grande}")
+file(WRITE "${TMP}/grande_erro.sql" "-- 3456\n${grande}INSERT INTO nao_existe VALUES (1);\n")
+set(grande "")
+if(SQLITE3)
+  contar_sqlite("${TMP}/loja.db" "SELECT COUNT(*) FROM produtos" antes)
+endif()
+run_cli(out err rc executar --arquivo "${TMP}/grande_erro.sql" ${DB})
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Erro no comando 53001 \\(linha 53002: INSERT INTO nao_existe VALUES \\(1\\)\\): a tabela não existe"
+   OR NOT err MATCHES "Tudo o que o script fez foi desfeito")
+  message(SEND_ERROR "script grande com erro no fim: rc=${rc}\n${err}")
+endif()
+if(SQLITE3)
+  contar_sqlite("${TMP}/loja.db" "SELECT COUNT(*) FROM produtos" depois)
+  if(NOT depois EQUAL antes)
+    message(SEND_ERROR "script grande com erro no fim deixou linhas: ${antes} -> ${depois}")
+  endif()
+endif()
+run_cli(out err rc executar --arquivo "${TMP}/grande.sql" ${DB})
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Script executado com sucesso: 53000 comandos")
+  message(SEND_ERROR "script grande: rc=${rc}\n${out}${err}")
+endif()
+if(SQLITE3)
+  contar_sqlite("${TMP}/loja.db" "SELECT COUNT(*) FROM produtos WHERE nome = 'Ação çççççç'" novos)
+  if(NOT novos EQUAL 53000)
+    message(SEND_ERROR "script grande: ${novos} linhas gravadas, esperava 53000")
+  endif()
+  execute_process(COMMAND ${SQLITE3} "${TMP}/loja.db" "DELETE FROM produtos WHERE nome = 'Ação çççççç'")
+endif()
+
 # A template whose reference writes: `script --saida` refuses it, naming the field, writes
 # no file and changes nothing.
 if(SQLITE3)

@@ -1,6 +1,8 @@
 // The one splitter of the script runner: where a script is cut into statements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/sql/DivisorScript.h"
 
 namespace tessarine {
@@ -17,12 +19,39 @@ struct Caso {
 
 class DivisorScript : public ::testing::TestWithParam<Caso> {};
 
+// The script split as a file read in blocks of `bloco` bytes is: what a piece leaves
+// unread starts the next one, followed by the next block.
+std::vector<std::pair<int, std::string>> EmBlocos(std::string_view script, D dialeto, size_t bloco) {
+    TDivisorScript divisor(RegrasPadrao(dialeto));
+    std::vector<std::pair<int, std::string>> obtido;
+    std::string pedaco;
+    size_t pos = 0;
+    for (;;) {
+        const size_t n = std::min(bloco, script.size() - pos);
+        pedaco.append(script.substr(pos, n));
+        pos += n;
+        const bool fim = pos == script.size();
+        const size_t lidos = divisor.Dividir(pedaco, fim, [&](const TComandoVista& c) {
+            obtido.emplace_back(c.Linha, std::string(c.Texto));
+        });
+        EXPECT_LE(lidos, pedaco.size());
+        if (fim) {
+            EXPECT_EQ(lidos, pedaco.size());
+            return obtido;
+        }
+        pedaco.erase(0, lidos);
+    }
+}
+
 TEST_P(DivisorScript, CortaSoForaDeTextosIdentificadoresEComentarios) {
     const Caso& c = GetParam();
     const auto comandos = DividirScript(c.script, c.dialeto);
     std::vector<std::pair<int, std::string>> obtido;
     for (const auto& cmd : comandos) obtido.emplace_back(cmd.Linha, cmd.Texto);
     EXPECT_EQ(obtido, c.esperado);
+    // Read in blocks of any size, wherever the cuts fall, the statements are the same.
+    for (size_t bloco = 1; bloco <= std::string_view(c.script).size(); ++bloco)
+        EXPECT_EQ(EmBlocos(c.script, c.dialeto, bloco), c.esperado) << "blocos de " << bloco;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,6 +170,15 @@ TEST(DivisorScriptErros, TextoComentarioOuBlocoSemFechamentoApontaALinha) {
         } catch (const EScriptInvalido& e) {
             EXPECT_EQ(e.Detalhe, c.detalhe) << c.script;
             EXPECT_EQ(std::string(e.what()), std::string("Script inválido: ") + c.detalhe + ". Nenhum comando foi executado.");
+        }
+        // Read in blocks, the same fault is found, at the end of the script.
+        for (size_t bloco : {1, 2, 5}) {
+            try {
+                EmBlocos(c.script, c.dialeto, bloco);
+                ADD_FAILURE() << "esperava erro em blocos de " << bloco << ": " << c.script;
+            } catch (const EScriptInvalido& e) {
+                EXPECT_EQ(e.Detalhe, c.detalhe) << c.script << " em blocos de " << bloco;
+            }
         }
     }
 }

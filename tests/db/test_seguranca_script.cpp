@@ -2,7 +2,9 @@
 // values that could leave their literal in either backslash mode of the server, a
 // reference query that writes, transaction control inside a script, and the server's
 // own clients running a generated script.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -454,6 +456,124 @@ TEST_P(Seguranca, CorposEDelimitadoresChegamInteirosAoServidor) {
     if (Tipo() == TipoBanco::Firebird) {
         EXPECT_EQ(Valor(dm, "SELECT v FROM t WHERE id = 1"), "a;'");
     }
+}
+
+// A script read from a file in blocks much smaller than itself (and handed over in
+// pieces smaller still, cutting statements, quoted texts and UTF-8 characters anywhere)
+// runs whole, in one transaction: every row arrives as written, a statement longer than
+// the block runs too; a failure in the very last statement, a check that refuses a
+// statement blocks after the first ones ran, or a cancel leave nothing behind.
+TEST_P(Seguranca, ScriptMaiorQueOBlocoRodaEmFluxoTudoOuNada) {
+    constexpr int kLinhas = 1500;
+    constexpr std::size_t kBloco = 4096;
+    std::string longo = "1";  // one statement longer than the block
+    while (longo.size() < kBloco + 100) longo += ", 1";  // Firebird takes up to 1500 values
+    auto texto = [](int i) { return "Usuária nº " + std::to_string(i) + "; ação 'ok'"; };
+    auto montar = [&](const std::string& ultimo) {
+        std::string script = "-- carga de teste\n";
+        for (int i = 1; i <= kLinhas; ++i) {
+            std::string v = texto(i);
+            std::string literal;
+            for (char c : v) literal += c == '\'' ? std::string("''") : std::string(1, c);
+            script += "INSERT INTO t (id, v, n) VALUES (" + std::to_string(i) + ", '" + literal + "', /* n; */ " +
+                      std::to_string(i % 7) + ");\n";
+        }
+        script += "UPDATE t SET n = 99 WHERE id IN (" + longo + ");\n";
+        return script + ultimo;
+    };
+    auto rodar = [&](const std::string& script, const TProgressoScript& progresso = {}) {
+        std::size_t pos = 0, vez = 0;
+        return dm.ExecutarScriptDeFluxo(
+            [&](char* destino, std::size_t maximo) {
+                const std::size_t n = std::min({maximo, script.size() - pos, std::size_t(97) + 131 * (vez++ % 11)});
+                std::memcpy(destino, script.data() + pos, n);
+                pos += n;
+                return n;
+            },
+            progresso, kBloco);
+    };
+
+    EXPECT_EQ(rodar(montar("UPDATE t SET n = n WHERE id = 2;")).Comandos, kLinhas + 2u);
+    ASSERT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), std::to_string(kLinhas));
+    for (int i : {2, 700, kLinhas}) EXPECT_EQ(Valor(dm, "SELECT v FROM t WHERE id = " + std::to_string(i)), texto(i));
+    EXPECT_EQ(Valor(dm, "SELECT n FROM t WHERE id = 1"), "99");
+    dm.ExecutarScript("DELETE FROM t;");
+
+    struct {
+        const char* nome;
+        std::string ultimo;
+        std::string mensagem;
+    } falhas[] = {
+        {"chave repetida no último comando", "INSERT INTO t (id, v) VALUES (1, 'repetido');",
+         "Erro no comando " + std::to_string(kLinhas + 2) + " (linha " + std::to_string(kLinhas + 3) +
+             ": INSERT INTO t (id, v) VALUES (1, 'repetido')): um valor repetido viola uma chave primária"},
+        {"controle de transação no fim", "ROLLBACK;",
+         "O comando " + std::to_string(kLinhas + 2) + " (linha " + std::to_string(kLinhas + 3) +
+             ": ROLLBACK) controla a transação (ROLLBACK)"},
+        {"texto sem fechamento no fim", "INSERT INTO t (id, v) VALUES (0, 'aberto);",
+         "Script inválido: o texto entre apóstrofos iniciado na linha " + std::to_string(kLinhas + 3) +
+             " não foi fechado"},
+    };
+    for (const auto& f : falhas) {
+        try {
+            rodar(montar(f.ultimo));
+            ADD_FAILURE() << "esperava erro: " << f.nome;
+        } catch (const EErroScript& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(f.mensagem, 0), 0u) << f.nome << ": " << e.what();
+            if (Tipo() != TipoBanco::ODBC)
+                EXPECT_NE(std::string(e.what()).find("Tudo o que o script fez foi desfeito; nada foi gravado."),
+                          std::string::npos)
+                    << e.what();
+        }
+        EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "0") << f.nome;
+    }
+
+    // Cancelled half-way: nothing stays either.
+    EXPECT_THROW(rodar(montar(""), [](std::size_t atual, std::size_t) { return atual < kLinhas / 2; }), EErroScript);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "0");
+}
+
+// A script generated for SQLite carries its own BEGIN/COMMIT: the sqlite3 client runs it
+// in one transaction, and the runner (which has its own) leaves them out; a failing
+// statement inside leaves nothing in either (the client with -bail: without it, sqlite3
+// goes on after an error and the script's COMMIT keeps the statements that worked).
+TEST_P(Seguranca, ScriptSQLiteComTransacaoPropriaTudoOuNadaNosDois) {
+    if (Tipo() != TipoBanco::SQLite) GTEST_SKIP() << "só o script do SQLite traz BEGIN/COMMIT";
+    if (Programa("sqlite3").empty()) GTEST_SKIP() << "sqlite3 não instalado";
+    TTabelaFake t;
+    TCampoConfig* id = t.AdicionarCampo();
+    id->Nome = "id";
+    id->TipoCampo = "INTEGER";
+    id->IsAutoIncrement = false;
+    id->ValorPadrao = "7";
+    id->SetConfigurado(true);
+    TAcompanhamento a;
+    a.Cabecalho = true;
+    std::string script;
+    a.Saida = [&](std::string_view p) { script.append(p); };
+    TGeradorSQL(t, "t", TDialetoSQL::SQLite).GerarSQLFinal(1, 0, a);
+    ASSERT_NE(script.find("\r\nBEGIN;\r\n"), std::string::npos) << script;
+    ASSERT_EQ(script.substr(script.size() - 9), "COMMIT;\r\n") << script;
+    const std::string falha = script.substr(0, script.size() - 9) + "INSERT INTO t (id) VALUES (7);\r\nCOMMIT;\r\n";
+
+    const std::string arquivo = (std::filesystem::temp_directory_path() /
+                                 ("tessarine-moldura-" + std::to_string(::getpid()) + ".sql")).string();
+    auto cliente = [&](const std::string& texto) {
+        std::ofstream(arquivo, std::ios::binary) << texto;
+        const std::string c = Programa("sqlite3") + " -bail " + Aspas(banco->Parametros.Database) + " < " + Aspas(arquivo) +
+                              " > /dev/null 2>&1";
+        return std::system(c.c_str());
+    };
+    EXPECT_NE(cliente(falha), 0);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "0");
+    EXPECT_THROW(dm.ExecutarScript(falha), EErroScript);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "0");
+    EXPECT_EQ(dm.ExecutarScript(script).Comandos, 1u);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "1");
+    Executar(dm, "DELETE FROM t");
+    EXPECT_EQ(cliente(script), 0);
+    EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"), "1");
+    std::remove(arquivo.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Seguranca,

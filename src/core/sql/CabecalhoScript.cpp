@@ -61,6 +61,9 @@ std::string CabecalhoScript(TDialetoSQL d) {
     return r;
 }
 
+std::string InicioTransacaoScript(TDialetoSQL d) { return d == TDialetoSQL::SQLite ? "BEGIN;\r\n" : ""; }
+std::string FimTransacaoScript(TDialetoSQL d) { return d == TDialetoSQL::SQLite ? "COMMIT;\r\n" : ""; }
+
 std::optional<TDialetoSQL> DialetoDoCabecalho(std::string_view script) {
     if (script.substr(0, 3) == "\xEF\xBB\xBF") script.remove_prefix(3);
     size_t i = 0;

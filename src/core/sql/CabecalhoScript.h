@@ -37,6 +37,13 @@ extern const char* const SqlModeBarraEscapa;
 //   MySQL       <SqlModeBarraEscapa>;
 // (no statement for the others, whose literals never take backslash escapes).
 std::string CabecalhoScript(TDialetoSQL d);
+// SQLite: the script's statements in one transaction of its own, as the sqlite3 client
+// needs to run them fast and all or nothing: "BEGIN;" after the header and "COMMIT;" at
+// the end (CR LF after each); empty for the other dialects. Tessarine's runner leaves
+// them out and runs the script in its own transaction.
+std::string InicioTransacaoScript(TDialetoSQL d);
+std::string FimTransacaoScript(TDialetoSQL d);
+
 // The dialect stated by such a header as the first line of `script` (after an optional
 // byte-order mark and blank lines); nothing when there is none.
 std::optional<TDialetoSQL> DialetoDoCabecalho(std::string_view script);

@@ -116,9 +116,22 @@ std::string Motivo(std::string_view consulta, const TRegrasLexicas& r) {
     return {};
 }
 
+// Whether the statement starts, right at its first character, with INSERT, UPDATE,
+// DELETE, SELECT or REPLACE as a whole word: it then neither controls the transaction
+// nor commits implicitly, and the token reader need not look (a script of data is made
+// of little else).
+bool ComecaComComandoDeDados(std::string_view s) {
+    size_t j = 0;
+    while (j < s.size() && j < 8 && CaractereDePalavra(s[j])) ++j;
+    if (j < 6 || j > 7 || (j < s.size() && CaractereDePalavra(s[j]))) return false;
+    const std::string w = MaiusculasAscii(s.substr(0, j));
+    return w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "SELECT" || w == "REPLACE";
+}
+
 }  // namespace
 
 std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& regras) {
+    if (ComecaComComandoDeDados(comando)) return {};
     std::vector<std::string> p = Palavras(comando, regras, 8);
     if (p.empty()) return {};
     if (p[0] == "SET") p = Palavras(comando, regras, SIZE_MAX);  // SET a = 1, autocommit = 0
@@ -141,7 +154,29 @@ std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& 
     return {};
 }
 
+TMolduraTransacao MolduraDeTransacao(std::string_view comando, const TRegrasLexicas& regras) {
+    if (ComecaComComandoDeDados(comando)) return TMolduraTransacao::Nenhuma;
+    const std::vector<TTokenSQL> t = TokensSQL(comando, regras, 4);
+    std::vector<std::string> p;
+    for (const auto& x : t) {
+        if (x.tipo != TTokenSQL::Palavra) return TMolduraTransacao::Nenhuma;
+        p.push_back(x.valor);
+    }
+    if (p.empty() || p.size() > 3) return TMolduraTransacao::Nenhuma;
+    auto em = [&](size_t k) { return k < p.size() ? p[k] : std::string(); };
+    const bool modo = Um(em(1), {"DEFERRED", "IMMEDIATE", "EXCLUSIVE"});
+    if (p[0] == "BEGIN" && (p.size() == 1 || (p.size() == 2 && (Um(p[1], {"TRANSACTION", "WORK"}) || modo)) ||
+                            (p.size() == 3 && modo && p[2] == "TRANSACTION")))
+        return TMolduraTransacao::Abre;
+    if (p[0] == "START" && p.size() == 2 && p[1] == "TRANSACTION") return TMolduraTransacao::Abre;
+    if (p[0] == "COMMIT" && (p.size() == 1 || (p.size() == 2 && Um(p[1], {"TRANSACTION", "WORK"}))))
+        return TMolduraTransacao::Fecha;
+    if (p[0] == "END" && (p.size() == 1 || (p.size() == 2 && p[1] == "TRANSACTION"))) return TMolduraTransacao::Fecha;
+    return TMolduraTransacao::Nenhuma;
+}
+
 std::string CommitImplicitoMySQL(std::string_view comando, const TRegrasLexicas& regras) {
+    if (ComecaComComandoDeDados(comando)) return {};
     const std::vector<std::string> p = Palavras(comando, regras, 8);
     if (p.empty()) return {};
     const std::string& w = p[0];

@@ -16,6 +16,14 @@ namespace tessarine {
 // MariaDB's BEGIN NOT ATOMIC (a compound statement) is no transaction control.
 std::string ControleDeTransacao(std::string_view comando, const TRegrasLexicas& regras);
 
+// Whether a statement only opens or only commits a transaction, in its plainest forms:
+// BEGIN [TRANSACTION | WORK], BEGIN DEFERRED | IMMEDIATE | EXCLUSIVE [TRANSACTION] (SQLite),
+// START TRANSACTION opens; COMMIT [TRANSACTION | WORK], END [TRANSACTION] commits. A script
+// framed by one of each (as the sqlite3 client needs to run it in one transaction) runs
+// as it would without them.
+enum class TMolduraTransacao { Nenhuma, Abre, Fecha };
+TMolduraTransacao MolduraDeTransacao(std::string_view comando, const TRegrasLexicas& regras);
+
 // For a MySQL/MariaDB statement after which the server commits on its own (definition
 // of objects, privileges, table locks, table maintenance): its first word(s), as in
 // "CREATE", "LOCK TABLES"; empty otherwise. CREATE/DROP TEMPORARY TABLE commit nothing.

@@ -1,6 +1,7 @@
 #include "core/sql/DivisorScript.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace tessarine {
@@ -39,12 +40,55 @@ TCorpo TipoDeCorpo(const std::vector<std::string>& p, TDialetoSQL d) {
     return TCorpo::Nenhum;
 }
 
+// Thrown while reading a piece that is not the script's end, where what is read runs
+// past the piece (a quoted text or comment still open, a DELIMITER line without its
+// line break): the statement is read again with what comes next.
+struct FaltaTexto {};
+
+// One pass of the splitter over one piece of the script. Between statements it carries
+// only the line number and the terminator (DELIMITER / SET TERM); every statement is read
+// from its first character within one piece.
 class Divisor {
 public:
-    Divisor(std::string_view s, const TRegrasLexicas& r)
-        : s_(s), n_(s.size()), r_(r), mysql_(r.Dialeto == TDialetoSQL::MySQL), firebird_(r.Dialeto == TDialetoSQL::Firebird) {}
+    using Receber = std::function<void(const TComandoVista&)>;
+    Divisor(std::string_view s, const TRegrasLexicas& r, int linha, std::string terminador, bool fim,
+            const Receber& receber)
+        : s_(s), n_(s.size()), r_(r), mysql_(r.Dialeto == TDialetoSQL::MySQL),
+          firebird_(r.Dialeto == TDialetoSQL::Firebird), fim_(fim), receber_(receber), linha_(linha),
+          terminador_(std::move(terminador)), linhaPronta_(linha), terminadorPronto_(terminador_) {}
 
-    std::vector<TComandoScript> Dividir() {
+    // How much of the piece was read to its end: through the last statement's terminator
+    // (or the comments and DELIMITER lines after it); all of it when the piece is the end.
+    size_t Dividir() {
+        try {
+            Ler();
+        } catch (const FaltaTexto&) {
+        }
+        return pronto_;
+    }
+    int LinhaPronta() const { return linhaPronta_; }
+    const std::string& TerminadorPronto() const { return terminadorPronto_; }
+
+private:
+    void Pronto() {
+        pronto_ = i_;
+        linhaPronta_ = linha_;
+        terminadorPronto_ = terminador_;
+    }
+
+    size_t Fim(size_t i, TTipoTrecho t) {
+        if (fim_) return FimDoTrecho(s_, i, t, r_, linha_);
+        size_t j;
+        try {
+            j = FimDoTrecho(s_, i, t, r_, linha_);
+        } catch (const EScriptInvalido&) {
+            throw FaltaTexto{};
+        }
+        if (t == TTipoTrecho::ComentarioLinha && j == n_) throw FaltaTexto{};  // its line goes on
+        return j;
+    }
+
+    void Ler() {
         while (i_ < n_) {
             const char c = s_[i_];
             if (c == '\n') {
@@ -56,7 +100,10 @@ public:
                 ++i_;
                 continue;
             }
-            if (!aberto_ && mysql_ && Delimiter()) continue;
+            if (!aberto_ && mysql_ && Delimiter()) {
+                Pronto();
+                continue;
+            }
             if (dentroDeCodigo_ && c == '*' && i_ + 1 < n_ && s_[i_ + 1] == '/') {
                 dentroDeCodigo_ = false;
                 i_ += 2;
@@ -69,14 +116,16 @@ public:
                     const size_t tamanho = terminador_.size();  // SET TERM changes it in Encerrar
                     Encerrar();
                     i_ += tamanho;
+                    Pronto();
                     continue;
                 }
             }
             const TTipoTrecho t = TrechoEm(s_, i_, r_);
             if (t == TTipoTrecho::ComentarioLinha || t == TTipoTrecho::ComentarioBloco) {
                 const size_t de = i_;
-                i_ = FimDoTrecho(s_, i_, t, r_, linha_);
+                i_ = Fim(i_, t);
                 Omitir(de, i_);
+                if (!aberto_) Pronto();
                 continue;
             }
             Marcar();
@@ -89,7 +138,7 @@ public:
                 linhaCodigo_ = linha_;
             } else if (t != TTipoTrecho::Nenhum) {
                 Resolver(nullptr);
-                i_ = FimDoTrecho(s_, i_, t, r_, linha_);
+                i_ = Fim(i_, t);
             } else if (CaractereDePalavra(c)) {
                 Palavra();
             } else {
@@ -104,6 +153,7 @@ public:
             }
             fimSignificativo_ = i_;
         }
+        if (!fim_) return;  // the open statement is read again with the next piece
         if (dentroDeCodigo_)
             throw EScriptInvalido("o comentário /*! iniciado na linha " + std::to_string(linhaCodigo_) + " não foi fechado");
         Resolver(nullptr);
@@ -111,15 +161,18 @@ public:
             throw EScriptInvalido("o bloco BEGIN ... END do comando iniciado na linha " + std::to_string(linhaInicio_) +
                                   " não foi fechado");
         Encerrar();
-        return std::move(comandos_);
+        Pronto();
     }
 
-private:
     // MySQL client: "DELIMITER xx" at the start of a statement sets the terminator for
     // what follows; the rest of that line is the command's.
     bool Delimiter() {
         constexpr std::string_view kPalavra = "DELIMITER";
-        if (n_ - i_ <= kPalavra.size() || MaiusculasAscii(s_.substr(i_, kPalavra.size())) != kPalavra) return false;
+        if (n_ - i_ <= kPalavra.size() || MaiusculasAscii(s_.substr(i_, kPalavra.size())) != kPalavra) {
+            if (!fim_ && n_ - i_ <= kPalavra.size()) throw FaltaTexto{};  // may be DELIMITER still
+            return false;
+        }
+        if (!fim_ && s_.find('\n', i_) == std::string_view::npos) throw FaltaTexto{};  // its line is not whole
         const char depois = s_[i_ + kPalavra.size()];
         if (depois != ' ' && depois != '\t') return false;
         size_t j = i_ + kPalavra.size();
@@ -201,6 +254,7 @@ private:
         linhaInicio_ = linha_;
         trecho_ = i_;
         texto_.clear();
+        copiado_ = false;
     }
 
     // A comment inside a statement is left out of its text (some ODBC drivers refuse a
@@ -210,6 +264,7 @@ private:
     // it instead.
     void Omitir(size_t de, size_t ate) {
         if (!aberto_) return;
+        copiado_ = true;
         if (de > trecho_) texto_.append(s_.substr(trecho_, de - trecho_));
         const bool tracos = texto_.size() >= 2 && texto_.compare(texto_.size() - 2, 2, "--") == 0;
         const bool delimiter = MaiusculasAscii(texto_) == "DELIMITER";  // would become the client's command
@@ -220,9 +275,16 @@ private:
 
     void Encerrar() {
         if (aberto_) {
-            if (fimSignificativo_ > trecho_) texto_.append(s_.substr(trecho_, fimSignificativo_ - trecho_));
-            while (!texto_.empty() && CaractereBranco(texto_.back())) texto_.pop_back();
-            if (!(firebird_ && SetTerm())) comandos_.push_back({std::move(texto_), linhaInicio_});
+            // Without a comment the statement is a stretch of the piece, handed over as is.
+            std::string_view texto;
+            if (!copiado_) {
+                if (fimSignificativo_ > trecho_) texto = s_.substr(trecho_, fimSignificativo_ - trecho_);
+            } else {
+                if (fimSignificativo_ > trecho_) texto_.append(s_.substr(trecho_, fimSignificativo_ - trecho_));
+                texto = texto_;
+            }
+            while (!texto.empty() && CaractereBranco(texto.back())) texto.remove_suffix(1);
+            if (!(firebird_ && SetTerm(texto))) receber_(TComandoVista{texto, linhaInicio_});
             texto_.clear();
         }
         aberto_ = false;
@@ -235,17 +297,17 @@ private:
     }
 
     // Firebird isql: "SET TERM xx" (or SET TERMINATOR) sets the terminator.
-    bool SetTerm() {
+    bool SetTerm(std::string_view texto) {
         if (palavras_.size() < 2 || palavras_[0] != "SET" || (palavras_[1] != "TERM" && palavras_[1] != "TERMINATOR"))
             return false;
         size_t j = 0;
         for (int k = 0; k < 2; ++k) {
-            while (j < texto_.size() && CaractereBranco(texto_[j])) ++j;
-            while (j < texto_.size() && CaractereDePalavra(texto_[j])) ++j;
+            while (j < texto.size() && CaractereBranco(texto[j])) ++j;
+            while (j < texto.size() && CaractereDePalavra(texto[j])) ++j;
         }
-        if (j < texto_.size() && !CaractereBranco(texto_[j])) return false;  // SET TERM= ... is something else
-        while (j < texto_.size() && CaractereBranco(texto_[j])) ++j;
-        std::string novo = texto_.substr(j);
+        if (j < texto.size() && !CaractereBranco(texto[j])) return false;  // SET TERM= ... is something else
+        while (j < texto.size() && CaractereBranco(texto[j])) ++j;
+        std::string novo(texto.substr(j));
         if (novo.empty())
             throw EScriptInvalido("o comando SET TERM da linha " + std::to_string(linhaInicio_) +
                                   " não diz qual é o novo terminador");
@@ -261,17 +323,23 @@ private:
     size_t n_;
     TRegrasLexicas r_;
     bool mysql_, firebird_;
+    bool fim_;  // the piece runs to the end of the script
+    const Receber& receber_;
 
     size_t i_ = 0;
-    int linha_ = 1;
-    std::string terminador_ = ";";
-    std::vector<TComandoScript> comandos_;
+    int linha_;
+    std::string terminador_;
+    // Where the piece was read to the end of a statement, and the state there.
+    size_t pronto_ = 0;
+    int linhaPronta_;
+    std::string terminadorPronto_;
 
     // The statement being read.
     bool aberto_ = false;            // it has a significant character
     int linhaInicio_ = 0;
     size_t fimSignificativo_ = 0;    // one past its last significant character
-    std::string texto_;              // its text so far, comments left out
+    std::string texto_;              // its text so far, comments left out (once it had one)
+    bool copiado_ = false;           // it had a comment: its text is texto_
     size_t trecho_ = 0;              // start of the part not yet copied into texto_
     std::vector<std::string> palavras_;  // its first words, up to the first "("
     bool fimDasPalavras_ = false;
@@ -286,8 +354,22 @@ private:
 
 }  // namespace
 
+TDivisorScript::TDivisorScript(const TRegrasLexicas& regras) : regras_(regras) {}
+
+size_t TDivisorScript::Dividir(std::string_view texto, bool fim, const std::function<void(const TComandoVista&)>& comando) {
+    Divisor d(texto, regras_, linha_, terminador_, fim, comando);
+    const size_t lidos = d.Dividir();
+    linha_ = d.LinhaPronta();
+    terminador_ = d.TerminadorPronto();
+    return lidos;
+}
+
 std::vector<TComandoScript> DividirScript(std::string_view script, const TRegrasLexicas& regras) {
-    return Divisor(script, regras).Dividir();
+    std::vector<TComandoScript> comandos;
+    TDivisorScript(regras).Dividir(script, true, [&](const TComandoVista& c) {
+        comandos.push_back({std::string(c.Texto), c.Linha});
+    });
+    return comandos;
 }
 
 std::vector<TComandoScript> DividirScript(std::string_view script, TDialetoSQL dialeto) {

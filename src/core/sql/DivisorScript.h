@@ -1,6 +1,7 @@
 #pragma once
 // The script splitter: cuts a script into the statements its server's own client would
 // send, one at a time.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,14 @@ namespace tessarine {
 struct TComandoScript {
     std::string Texto;  // the statement without its terminator and without comments
     int Linha = 0;      // line of the script (from 1) where the statement starts
+};
+
+// A statement as the streaming splitter hands it over: Texto is a stretch of the piece
+// being read when the statement holds no comment (no copy), else the splitter's own text;
+// either is valid only while the statement is being handed over.
+struct TComandoVista {
+    std::string_view Texto;
+    int Linha = 0;
 };
 
 // Cuts `script` at its terminator (";") outside quoted text, quoted identifiers and
@@ -36,6 +45,28 @@ struct TComandoScript {
 std::vector<TComandoScript> DividirScript(std::string_view script, const TRegrasLexicas& regras);
 // With the server's default rules (RegrasPadrao).
 std::vector<TComandoScript> DividirScript(std::string_view script, TDialetoSQL dialeto);
+
+// The same splitter over a script read piece by piece (a file in blocks of a fixed size),
+// in memory that does not grow with the script: each call reads the text from where the
+// previous one stopped, hands over the statements that end inside it, and returns how
+// many of its bytes it has read to the end (through the last statement's terminator, and
+// the comments or DELIMITER lines after it). The caller hands the rest again at the
+// start of the next piece; a statement longer than the piece is never ended there (the
+// caller gives a larger piece). `fim`: the piece runs to the end of the script; it is
+// read whole, the last statement may lack its terminator, and what is left open throws
+// EScriptInvalido. Only a piece given with `fim` can throw it.
+class TDivisorScript {
+public:
+    explicit TDivisorScript(const TRegrasLexicas& regras);
+    size_t Dividir(std::string_view texto, bool fim, const std::function<void(const TComandoVista&)>& comando);
+    // The line where the text not yet read to its end starts.
+    int Linha() const { return linha_; }
+
+private:
+    TRegrasLexicas regras_;
+    int linha_ = 1;
+    std::string terminador_ = ";";
+};
 
 // The statements joined again into one script that DividirScript (with the same rules)
 // splits back into the same texts: ";" and a line break after each; for MySQL and

@@ -595,7 +595,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
     if (a.Status) a.Status(TextoIniciandoGeracao(QtdRegistros));
     PrepararExecucao();
     if (AOperacao != 0) PrepararAtualizacao();
-    if (a.Cabecalho && a.Saida) a.Saida(CabecalhoScript(FDialeto));
+    if (a.Cabecalho && a.Saida) a.Saida(CabecalhoScript(FDialeto) + InicioTransacaoScript(FDialeto));
 
     // The column list is the same for every INSERT: build its line prefix once.
     std::string prefixo;
@@ -635,6 +635,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
             bloco.clear();
         }
     }
+    if (a.Cabecalho) bloco.append(FimTransacaoScript(FDialeto));
     if (a.Saida && !bloco.empty()) a.Saida(bloco);
     if (a.Status) a.Status(TextoGeracaoConcluida(QtdRegistros));
 }

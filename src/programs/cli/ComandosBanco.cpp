@@ -1,10 +1,14 @@
 // tabelas, campos, executar: the database from the command line.
 #include "programs/cli/ComandosBanco.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include <QCoreApplication>
 #include <unistd.h>
@@ -36,41 +40,107 @@ std::string ListaDrivers() {
     return lista;
 }
 
-bool ValidoUtf8(const std::string& s) {
+// How many bytes at the start of `s` are whole UTF-8 characters; `invalido` when a byte
+// can start or continue none. A character cut by the end of `s` is left out.
+size_t PrefixoUtf8(std::string_view s, bool& invalido) {
     size_t i = 0;
+    invalido = false;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
-        for (int k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int extra = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0) {
+            invalido = true;
+            return i;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= s.size()) return i;
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                invalido = true;
+                return i;
+            }
+        }
         i += static_cast<size_t>(extra) + 1;
     }
-    return true;
+    return i;
 }
 
-std::string LerScript(const std::string& arquivo) {
-    std::string texto;
-    if (arquivo == "-") {
-        if (EntradaPadraoFechada())
-            throw ErroExecucao("A entrada padrão está fechada: não há script para ler (--arquivo -).");
-        char buf[1 << 16];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) texto.append(buf, n);
-        if (std::ferror(stdin))
-            throw ErroExecucao("Não foi possível ler o script da entrada padrão: " + MotivoErroArquivo(errno) + ".");
-    } else {
-        try {
-            texto = LerArquivo(arquivo);  // a folder or an unreadable file: a clear message
-        } catch (const std::exception& e) {
-            throw ErroExecucao(std::string(e.what()) + ".");
+// The script, from a file or the standard input ("-"), read in blocks as the runner asks
+// for them and checked to be UTF-8 on the way: a character cut by a block's end is handed
+// over with the next block.
+class LeitorScript {
+public:
+    explicit LeitorScript(const std::string& arquivo) : nome_(arquivo) {
+        if (arquivo == "-") {
+            if (EntradaPadraoFechada())
+                throw ErroExecucao("A entrada padrão está fechada: não há script para ler (--arquivo -).");
+            f_ = stdin;
+            return;
         }
+        std::error_code erro;
+        const std::filesystem::path caminho(std::u8string(arquivo.begin(), arquivo.end()));
+        if (std::filesystem::is_directory(caminho, erro))
+            throw ErroExecucao("Não foi possível ler o arquivo \"" + arquivo + "\": " + MotivoErroArquivo(EISDIR) + ".");
+#ifdef _WIN32
+        f_ = _wfopen(caminho.c_str(), L"rb");
+#else
+        f_ = std::fopen(caminho.c_str(), "rb");
+#endif
+        if (!f_) throw ErroExecucao("Não foi possível abrir o arquivo \"" + arquivo + "\": " + MotivoErroArquivo(errno) + ".");
+        proprio_ = true;
     }
-    if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
-    if (!ValidoUtf8(texto))
-        throw ErroExecucao("O arquivo \"" + arquivo + "\" não está em UTF-8; converta-o para UTF-8 e tente de novo.");
-    return texto;
-}
+    ~LeitorScript() {
+        if (proprio_) std::fclose(f_);
+    }
+    LeitorScript(const LeitorScript&) = delete;
+    LeitorScript& operator=(const LeitorScript&) = delete;
+
+    size_t operator()(char* destino, size_t maximo) {
+        std::memcpy(destino, pendente_, npendente_);
+        size_t n = npendente_;
+        npendente_ = 0;
+        if (!fim_) {
+            const size_t lidos = std::fread(destino + n, 1, maximo - n, f_);
+            if (lidos < maximo - n) {
+                if (std::ferror(f_))
+                    throw std::runtime_error(f_ == stdin ? "Não foi possível ler o script da entrada padrão: " +
+                                                               MotivoErroArquivo(errno) + "."
+                                                         : "Não foi possível ler o arquivo \"" + nome_ + "\": " +
+                                                               MotivoErroArquivo(errno) + ".");
+                fim_ = true;
+            }
+            n += lidos;
+            lidos_ += lidos;
+        }
+        bool invalido = false;
+        const size_t inteiro = PrefixoUtf8(std::string_view(destino, n), invalido);
+        if (invalido || (fim_ && inteiro < n))
+            throw std::runtime_error("O arquivo \"" + nome_ + "\" não está em UTF-8; converta-o para UTF-8 e tente de novo.");
+        npendente_ = n - inteiro;  // at most 3 bytes: the start of a character
+        std::memcpy(pendente_, destino + inteiro, npendente_);
+        return inteiro == 0 && npendente_ > 0 && !fim_ ? (*this)(destino, maximo) : inteiro;
+    }
+    // Bytes read so far, and the file's size (0 when unknown: a pipe).
+    uint64_t Lidos() const { return lidos_; }
+    uint64_t Tamanho() const {
+        if (f_ == stdin) return 0;
+        std::error_code erro;
+        const auto t = std::filesystem::file_size(std::filesystem::path(std::u8string(nome_.begin(), nome_.end())), erro);
+        return erro ? 0 : static_cast<uint64_t>(t);
+    }
+
+private:
+    std::string nome_;
+    std::FILE* f_ = nullptr;
+    bool proprio_ = false;
+    bool fim_ = false;
+    char pendente_[4] = {};
+    size_t npendente_ = 0;
+    uint64_t lidos_ = 0;
+};
 
 std::string Opcional(const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); }
 
@@ -120,11 +190,19 @@ int Executar(const std::vector<std::string>& args) {
     const std::string arquivo = a.valor("--arquivo");
     if (arquivo.empty()) throw ErroUso("Informe o arquivo: tessarine-cli executar --arquivo ARQ");
     LerSenhaDaEntradaSeIndicada(a);  // its first line, before the script
-    const std::string script = LerScript(arquivo);
+    LeitorScript leitor(arquivo);
     auto dm = ConectarPelaLinhaDeComando(a);
     BarraProgresso barra;
+    // A script longer than the runner's buffer is counted as it goes: the bar follows
+    // the bytes read.
+    const uint64_t tamanho = leitor.Tamanho();
     try {
-        const TResultadoScript r = dm->ExecutarScript(script, [&](size_t i, size_t n) { return barra(i, n); });
+        const TResultadoScript r = dm->ExecutarScriptDeFluxo(
+            [&](char* destino, size_t maximo) { return leitor(destino, maximo); },
+            [&](size_t i, size_t n) {
+                if (n == 0 && tamanho > 0) return barra(static_cast<size_t>(std::min(leitor.Lidos(), tamanho)), tamanho);
+                return barra(i, n);
+            });
         EscreverLinha("Script executado com sucesso: " + std::to_string(r.Comandos) +
                       (r.Comandos == 1 ? " comando." : " comandos."));
     } catch (const EErroBanco& e) {
