@@ -158,14 +158,18 @@ TEST_F(Formatacao, Dialetos) {
 }
 
 // A NUL inside a text is written so the script's readers keep it; the generic script
-// refuses a backslash, naming the column, rather than be read another way (or run what
-// follows the apostrophe it would escape) by a server that reads backslashes as escapes.
+// refuses a backslash that a server reading backslashes as escapes would take for the
+// escape of an apostrophe (and then run what follows), naming the column.
 TEST_F(Formatacao, NulEBarraNoGenerico) {
     const std::string nul("a\0b", 3);
     EXPECT_EQ(QuotarTexto(nul, TDialetoSQL::MySQL), "'a\\0b'");
     EXPECT_EQ(QuotarTexto(nul, TDialetoSQL::SQLite), "'a' || char(0) || 'b'");
-    EXPECT_EQ(QuotarTexto("C:\\x", TDialetoSQL::PostgreSQL), "'C:\\x'");
-    EXPECT_THROW(QuotarTexto("C:\\x", TDialetoSQL::Generico), EBarraNoGenerico);
+    // Only a backslash that would escape an apostrophe (odd run before one, or at the end).
+    for (const char* v : {"C:\\x", "a\\\\'b", "\\\\", "O'Brien\\n"})
+        EXPECT_NO_THROW(QuotarTexto(v, TDialetoSQL::Generico)) << v;
+    for (const char* v : {"C:\\temp\\", "\\'; DROP TABLE t; --", "a\\\\\\'b", "\\"})
+        EXPECT_THROW(QuotarTexto(v, TDialetoSQL::Generico), EBarraNoGenerico) << v;
+    EXPECT_EQ(QuotarTexto("C:\\x", TDialetoSQL::Generico), "'C:\\x'");
 
     TTabelaFake t;
     TCampoConfig* v = t.AdicionarCampo();

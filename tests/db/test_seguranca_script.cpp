@@ -3,6 +3,7 @@
 // reference query that writes, transaction control inside a script, and the server's
 // own clients running a generated script.
 #include <algorithm>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "support/BancosTeste.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/GeradorSQL.h"
+#include "core/sql/Literais.h"
 #include "db/DataModule.h"
 #include "db/ReferenciasBanco.h"
 
@@ -39,9 +41,9 @@ const std::vector<std::string> kValores = {
 // A NUL inside a text: stored by SQLite and MariaDB, refused by PostgreSQL and Firebird.
 const std::string kComNul("antes\0depois", 13);
 
-// The generic script carries no backslash (a server reading it as an escape would read
-// another text), and the clients drop a carriage return it would write as it is.
-bool NoGenerico(const std::string& v) { return v.find_first_of("\\\r") == std::string::npos; }
+// The generic script refuses a backslash that would escape an apostrophe, and the clients
+// drop a carriage return it would write as it is.
+bool NoGenerico(const std::string& v) { return !BarraEscapariaApostrofo(v) && v.find('\r') == std::string::npos; }
 
 bool GuardaNul(TDialetoSQL d) { return d == TDialetoSQL::SQLite || d == TDialetoSQL::MySQL; }
 
@@ -234,6 +236,13 @@ TEST_P(Seguranca, ClienteDoServidorLeOScriptGeradoIgual) {
         const std::string comando = cliente + Aspas(arquivo) + " > /dev/null 2>&1";
         EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
         if (Tipo() == TipoBanco::Firebird) dm.AbrirConexao(banco->Parametros);
+        if (d == TDialetoSQL::Generico && Tipo() == TipoBanco::PostgreSQL && GetParam().modoNaoPadrao) {
+            // Read with escapes, the backslashes change the texts, but none leaves its literal.
+            EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM victim"), "1");
+            EXPECT_EQ(Valor(dm, "SELECT COUNT(*) FROM t"),
+                      std::to_string(std::count_if(kValores.begin(), kValores.end(), NoGenerico)));
+            continue;
+        }
         ConferirValores(d, NomeDialeto(d));
     }
     std::remove(arquivo.c_str());

@@ -379,11 +379,21 @@ bool IdentificadorSimples(std::string_view nome, TDialetoSQL d) {
 
 }  // namespace
 
+bool BarraEscapariaApostrofo(std::string_view Valor) {
+    for (size_t p = Valor.find('\\'); p != std::string_view::npos; p = Valor.find('\\', p)) {
+        size_t fim = p;
+        while (fim < Valor.size() && Valor[fim] == '\\') ++fim;
+        if ((fim - p) % 2 == 1 && (fim == Valor.size() || Valor[fim] == '\'')) return true;
+        p = fim;
+    }
+    return false;
+}
+
 std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     const bool barras = Dialeto == TDialetoSQL::MySQL;
     const bool sqlite = Dialeto == TDialetoSQL::SQLite;
     const bool firebird = Dialeto == TDialetoSQL::Firebird;
-    if (Dialeto == TDialetoSQL::Generico && Valor.find('\\') != std::string_view::npos) throw EBarraNoGenerico();
+    if (Dialeto == TDialetoSQL::Generico && BarraEscapariaApostrofo(Valor)) throw EBarraNoGenerico();
     std::string out;
     out.reserve(Valor.size() + 2);
     out.push_back('\'');
@@ -414,10 +424,10 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
 
 EBarraNoGenerico::EBarraNoGenerico()
     : std::runtime_error(
-          "Um valor de texto tem barra invertida (\\), que o PostgreSQL com standard_conforming_strings "
-          "desligado lê como escape: o script genérico não pode garantir esse valor em todo banco. Conecte-se "
-          "ao banco de destino ou escolha o dialeto dele (--dialeto postgresql, mysql, sqlite, firebird ou "
-          "sqlserver).") {}
+          "Um valor de texto tem barra invertida (\\) no fim ou antes de um apóstrofo: o PostgreSQL com "
+          "standard_conforming_strings desligado a leria como escape do apóstrofo, e o texto seguinte sairia do "
+          "valor. O script genérico não pode garantir esse valor em todo banco. Conecte-se ao banco de destino ou "
+          "escolha o dialeto dele (--dialeto postgresql, mysql, sqlite, firebird ou sqlserver).") {}
 
 TClasseTipo ClassificarTipo(std::string_view TipoCampo) {
     TClasseTipo t;

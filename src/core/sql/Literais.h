@@ -13,12 +13,14 @@ namespace tessarine {
 // The text between apostrophes, apostrophes doubled (O'Brien -> 'O''Brien'); for MySQL
 // and MariaDB backslashes are doubled too, and carriage return and NUL become \r and \0;
 // for SQLite those two are joined as char(13) and char(0), for Firebird the carriage
-// return as ASCII_CHAR(13). The generic dialect refuses a
-// backslash (EBarraNoGenerico): a server that reads backslashes as escapes would read
-// another text, or run what follows the apostrophe it escapes.
+// return as ASCII_CHAR(13). The generic dialect refuses a value where a backslash would
+// escape an apostrophe (EBarraNoGenerico): a server that reads backslashes as escapes
+// would end the text elsewhere and run what follows as SQL.
 struct EBarraNoGenerico : std::runtime_error {
     EBarraNoGenerico();
 };
+// An odd run of backslashes right before an apostrophe or at the end of the value.
+bool BarraEscapariaApostrofo(std::string_view Valor);
 std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto = TDialetoSQL::Generico);
 
 // The SQL literal of a value for a column of the given type:
