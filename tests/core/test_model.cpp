@@ -511,6 +511,7 @@ TEST(TCampoConfig, OpcoesDeValorOpcionaisNoArquivo) {
     c.ValorMaximo = 9;
     c.SomenteDigitos = true;
     c.NaoAntesDe = "criado";
+    c.AbaixoDe = "total";
     const auto json = c.ToJSONObject();
     TCampoConfig d;
     d.FromJSONObject(nlohmann::json::parse(EscreverJSONCompacto(json)));
@@ -524,13 +525,14 @@ TEST(TCampoConfig, OpcoesDeValorOpcionaisNoArquivo) {
     u.CarregarTemplateDeBytes(t.BytesTemplate());
     EXPECT_EQ(u.BytesTemplate(), t.BytesTemplate());
     EXPECT_EQ(u.Campos[0]->NaoAntesDe, "criado");
+    EXPECT_EQ(u.Campos[0]->AbaixoDe, "total");
     EXPECT_EQ(u.Campos[0]->ValorMinimo, -3);
     // Bad values of the options are refused.
     for (const char* ruim : {"\"PercentualNulos\":101", "\"PercentualNulos\":\"5\"", "\"Unico\":1", "\"TamanhoMaximo\":-1",
                              "\"Precisao\":2,\"Escala\":3", "\"ValorMinimo\":5,\"ValorMaximo\":1",
                              "\"Precisao\":2147483647", "\"Precisao\":1001", "\"Escala\":1001", "\"Escala\":-1",
                              "\"AutoIncrementStart\":4294967296", "\"AutoIncrementStart\":\"dez\"",
-                             "\"AutoIncrementStart\":1.5"}) {
+                             "\"AutoIncrementStart\":1.5", "\"AbaixoDe\":7"}) {
         nlohmann::json j = nlohmann::json::parse(semOpcoes);
         const nlohmann::json extra = nlohmann::json::parse(std::string("{") + ruim + "}");
         for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/base/Acentos.h"
 #include "core/base/Random.h"
 #include "core/base/Texto.h"
 #include "core/fill/Mapeamento.h"
@@ -997,6 +998,84 @@ TEST(Mapeamento, AtualizacaoNuncaAntesDaCriacao) {
     }
 }
 
+TEST(Mapeamento, PartesDoTotalPeloNome) {
+    // Parts of a row's total, the total itself, and names that only look like either:
+    // rates and shares, codes and kinds, counts.
+    struct Caso {
+        const char* Nome;
+        TPapelValor Papel;
+    };
+    const Caso casos[] = {
+        {"valor_desconto", TPapelValor::Parte}, {"desconto", TPapelValor::Parte}, {"vl_desconto", TPapelValor::Parte},
+        {"vlrDesconto", TPapelValor::Parte}, {"valordesconto", TPapelValor::Parte}, {"discount", TPapelValor::Parte},
+        {"discount_amount", TPapelValor::Parte}, {"desconto_total", TPapelValor::Parte},
+        {"total_desconto", TPapelValor::Parte}, {"taxa_entrega", TPapelValor::Parte}, {"taxa", TPapelValor::Parte},
+        {"tarifa", TPapelValor::Parte}, {"service_fee", TPapelValor::Parte}, {"fees", TPapelValor::Parte},
+        {"frete", TPapelValor::Parte}, {"valor_frete", TPapelValor::Parte}, {"vlFrete", TPapelValor::Parte},
+        {"freight", TPapelValor::Parte}, {"shipping", TPapelValor::Parte}, {"shipping_cost", TPapelValor::Parte},
+        {"tax", TPapelValor::Parte}, {"tax_amount", TPapelValor::Parte}, {"impostos", TPapelValor::Parte},
+        {"subtotal", TPapelValor::Parte}, {"sub_total", TPapelValor::Parte}, {"SubTotal", TPapelValor::Parte},
+        {"juros", TPapelValor::Parte}, {"valor_juros", TPapelValor::Parte}, {"acrescimo", TPapelValor::Parte},
+        {"vl_acrescimo", TPapelValor::Parte}, {"multa", TPapelValor::Parte},
+        {"total", TPapelValor::Total}, {"valor_total", TPapelValor::Total}, {"valorTotal", TPapelValor::Total},
+        {"vl_total", TPapelValor::Total}, {"vlrtotal", TPapelValor::Total}, {"total_amount", TPapelValor::Total},
+        {"TotalAmount", TPapelValor::Total}, {"grand_total", TPapelValor::Total}, {"total_pedido", TPapelValor::Total},
+        {"valor_total_item", TPapelValor::Total}, {"total_bruto", TPapelValor::Total},
+        {"percentual_desconto", TPapelValor::Nenhum}, {"desconto_percentual", TPapelValor::Nenhum},
+        {"discount_pct", TPapelValor::Nenhum}, {"discount_rate", TPapelValor::Nenhum},
+        {"taxa_juros", TPapelValor::Nenhum}, {"taxa_cambio", TPapelValor::Nenhum},
+        {"taxa_desconto", TPapelValor::Nenhum}, {"tax_rate", TPapelValor::Nenhum},
+        {"aliquota_imposto", TPapelValor::Nenhum}, {"cupom_desconto", TPapelValor::Nenhum},
+        {"codigo_desconto", TPapelValor::Nenhum}, {"discount_code", TPapelValor::Nenhum},
+        {"tax_id", TPapelValor::Nenhum}, {"tipo_frete", TPapelValor::Nenhum}, {"frete_gratis", TPapelValor::Nenhum},
+        {"dias_desconto", TPapelValor::Nenhum}, {"total_itens", TPapelValor::Nenhum},
+        {"quantidade_total", TPapelValor::Nenhum}, {"total_quantity", TPapelValor::Nenhum},
+        {"qtd_total", TPapelValor::Nenhum}, {"preco_unitario", TPapelValor::Nenhum}, {"valor_pago", TPapelValor::Nenhum},
+        {"preco", TPapelValor::Nenhum},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(PapelDoValor(c.Nome), c.Papel) << c.Nome;
+
+    // On a table, each part of an amount source stays below the total; rates, counts and
+    // parts whose source is no amount (a CHECK list) do not.
+    TTabelaEsquema t;
+    t.Nome = "pedidos";
+    t.Colunas = {Int("id", false),           Num("subtotal", 10, 2),      Num("valor_desconto", 10, 2),
+                 Num("taxa_servico", 5, 2),  Col("frete", "INTEGER"),     Num("valorTotal", 10, 2),
+                 Num("percentual_desconto", 5, 2), Int("total_itens"),   Num("multa", 8, 2)};
+    t.ChavePrimaria = {"id"};
+    t.Checks = {"multa IN (0, 50)"};
+    TTabelaFake m;
+    MapearTabela(t, m);
+    for (const char* parte : {"subtotal", "valor_desconto", "taxa_servico", "frete"})
+        EXPECT_EQ(m.GetCampo(parte)->AbaixoDe, "valorTotal") << parte;
+    for (const char* outra : {"id", "valorTotal", "percentual_desconto", "total_itens", "multa"})
+        EXPECT_EQ(m.GetCampo(outra)->AbaixoDe, "") << outra;
+    // Without a total nothing is linked.
+    t.Colunas = {Num("valor_desconto", 10, 2), Num("frete", 8, 2)};
+    t.ChavePrimaria.clear();
+    t.Checks.clear();
+    MapearTabela(t, m);
+    EXPECT_EQ(m.GetCampo("valor_desconto")->AbaixoDe, "");
+}
+
+TEST(Mapeamento, SegundaLinhaDoEnderecoEhComplemento) {
+    TTabelaEsquema t;
+    t.Nome = "address";
+    for (const char* nome : {"address", "address1", "address_line1", "endereco", "endereco1", "logradouro", "rua"})
+        t.Colunas.push_back(Col(nome, "VARCHAR", 60));
+    const size_t ruas = t.Colunas.size();
+    for (const char* nome : {"address2", "address_2", "address_line2", "addressLine2", "AddressLine2", "street2",
+                             "endereco2", "endereco_linha_2", "logradouro2", "complemento", "endereco_complemento",
+                             "complementoEndereco", "compl_endereco"})
+        t.Colunas.push_back(Col(nome, "VARCHAR", 60));
+    TTabelaFake m;
+    MapearTabela(t, m);
+    for (size_t i = 0; i < t.Colunas.size(); ++i)
+        EXPECT_EQ(DescreverFonte(*m.GetCampo(t.Colunas[i].Nome)),
+                  i < ruas ? "Endereco.GerarLogradouro" : "Endereco.GerarComplemento")
+            << t.Colunas[i].Nome;
+}
+
 // ---- the order ---------------------------------------------------------------------------
 
 TEST(Ordem, ChavesEstrangeirasCiclosEAutoReferencia) {
@@ -1118,6 +1197,86 @@ TEST_F(Preenchimento, EsquemaDificilRespeitaAsRestricoes) {
     EXPECT_EQ(b.Valores("funcionarios", "id").front(), "1");
     EXPECT_EQ(b.Sequencias, (Nomes{"funcionarios.id:funcionarios_id_seq"}));
     EXPECT_EQ(r.SequenciasAvancadas, (Nomes{"funcionarios.id"}));
+}
+
+TEST_F(Preenchimento, LinhasSemContradicoes) {
+    // A shop's order with amounts, an address of two lines and a person: in every row each
+    // part of the total stays below it in its own scale, the second address line is a
+    // complement (never the street, never empty where NULL is refused), and the e-mails
+    // are the row's person's and all but always distinct without a unique key.
+    TEsquema e;
+    TTabelaEsquema t;
+    t.Nome = "pedidos";
+    t.Colunas = {Int("id", false),
+                 Col("nome_cliente", "VARCHAR", 80, false),
+                 Col("email", "VARCHAR", 120, false),
+                 Col("address", "VARCHAR", 60, false),
+                 Col("address2", "VARCHAR", 40, false),
+                 Col("endereco_2", "VARCHAR", 12),
+                 Num("subtotal", 10, 2),
+                 Num("valor_desconto", 10, 2, false),
+                 Num("taxa_entrega", 5, 1),
+                 Col("frete", "INTEGER"),
+                 Num("shipping", 8, 3),
+                 Num("valorTotal", 10, 2, false)};
+    t.ChavePrimaria = {"id"};
+    e.Tabelas = {t};
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, std::nullopt, TDialetoSQL::SQLite);
+    BancoMemoria b;
+    TOpcoesPreenchimento o;
+    o.LinhasPorTabela = 2000;
+    o.Semente = 23;
+    TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+    f.Planejar(&b);
+    f.Executar(b);
+    ASSERT_EQ(b.Tabelas["pedidos"].Linhas.size(), 2000u);
+    ConferirRestricoes(b, e);
+
+    auto v = [&](const char* coluna) { return b.Valores("pedidos", coluna); };
+    const auto total = v("valorTotal");
+    struct Parte {
+        const char* Nome;
+        int Escala;
+    };
+    for (const Parte parte : {Parte{"subtotal", 2}, Parte{"valor_desconto", 2}, Parte{"taxa_entrega", 1},
+                              Parte{"frete", 0}, Parte{"shipping", 3}}) {
+        const auto valores = v(parte.Nome);
+        int acimaDeZero = 0;
+        for (size_t r = 0; r < valores.size(); ++r) {
+            if (valores[r] == kNulo) continue;
+            ASSERT_NE(total[r], kNulo);
+            ASSERT_LT(std::stod(valores[r]), std::stod(total[r])) << parte.Nome << " na linha " << r + 1;
+            ASSERT_GE(std::stod(valores[r]), 0) << parte.Nome;
+            const size_t ponto = valores[r].find('.');
+            ASSERT_LE(ponto == std::string::npos ? 0 : valores[r].size() - ponto - 1, static_cast<size_t>(parte.Escala))
+                << parte.Nome << ": " << valores[r];
+            acimaDeZero += std::stod(valores[r]) > 0;
+        }
+        EXPECT_GT(acimaDeZero, 500) << parte.Nome;  // redrawn as shares, not flattened to zero
+    }
+
+    const auto rua = v("address"), linha2 = v("address2"), opcional = v("endereco_2");
+    int nulos = 0;
+    for (size_t r = 0; r < rua.size(); ++r) {
+        ASSERT_NE(linha2[r], kNulo);
+        ASSERT_FALSE(linha2[r].empty());
+        ASSERT_NE(linha2[r], rua[r]);
+        ASSERT_EQ(rua[r].find(linha2[r]), std::string::npos) << rua[r] << " / " << linha2[r];
+        ASSERT_TRUE(std::regex_match(linha2[r], std::regex("(Apto|Casa|Sala|Loja) [1-9][0-9]*|Bloco [A-Z], apto [1-9][0-9]*|Fundos")))
+            << linha2[r];
+        if (opcional[r] == kNulo) ++nulos;
+        else ASSERT_NE(opcional[r], rua[r]);
+    }
+    EXPECT_GT(nulos, 200);
+    EXPECT_LT(nulos, 1000);
+
+    const auto nomes = v("nome_cliente"), emails = v("email");
+    std::set<std::string> distintos(emails.begin(), emails.end());
+    EXPECT_GE(distintos.size(), 1990u);
+    for (size_t r = 0; r < emails.size(); ++r) {
+        const std::string primeiro = DobrarLetrasPortugues(AnsiLowerCase(nomes[r].substr(0, nomes[r].find(' '))));
+        ASSERT_EQ(emails[r].find(primeiro + "."), 0u) << nomes[r] << " -> " << emails[r];
+    }
 }
 
 TEST_F(Preenchimento, PlanejamentoInformaECancela) {
@@ -1955,6 +2114,73 @@ TEST_F(Preenchimento, OpcoesDeValorNoGerador) {
     // The script writes the same values.
     const std::string script = g.GerarSQLFinalTexto(1, 0);
     EXPECT_NE(script.find("345.68, -25536, '12345678909')"), std::string::npos) << script;
+}
+
+TEST_F(Preenchimento, AbaixoDeNoGerador) {
+    // A part above its total becomes a share of it in its own scale; a NULL total leaves
+    // it as drawn, a total of zero brings it to zero; a record without AbaixoDe is as before.
+    TTabelaFake m;
+    auto campo = [&](const char* nome, const char* tipo) {
+        TCampoConfig* c = m.AdicionarCampo();
+        c->Nome = nome;
+        c->TipoCampo = tipo;
+        return c;
+    };
+    TCampoConfig* total = campo("total", "INTEGER");
+    total->Listagem = "0,1,250";
+    total->PercentualNulos = 20;
+    TCampoConfig* desconto = campo("desconto", "NUMERIC");
+    desconto->ValorPadrao = "999,99";
+    desconto->Precisao = 6;
+    desconto->Escala = 2;
+    desconto->AbaixoDe = "total";
+    TCampoConfig* frete = campo("frete", "INTEGER");
+    frete->ValorPadrao = "40";
+    frete->AbaixoDe = "total";
+    TCampoConfig* livre = campo("livre", "NUMERIC");
+    livre->ValorPadrao = "999,99";
+    livre->Precisao = 6;
+    livre->Escala = 2;
+    // A cycle of relations is left alone rather than read from another row.
+    TCampoConfig* a = campo("a", "INTEGER");
+    a->ValorPadrao = "5";
+    a->AbaixoDe = "b";
+    TCampoConfig* bb = campo("b", "INTEGER");
+    bb->ValorPadrao = "7";
+    bb->AbaixoDe = "a";
+    for (const auto& c : m.Campos) c->SetConfigurado(true);
+
+    SetRandomSeed(3);
+    TGeradorSQL g(m, "t", TDialetoSQL::PostgreSQL);
+    g.Preparar();
+    std::vector<TValorGerado> linha;
+    std::map<std::string, int> vistos;
+    for (int r = 1; r <= 3000; ++r) {
+        g.LinhaTipada(r, linha);
+        EXPECT_EQ(linha[3].Texto, "999.99");
+        if (linha[0].Tipo == TTipoValor::Nulo) {
+            ASSERT_EQ(linha[1].Texto, "999.99");
+            ASSERT_EQ(linha[2].Texto, "40");
+            ++vistos["nulo"];
+            continue;
+        }
+        const int t = std::stoi(linha[0].Texto);
+        if (t == 0) {
+            ASSERT_EQ(linha[1].Texto, "0.00");
+            ASSERT_EQ(linha[2].Texto, "0");
+        } else {
+            ASSERT_LT(std::stod(linha[1].Texto), t) << linha[1].Texto;
+            ASSERT_TRUE(std::regex_match(linha[1].Texto, std::regex("[0-9]+\\.[0-9]{2}"))) << linha[1].Texto;
+            ASSERT_LT(std::stoi(linha[2].Texto), t);
+            if (t == 250) vistos[linha[1].Texto == "0.00" ? "zero" : "parte"]++;
+        }
+        ASSERT_LE(std::stoi(linha[4].Texto) + std::stoi(linha[5].Texto), 12);
+    }
+    EXPECT_GT(vistos["nulo"], 400);
+    EXPECT_GT(vistos["parte"], 500);
+    // The script's notes name the relation.
+    EXPECT_NE(g.GerarSQL(1, 0).find("[ desconto ]  -> Valor Padrão ( 999,99 ) [abaixo de total]"), std::string::npos)
+        << g.GerarSQL(1, 0);
 }
 
 TEST_F(Preenchimento, CorteNaLarguraSemMeiaPalavra) {

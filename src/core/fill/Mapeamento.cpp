@@ -81,6 +81,13 @@ constexpr TPadrao kPadroes[] = {
     // The UF of an address ("uflogradouro") before the address's other words.
     {"uf", TRegra::Uf},
     {"numero endereco", TRegra::Numero}, {"numero logradouro", TRegra::Numero},
+    // The second line of an address is its complement, never the street again.
+    {"address line 2", TRegra::Complemento}, {"street line 2", TRegra::Complemento},
+    {"endereco linha 2", TRegra::Complemento}, {"linha 2 endereco", TRegra::Complemento},
+    {"address 2", TRegra::Complemento}, {"street 2", TRegra::Complemento}, {"endereco 2", TRegra::Complemento},
+    {"logradouro 2", TRegra::Complemento}, {"rua 2", TRegra::Complemento},
+    {"endereco complemento", TRegra::Complemento}, {"complemento endereco", TRegra::Complemento},
+    {"complemento logradouro", TRegra::Complemento}, {"address complement", TRegra::Complemento},
     {"logradouro", TRegra::Logradouro}, {"endereco", TRegra::Logradouro}, {"rua", TRegra::Logradouro},
     {"address", TRegra::Logradouro}, {"street", TRegra::Logradouro},
     {"complemento", TRegra::Complemento}, {"bairro", TRegra::Bairro}, {"district", TRegra::Bairro},
@@ -225,6 +232,11 @@ constexpr const char* kOutrasPalavras[] = {
     "inscricao", "arquivo", "tamanho", "caminho", "mime", "mae", "pai", "empresa", "cidade", "bairro", "estado",
     "diaria", "diarias", "hospedagem", "hospedagens", "pernoite", "autorizacao", "inicial", "final", "transporte",
     "usu", "administrativo",
+    // Amounts that are parts of a total, and what makes a name a rate or a count instead
+    // (PapelDoValor).
+    "taxa", "tarifa", "fee", "freight", "shipping", "tax", "imposto", "tributo", "juro", "juros", "acrescimo",
+    "surcharge", "multa", "abatimento", "interest", "percentual", "percent", "percentage", "porcentagem",
+    "aliquota", "rate", "cupom", "coupon", "line", "linha", "grand", "bruto", "gross",
 };
 
 
@@ -387,6 +399,8 @@ bool MetodoQueCabe(TCampoConfig& c, const TContexto& x, std::span<const std::str
 }
 
 constexpr const char* kMedida[] = {"medida", "measure"};
+// A discount as a number: none in half of the rows.
+constexpr const char* kListaDesconto = "0,0,0,0,5,10,15,20";
 constexpr const char* kProdutos[] = {"produto", "product", "item"};
 
 bool Texto(const TContexto& x) { return x.Familia == F::Texto; }
@@ -620,7 +634,7 @@ bool ConfigurarRegra(TRegra r, const TContexto& x, TCampoConfig& c) {
             return (Texto(x) || x.Familia == F::Decimal) && Metodo(c, "Ecommerce", "GerarPreco");
         case TRegra::Quantidade: return (Texto(x) || Numerica(x)) && Lista(c, "1,1,1,2,2,3,4,5,6,8,10");
         case TRegra::Desconto:
-            if (Numerica(x)) return Lista(c, "0,0,0,0,5,10,15,20");
+            if (Numerica(x)) return Lista(c, kListaDesconto);
             return Texto(x) && Metodo(c, "Produtos", "GerarDescontoProduto");
         case TRegra::Estoque: return Numerica(x) && Metodo(c, "Produtos", "GerarEstoqueProduto");
         case TRegra::Unidade:
@@ -880,7 +894,77 @@ int EtapaDaData(const Palavras& palavras) {
     return -1;
 }
 
+// Words of amounts that are parts of a row's total.
+constexpr const char* kPartesDoTotal[] = {
+    "desconto", "discount", "abatimento", "taxa", "tarifa", "fee", "frete", "freight", "shipping", "tax", "imposto",
+    "tributo", "subtotal", "juro", "juros", "interest", "acrescimo", "surcharge", "multa",
+};
+// Words that make a name a rate, a share, a code or a kind rather than an amount.
+constexpr const char* kNaoMontante[] = {
+    "percentual", "percent", "percentage", "porcentagem", "pct", "perc", "rate", "aliquota", "indice", "index",
+    "fator", "factor", "codigo", "code", "cupom", "coupon", "id", "tipo", "type", "flag", "gratis", "free", "isento",
+    "exempt", "prazo",
+};
+// What "taxa" is the rate of ("taxa_juros" is a rate, "taxa_entrega" a fee).
+constexpr const char* kTaxaDe[] = {"juro", "juros", "cambio", "conversao", "rendimento", "retorno", "crescimento",
+                                   "inflacao", "desconto", "ocupacao", "selic", "cdi", "mortalidade"};
+// What a total may count instead of money ("total_itens", "quantidade_total").
+constexpr const char* kContagens[] = {
+    "item", "quantidade", "quantity", "count", "contagem", "peca", "unidade", "hora", "minuto", "dia", "ponto",
+    "pagina", "registro", "linha", "parcela", "peso", "weight", "volume", "distancia", "visita", "acesso", "voto",
+};
+constexpr const char* kMoeda[] = {"valor", "preco", "price", "amount", "value", "custo", "cost"};
+
+// Sources of amounts a part may be redrawn under its total without breaking a form:
+// prices, values, plain numbers and the discount list.
+bool FonteDeMontante(const TCampoConfig& c) {
+    if (!c.Configurado() || c.IsAutoIncrement || c.Unico || RegistroDeReferencia(c) || c.SomenteDigitos) return false;
+    if (c.UsarMetodo())
+        return (c.Categoria == "Ecommerce" && c.Metodo == "GerarPreco") ||
+               (c.Categoria == "Financas" && c.Metodo == "GerarValor") ||
+               (c.Categoria == "Outros" && c.Metodo == "GerarNumeroAleatorio");
+    return c.Listagem == kListaDesconto;
+}
+
+void LigarPartesAoTotal(const TTabelaEsquema& tabela, TTabelaFake& modelo) {
+    const TCampoConfig* total = nullptr;
+    bool totalBruto = false;
+    std::vector<TCampoConfig*> partes;
+    for (const TColunaEsquema& col : tabela.Colunas) {
+        const F f = FamiliaDaColuna(col);
+        TCampoConfig* c = modelo.GetCampo(col.Nome);
+        if ((f != F::Inteiro && f != F::Decimal) || col.Calculada || !c || !FonteDeMontante(*c)) continue;
+        const TPapelValor papel = PapelDoValor(col.Nome);
+        if (papel == TPapelValor::Parte) partes.push_back(c);
+        if (papel != TPapelValor::Total) continue;
+        // The gross total where there are more (discounts come off it), else the first.
+        const Palavras p = PalavrasDe(col.Nome);
+        static constexpr const char* kBruto[] = {"bruto", "gross"};
+        const bool bruto = Tem(p, kBruto);
+        if (!total || (bruto && !totalBruto)) {
+            total = c;
+            totalBruto = bruto;
+        }
+    }
+    if (!total) return;
+    for (TCampoConfig* c : partes)
+        if (c->AbaixoDe.empty()) c->AbaixoDe = total->Nome;
+}
+
 }  // namespace
+
+TPapelValor PapelDoValor(std::string_view nomeColuna) {
+    const Palavras p = PalavrasDe(nomeColuna);
+    auto tem = [&](std::span<const char* const> palavras) { return Tem(p, palavras); };
+    static constexpr const char* kTaxa[] = {"taxa"};
+    static constexpr const char* kTotal[] = {"total"};
+    if (tem(kNaoMontante)) return TPapelValor::Nenhum;
+    // A count of something, unless the name also says it is money ("valor_total_item").
+    if (tem(kContagens) && !tem(kMoeda)) return TPapelValor::Nenhum;
+    if (ContemSequencia(p, {"sub", "total"}) || tem(kPartesDoTotal))
+        return tem(kTaxa) && tem(kTaxaDe) ? TPapelValor::Nenhum : TPapelValor::Parte;
+    return tem(kTotal) ? TPapelValor::Total : TPapelValor::Nenhum;
+}
 
 TFamiliaColuna FamiliaDaColuna(const TColunaEsquema& coluna) {
     const std::string& t = coluna.Tipo;
@@ -1093,8 +1177,11 @@ void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL
         }
     }
 
-    // The table's CHECK constraints last: they narrow what the rules chose.
+    // The table's CHECK constraints: they narrow what the rules chose.
     AplicarRestricoes(tabela, modelo);
+
+    // Amounts that are parts of the row's total (a discount, a fee, a freight) stay below it.
+    LigarPartesAoTotal(tabela, modelo);
 }
 
 std::string DescreverFonte(const TCampoConfig& c) {

@@ -3,6 +3,7 @@
 // templates use (so the table editor opens and changes it), chosen by the column's role
 // in the keys, then by its name, then by its type.
 #include <string>
+#include <string_view>
 
 #include "core/fill/Esquema.h"
 #include "core/model/DataFakeModel.h"
@@ -46,13 +47,25 @@ bool ColunaDeChaveUnica(const TTabelaEsquema& tabela, const std::string& coluna)
 //    a large value space gets a counter too; a composite key without a foreign-key
 //    column makes one of its columns Unico, so that the whole key is distinct;
 //  - everything else by MapearColuna; date-times of an update never come before the
-//    table's creation date-time (NaoAntesDe); computed columns stay unconfigured.
+//    table's creation date-time (NaoAntesDe); amounts that are parts of the row's total
+//    stay below it (AbaixoDe, see PapelDoValor); computed columns stay unconfigured.
 // `dialeto` quotes the names of the reference queries.
 void MapearTabela(const TTabelaEsquema& tabela, TTabelaFake& modelo, TDialetoSQL dialeto = TDialetoSQL::Generico);
 
 // The source of a record in a few words: "Documentos.GerarCPF", "lista: M,F",
 // "contador", "referência clientes.id", "valor padrão: x"; "" when unconfigured.
 std::string DescreverFonte(const TCampoConfig& campo);
+
+// The role of an amount in its row, read from the column's name:
+//  - Parte: a part of the row's total: desconto, taxa, tarifa, frete, subtotal, juros,
+//    acréscimo, multa, imposto; discount, fee, freight, shipping, tax, interest, surcharge;
+//  - Total: the total itself: total, valor_total, valorTotal, vl_total, total_amount, ...;
+//  - Nenhum: anything else, including rates and shares ("taxa_juros", "tax_rate",
+//    "percentual_desconto"), codes ("cupom_desconto", "tax_id") and counts ("total_itens").
+// MapearTabela keeps every part below its row's total (TCampoConfig::AbaixoDe) when both
+// are numbers drawn as amounts.
+enum class TPapelValor { Nenhum, Parte, Total };
+TPapelValor PapelDoValor(std::string_view nomeColuna);
 
 // The column's limits on a record: TamanhoMaximo (characters), Precisao/Escala
 // (decimals), ValorMinimo/ValorMaximo (integers), never looser than the record's own.

@@ -59,7 +59,7 @@ const TEnderecoRegistro& TContextoRegistro::Endereco() {
         Sortear(kParteEndereco, [this] {
             FEndereco.Logradouro = TFakeDataEndereco::Logradouro();
             FEndereco.Numero = TFakeDataEndereco::Numero();
-            FEndereco.Complemento = TFakeDataEndereco::Complemento();
+            FEndereco.Complemento = TFakeDataEndereco::ComplementoDeRegistro();
             FEndereco.Bairro = TFakeDataEndereco::Bairro();
         });
         FTemEndereco = true;
@@ -81,10 +81,12 @@ const TPessoaRegistro& TContextoRegistro::Pessoa() {
                 ultimo = SortearSobrenome();
                 p.NomeCompleto.append(" ").append(ultimo);
             }
-            // The e-mail (and the handle) from the first name and the last surname.
+            // The e-mail (and the handle) from the first name and the last surname; the
+            // row's number in the e-mail keeps people of the same name apart, so that an
+            // e-mail column is distinct even where nothing asks it to be.
             FNomeCurto = p.PrimeiroNome;
             FNomeCurto.append(" ").append(ultimo);
-            p.Email = TFakeDataPessoas::Email(FNomeCurto);
+            p.Email = TFakeDataPessoas::EmailComNumero(FNomeCurto, FLinha);
             p.Nascimento = TFakeDataPessoas::DataNascimento(18, 80);
             p.CPF = CPFDaRegiao(regiao, true);
         });

@@ -2,7 +2,8 @@
 // The shared context of one generated row when a table asks for coherent rows
 // (TTabelaFake::RegistrosCoerentes): one place (a real municipality of a UF drawn by
 // population, a CEP of the UF, one of its area codes, a street address), one person (sex,
-// a first name of that sex, full name, e-mail and profile from that name, birth date, a CPF
+// a first name of that sex, full name, e-mail (with the row's number: distinct rows, distinct
+// addresses) and profile from that name, birth date, a CPF
 // of the UF's fiscal region) and one company (legal and trade name, the site and e-mail
 // domain made from it, CNPJ). The catalog's methods read it while it is active, so every
 // column of the row describes the same place, person and company.
@@ -26,6 +27,8 @@ struct TLugarRegistro {
 };
 
 struct TEnderecoRegistro {
+    // The complement is never empty (a column that may be NULL gets its NULLs from its own
+    // share of nulls; an empty text would be a NULL in a column that takes none).
     std::string Logradouro, Numero, Complemento, Bairro;
 };
 

@@ -54,6 +54,34 @@ std::string TFakeDataEndereco::Complemento() {
     return r;
 }
 
+std::string TFakeDataEndereco::ComplementoDeRegistro() {
+    // Floor 1..25 and unit 1..8: "304", "1102".
+    const auto apartamento = [] { return (Random(25) + 1) * 100 + Random(8) + 1; };
+    std::string r;
+    const int forma = Random(100);
+    if (forma < 35) {
+        r = "Apto ";
+        AcrescentarInteiro(r, apartamento());
+    } else if (forma < 55) {
+        r = "Bloco ";
+        r.push_back(static_cast<char>('A' + Random(8)));
+        r += ", apto ";
+        AcrescentarInteiro(r, apartamento());
+    } else if (forma < 70) {
+        r = "Casa ";
+        AcrescentarInteiro(r, Random(12) + 1);
+    } else if (forma < 82) {
+        r = "Sala ";
+        AcrescentarInteiro(r, Random(40) + 1);
+    } else if (forma < 92) {
+        r = "Loja ";
+        AcrescentarInteiro(r, Random(30) + 1);
+    } else {
+        r = "Fundos";
+    }
+    return r;
+}
+
 std::string TFakeDataEndereco::Bairro() {
     GetInstance();
     const std::string& bairro = RandomItem(FBairros);

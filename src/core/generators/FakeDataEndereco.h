@@ -14,6 +14,9 @@ public:
     static std::string Numero();
     // "Apto N", "Sala N", "Bloco L", "Casa N", "Loja N" or the empty text.
     static std::string Complemento();
+    // The complement of a row's address, never empty: "Apto 304", "Bloco B, apto 1102",
+    // "Casa 2", "Sala 12", "Loja 5" or "Fundos".
+    static std::string ComplementoDeRegistro();
     // Neighbourhood stem and a surname ("Jardim Oliveira").
     static std::string Bairro();
     static std::string Cidade();

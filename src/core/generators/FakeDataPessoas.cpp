@@ -87,6 +87,14 @@ std::string TFakeDataPessoas::Email(std::string_view Nome) {
     return local;
 }
 
+std::string TFakeDataPessoas::EmailComNumero(std::string_view Nome, int64_t Numero) {
+    std::string local = DobrarAcentos(ReplaceAll(AnsiLowerCase(Nome), " ", "."));
+    local += std::to_string(Numero);
+    local.push_back('@');
+    local += RandomItem(kDominiosEmail);
+    return local;
+}
+
 TDateTime TFakeDataPessoas::DataNascimento(int IdadeMinima, int IdadeMaxima) {
     const TDateTime hoje = Date();
     const int idade = IdadeMinima + Random(IdadeMaxima - IdadeMinima + 1);

@@ -14,6 +14,9 @@ public:
     static std::string TelefoneComDDD(std::string_view DDD, bool Formatado);
     static std::string CelularComDDD(std::string_view DDD, bool Formatado);
     static std::string Email(std::string_view Nome);
+    // "nome.sobrenome" + `Numero` + "@" + a common domain: the number (a row's) keeps the
+    // addresses of people of the same name apart.
+    static std::string EmailComNumero(std::string_view Nome, int64_t Numero);
     static TDateTime DataNascimento(int IdadeMinima, int IdadeMaxima);
     static std::string PerfilRedeSocial(std::string_view Nome, std::string_view RedeSocial);
     static std::string EstadoCivil();

@@ -223,6 +223,11 @@ void LerOpcoesDeValor(const json& obj, TCampoConfig& c) {
         if (!v->is_string()) Falhar("Valor 'NaoAntesDe' não é um texto");
         c.NaoAntesDe = v->get<std::string>();
     }
+    c.AbaixoDe.clear();
+    if (const json* v = achar("AbaixoDe")) {
+        if (!v->is_string()) Falhar("Valor 'AbaixoDe' não é um texto");
+        c.AbaixoDe = v->get<std::string>();
+    }
 }
 
 }  // namespace
@@ -248,7 +253,7 @@ void TCampoConfig::SetConfigurado(bool Value) {
 
 bool TCampoConfig::TemOpcoesDeValor() const {
     return PercentualNulos != 0 || Unico || TamanhoMaximo != 0 || Precisao != 0 || Escala != 0 || ValorMinimo ||
-           ValorMaximo || SomenteDigitos || !NaoAntesDe.empty();
+           ValorMaximo || SomenteDigitos || !NaoAntesDe.empty() || !AbaixoDe.empty();
 }
 
 void TCampoConfig::Limpar() {
@@ -269,6 +274,7 @@ void TCampoConfig::Limpar() {
     PercentualNulos = 0;
     SomenteDigitos = false;
     NaoAntesDe.clear();
+    AbaixoDe.clear();
 }
 
 ordered_json TCampoConfig::ToJSONObject() const {
@@ -302,6 +308,7 @@ ordered_json TCampoConfig::ToJSONObject() const {
     if (ValorMaximo) o["ValorMaximo"] = *ValorMaximo;
     if (SomenteDigitos) o["SomenteDigitos"] = true;
     if (!NaoAntesDe.empty()) o["NaoAntesDe"] = NaoAntesDe;
+    if (!AbaixoDe.empty()) o["AbaixoDe"] = AbaixoDe;
     if (PercentualInvalidos > 0) o["PercentualInvalidos"] = PercentualInvalidos;
     return o;
 }

@@ -54,6 +54,8 @@ public:
     std::optional<int64_t> ValorMaximo;
     bool SomenteDigitos = false;        // only the digits of the value ("123.456.789-09" -> "12345678909")
     std::string NaoAntesDe;             // dates: never before the value of this column in the same row
+    std::string AbaixoDe;               // numbers: below the value of this column in the same row (a part
+                                        // of a total: a discount, a fee, a freight below the row's total)
 
     // Whether any of the options above differs from its default.
     bool TemOpcoesDeValor() const;

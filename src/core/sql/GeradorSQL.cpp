@@ -59,6 +59,7 @@ std::string NotaOpcoes(const TCampoConfig& c) {
         juntar("% nulos: " + p);
     }
     if (c.Unico) juntar("único");
+    if (!c.AbaixoDe.empty()) juntar("abaixo de " + c.AbaixoDe);
     if (c.PercentualInvalidos > 0 && c.UsarMetodo() && AceitaPercentualInvalidos(c.CategoriaID, c.MetodoID))
         juntar("% inválidos: " + IntToStr(c.PercentualInvalidos));
     if (!nota.empty()) nota += "]";
@@ -267,6 +268,12 @@ void TGeradorSQL::PrepararExecucao() {
                     col.NaoAntesDe = static_cast<int>(k);
                     FColunas[k].Referenciada = true;
                 }
+        if (!c.AbaixoDe.empty())
+            for (size_t k = 0; k < FColunas.size(); ++k)
+                if (FColunas[k].Campo->Nome == c.AbaixoDe && &FColunas[k] != &col && col.AbaixoDe < 0) {
+                    col.AbaixoDe = static_cast<int>(k);
+                    FColunas[k].Referenciada = true;
+                }
         if (c.Unico && FReferencias != nullptr)
             for (const std::string& e : FReferencias->ValoresExistentes(FNomeOriginal, c.Nome)) {
                 TValorGerado v = ValorCanonico(e, c.TipoCampo);
@@ -379,6 +386,7 @@ TValorGerado TGeradorSQL::Ajustar(const Coluna& col, std::string bruto, int64_t 
                 int64_t i = 0;
                 if (TryStrToInt(v.Texto, i)) v.Texto = std::to_string(DentroDaFaixa(i, -(limite - 1), limite - 1));
             }
+            if (col.AbaixoDe >= 0) ManterAbaixo(col, v, linha);
             break;
         case TTipoValor::Decimal:
             if (c.Precisao > 0) v.Texto = DecimalAjustado(v.Texto, c.Precisao, std::min(c.Escala, c.Precisao));
@@ -389,6 +397,7 @@ TValorGerado TGeradorSQL::Ajustar(const Coluna& col, std::string bruto, int64_t 
                     (c.ValorMaximo && d > static_cast<double>(*c.ValorMaximo)))
                     v.Texto = std::to_string(c.ValorMinimo.value_or(0));
             }
+            if (col.AbaixoDe >= 0) ManterAbaixo(col, v, linha);
             break;
         case TTipoValor::Data:
         case TTipoValor::DataHora:
@@ -415,6 +424,39 @@ TValorGerado TGeradorSQL::Ajustar(const Coluna& col, std::string bruto, int64_t 
         default: break;
     }
     return v;
+}
+
+void TGeradorSQL::ManterAbaixo(const Coluna& col, TValorGerado& v, int64_t linha) const {
+    const size_t i = static_cast<size_t>(col.AbaixoDe);
+    // Only a value of this row (a cycle of relations leaves the other one unfinished).
+    if (FEstado[i] != 2) return;
+    const TValorGerado& ref = FValores[i];
+    double r = 0, d = 0;
+    if ((ref.Tipo != TTipoValor::Inteiro && ref.Tipo != TTipoValor::Decimal) || !LerRealComPonto(ref.Texto, r) ||
+        !LerRealComPonto(v.Texto, d) || !std::isfinite(r) || !std::isfinite(d))
+        return;
+    if (d < r || (r <= 0 && d <= r)) return;
+    const TCampoConfig& c = *col.Campo;
+    const bool inteiro = v.Tipo == TTipoValor::Inteiro;
+    // The digits after the point the column keeps: its scale, else those of money.
+    const int escala = inteiro ? 0 : (c.Precisao > 0 ? std::min(c.Escala, c.Precisao) : 2);
+    if (escala > 15) return;
+    // A share of the total (nothing lies below a total of zero or less: the total itself),
+    // cut, never rounded up, to the column's scale.
+    double alvo = r;
+    if (r > 0) {
+        SemearValor(col.Chave ^ 0xab41c0deULL, static_cast<uint64_t>(linha));
+        alvo = r * Random();
+    }
+    const double unidade = std::pow(10.0, escala);
+    const double unidades = std::floor(alvo * unidade);
+    auto escrever = [&](double u) {
+        return inteiro ? std::to_string(static_cast<long long>(u)) : EscreverRealComPonto(u / unidade, 'f', escala);
+    };
+    std::string texto = escrever(unidades);
+    if (double novo = 0; r > 0 && (!LerRealComPonto(texto, novo) || novo >= r)) texto = escrever(0);
+    if (!inteiro && c.Precisao > 0) texto = DecimalAjustado(texto, c.Precisao, escala);
+    v.Texto = std::move(texto);
 }
 
 TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
@@ -470,6 +512,7 @@ void TGeradorSQL::Calcular(size_t i, int64_t linha) {
     Coluna& col = FColunas[i];
     if (col.Tipada) {
         if (col.NaoAntesDe >= 0) Calcular(static_cast<size_t>(col.NaoAntesDe), linha);
+        if (col.AbaixoDe >= 0) Calcular(static_cast<size_t>(col.AbaixoDe), linha);
         FValores[i] = ValorTipado(i, linha);
     } else {
         FBrutos[i] = ValorBruto(col, linha, col.Chave);

@@ -103,7 +103,9 @@ public:
     // Records with value options (TCampoConfig::TemOpcoesDeValor) go through the typed
     // path in every output: PercentualNulos (a draw of its own per row, so the values of
     // the other rows stay the same), SomenteDigitos, TamanhoMaximo, Precisao/Escala,
-    // ValorMinimo/ValorMaximo and NaoAntesDe fit the value; Unico draws again (with
+    // ValorMinimo/ValorMaximo, NaoAntesDe and AbaixoDe fit the value (a number at or
+    // above its AbaixoDe column's value in the row becomes a share of that value, drawn
+    // from its own sequence, in its own scale); Unico draws again (with
     // the seed: from (seed, table, column, row, attempt)) until the value differs, as
     // ChaveUnica compares, from every value of the run and from the column's existing
     // values (IFonteReferencias::ValoresExistentes, read in Preparar). A unique column's
@@ -135,7 +137,8 @@ private:
         bool Tipada = false;  // has value options: the typed path
         bool Texto = false;   // a text type: the value is the text itself
         int NaoAntesDe = -1;  // index of the column it never comes before
-        bool Referenciada = false;  // another column's NaoAntesDe: its typed value is needed
+        int AbaixoDe = -1;    // index of the column it stays below
+        bool Referenciada = false;  // another column's NaoAntesDe or AbaixoDe: its typed value is needed
         std::unordered_set<std::string> Existentes;  // unique: keys of the table's rows
         std::unordered_set<std::string> Vistos;      // unique: keys of this run
         std::vector<TValorGerado> Fixados;           // PrepararUnicos
@@ -154,6 +157,7 @@ private:
     void Calcular(size_t i, int64_t linha);
     TValorGerado ValorTipado(size_t i, int64_t linha);
     TValorGerado Ajustar(const Coluna& col, std::string bruto, int64_t linha);
+    void ManterAbaixo(const Coluna& col, TValorGerado& v, int64_t linha) const;
     TValorGerado TipadoDeBruto(const Coluna& col, const std::string& bruto) const;
     std::string Literal(size_t i) const;  // of the row last computed
 

@@ -314,7 +314,11 @@ void TFramePreenchimento::PreencherArvore() {
     FOrdem.clear();
     QString aviso;
     try {
-        for (const std::string& n : OrdenarTabelas(FEsquema, nomes).Tabelas) FOrdem << Q(n);
+        // The order the fill writes: with the project's own references and the keys the
+        // server checks only at the end.
+        const auto noFim = [d = FDm.Dialeto()](const TTabelaEsquema&, const TChaveEstrangeira& fk) { return PodeVerificarNoFim(d, fk); };
+        for (const std::string& n : OrdenarTabelas(EsquemaComReferenciasDoProjeto(FEsquema, FProjeto), nomes, noFim).Tabelas)
+            FOrdem << Q(n);
     } catch (const std::exception& e) {
         // A cycle of keys that do not accept NULL: shown in name order; the fill says why it
         // cannot run.
