@@ -21,9 +21,15 @@ void CampoCSV(std::string& saida, std::string_view texto, bool vazioEntreAspas) 
 
 void TextoJSON(std::string& saida, std::string_view texto) {
     saida.push_back('"');
-    for (const char c : texto) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
+    // Whole runs between the characters to escape, not one character at a time.
+    const char* inicio = texto.data();
+    const char* const fim = texto.data() + texto.size();
+    for (const char* p = inicio; p != fim; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if (u >= 0x20 && u != '"' && u != '\\' && u != 0x7f) continue;
+        saida.append(inicio, static_cast<size_t>(p - inicio));
+        inicio = p + 1;
+        switch (*p) {
             case '"': saida.append("\\\""); break;
             case '\\': saida.append("\\\\"); break;
             case '\n': saida.append("\\n"); break;
@@ -31,16 +37,14 @@ void TextoJSON(std::string& saida, std::string_view texto) {
             case '\t': saida.append("\\t"); break;
             case '\b': saida.append("\\b"); break;
             case '\f': saida.append("\\f"); break;
-            default:
-                if (u < 0x20 || u == 0x7f) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                    saida.append(buf);
-                } else {
-                    saida.push_back(c);
-                }
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                saida.append(buf);
+            }
         }
     }
+    saida.append(inicio, static_cast<size_t>(fim - inicio));
     saida.push_back('"');
 }
 
@@ -103,9 +107,10 @@ void AcrescentarLinhaJSON(std::string& saida, const std::vector<std::string>& co
                 else TextoJSON(saida, v.Texto);
                 break;
             case TTipoValor::DataHora: {
-                std::string iso = v.Texto;
-                if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
-                TextoJSON(saida, iso);
+                const size_t inicio = saida.size();
+                TextoJSON(saida, v.Texto);
+                // "YYYY-MM-DD HH:MM:SS" -> "YYYY-MM-DDTHH:MM:SS" (after the opening quote).
+                if (v.Texto.size() > 10 && v.Texto[10] == ' ') saida[inicio + 11] = 'T';
                 break;
             }
             default: TextoJSON(saida, v.Texto);
