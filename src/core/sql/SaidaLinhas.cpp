@@ -1,5 +1,6 @@
 #include "core/sql/SaidaLinhas.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tessarine {
@@ -90,13 +91,29 @@ void AcrescentarLinhaCSV(std::string& saida, const std::vector<TValorGerado>& li
     saida.append("\r\n");
 }
 
+std::vector<std::string> ChavesJSON(const std::vector<std::string>& colunas) {
+    std::vector<std::string> chaves;
+    chaves.reserve(colunas.size());
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        std::string chave(i ? "," : "{");
+        TextoJSON(chave, colunas[i]);
+        chave.push_back(':');
+        chaves.push_back(std::move(chave));
+    }
+    return chaves;
+}
+
 void AcrescentarLinhaJSON(std::string& saida, const std::vector<std::string>& colunas,
                           const std::vector<TValorGerado>& linha) {
-    saida.push_back('{');
-    for (size_t i = 0; i < linha.size() && i < colunas.size(); ++i) {
-        if (i) saida.push_back(',');
-        TextoJSON(saida, colunas[i]);
-        saida.push_back(':');
+    AcrescentarLinhaJSONComChaves(saida, ChavesJSON(colunas), linha);
+}
+
+void AcrescentarLinhaJSONComChaves(std::string& saida, const std::vector<std::string>& chaves,
+                                   const std::vector<TValorGerado>& linha) {
+    const size_t n = std::min(linha.size(), chaves.size());
+    if (n == 0) saida.push_back('{');
+    for (size_t i = 0; i < n; ++i) {
+        saida.append(chaves[i]);
         const TValorGerado& v = linha[i];
         switch (v.Tipo) {
             case TTipoValor::Nulo: saida.append("null"); break;
