@@ -7,7 +7,13 @@ namespace tessarine {
 namespace {
 
 void CampoCSV(std::string& saida, std::string_view texto, bool vazioEntreAspas) {
-    const bool aspas = (texto.empty() && vazioEntreAspas) || texto.find_first_of(",\"\r\n") != std::string_view::npos;
+    // A plain loop: find_first_of looks each character up in the set with memchr.
+    bool aspas = texto.empty() && vazioEntreAspas;
+    for (const char c : texto)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            aspas = true;
+            break;
+        }
     if (!aspas) {
         saida.append(texto);
         return;
