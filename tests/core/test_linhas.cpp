@@ -81,12 +81,29 @@ TEST_F(Linhas, TypedValueMatchesTheLiteral) {
         {"0", "BIT", TTipoValor::Booleano, "0", "0"},
         {"talvez", "BOOLEAN", TTipoValor::Texto, "talvez", "'talvez'"},
     };
+    // The writers that reuse storage give the same: one typed value overwritten case after
+    // case (nothing of the previous text stays), literals appended to one script text.
+    TValorGerado reusado;
+    reusado.Texto = "texto anterior bem mais longo que qualquer caso";
+    std::string script = "INSERT ... (";
+    std::string esperado = script;
     for (const auto& c : casos) {
         const TValorGerado v = ValorGerado(c.valor, c.tipo);
         EXPECT_EQ(v.Tipo, c.esperadoTipo) << c.valor << " " << c.tipo;
         EXPECT_EQ(v.Texto, c.esperadoTexto) << c.valor << " " << c.tipo;
         EXPECT_EQ(FormatarValorSQL(c.valor, c.tipo, TDialetoSQL::SQLite), c.literal) << c.valor << " " << c.tipo;
+        ValorGeradoEm(reusado, c.valor, ClassificarTipo(c.tipo));
+        EXPECT_EQ(reusado.Tipo, c.esperadoTipo) << c.valor << " " << c.tipo;
+        EXPECT_EQ(reusado.Texto, c.esperadoTexto) << c.valor << " " << c.tipo;
+        AcrescentarValorSQL(script, c.valor, ClassificarTipo(c.tipo), TDialetoSQL::SQLite);
+        AcrescentarLiteralDoValor(script.append(","), v, ClassificarTipo(c.tipo), TDialetoSQL::SQLite);
+        esperado.append(c.literal).append(",").append(c.literal);
     }
+    EXPECT_EQ(script, esperado);
+    // A value the generic script refuses leaves the text as it was.
+    EXPECT_THROW(AcrescentarValorSQL(script, "C:\\temp", ClassificarTipo("VARCHAR"), TDialetoSQL::Generico),
+                 EBarraNoGenerico);
+    EXPECT_EQ(script, esperado);
 }
 
 TEST_F(Linhas, ColumnValuesDependOnlyOnSeedTableColumnAndRow) {

@@ -1,6 +1,7 @@
 #include "core/sql/GeradorSQL.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -257,7 +258,10 @@ void TGeradorSQL::PrepararExecucao() {
             if (it == FCacheReferencias.end())
                 it = FCacheReferencias.emplace(c.ReferenciaSQL, FReferencias->ValoresReferencia(c.ReferenciaSQL)).first;
             col.Referencia = &it->second;
+        } else if (!c.IsAutoIncrement && !c.UsarMetodo() && !c.Listagem.empty()) {
+            col.Itens = SepararItensListagem(c.Listagem);
         }
+        col.Fixo = !col.Tipada && !c.IsAutoIncrement && !c.UsarMetodo() && c.ReferenciaSQL.empty() && c.Listagem.empty();
         FColunas.push_back(std::move(col));
     }
     for (auto& col : FColunas) {
@@ -283,6 +287,9 @@ void TGeradorSQL::PrepararExecucao() {
     }
     FLinhaCalculada = -1;
     FBrutos.assign(FColunas.size(), std::string());
+    // A fixed value draws nothing: it is the same in every row.
+    for (size_t i = 0; i < FColunas.size(); ++i)
+        if (FColunas[i].Fixo) FBrutos[i] = FColunas[i].Campo->ValorPadrao;
     FValores.assign(FColunas.size(), TValorGerado());
     FEstado.assign(FColunas.size(), 0);
 }
@@ -314,12 +321,13 @@ std::string CortadoNaLargura(const std::string& texto, size_t largura) {
 
 }  // namespace
 
-std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t chave) {
+void TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t chave, std::string& valor) {
     const TCampoConfig& c = *col.Campo;
     SemearValor(chave, static_cast<uint64_t>(linha));
-    std::string valor;
     if (c.IsAutoIncrement) {
-        valor = IntToStr(c.AutoIncrementStart + linha - 1);
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(c.AutoIncrementStart) + linha - 1);
+        valor.assign(buf, r.ptr);
     } else if (c.UsarMetodo()) {
         {
             // A redraw for a unique column (another key) leaves the row's shared context:
@@ -334,23 +342,33 @@ std::string TGeradorSQL::ValorBruto(const Coluna& col, int64_t linha, uint64_t c
         if (col.Invalidavel && Random(100) < c.PercentualInvalidos)
             InvalidarDigitoVerificador(c.CategoriaID, c.MetodoID, valor);
     } else if (col.Referencia != nullptr) {
-        if (!col.Referencia->empty()) valor = RandomItem(*col.Referencia);
+        if (!col.Referencia->empty()) valor.assign(RandomItem(*col.Referencia));
+        else valor.clear();
+    } else if (!col.Itens.empty()) {
+        // As GetRandomItemFromList draws: the generator re-seeded from the clock (unless a
+        // seed is fixed), then one entry; the list was read once.
+        Randomize();
+        valor.assign(col.Itens[static_cast<size_t>(Random(static_cast<int>(col.Itens.size())))]);
     } else if (!c.Listagem.empty()) {
-        valor = GetRandomItemFromList(c.Listagem);
+        valor.clear();
     } else {
-        valor = c.ValorPadrao;
+        valor.assign(c.ValorPadrao);
     }
-    return valor;
 }
 
-TValorGerado TGeradorSQL::TipadoDeBruto(const Coluna& col, const std::string& bruto) const {
+void TGeradorSQL::TipadoDeBrutoEm(const Coluna& col, const std::string& bruto, TValorGerado& v) const {
     const TCampoConfig& c = *col.Campo;
-    TValorGerado v = ValorGerado(bruto, col.Tipo);
+    ValorGeradoEm(v, bruto, col.Tipo);
     if (v.Tipo == TTipoValor::Texto) {
         if (c.RemoverAcentos) v.Texto = RemoveAcento(v.Texto);
         if (c.Charcase == 1) v.Texto = UpperCase(v.Texto);
         else if (c.Charcase > 1) v.Texto = LowerCase(v.Texto);
     }
+}
+
+TValorGerado TGeradorSQL::TipadoDeBruto(const Coluna& col, const std::string& bruto) const {
+    TValorGerado v;
+    TipadoDeBrutoEm(col, bruto, v);
     return v;
 }
 
@@ -471,7 +489,8 @@ TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
     }
     for (int tentativa = 0;; ++tentativa) {
         const uint64_t chave = tentativa == 0 ? col.Chave : col.Chave ^ Misturar(static_cast<uint64_t>(tentativa));
-        std::string bruto = ValorBruto(col, linha, chave);
+        std::string bruto;
+        ValorBruto(col, linha, chave, bruto);
         if (c.Unico && FContexto && tentativa > 0 && DoNomeDaPessoa(c)) {
             if (bruto.find('@') != std::string::npos && bruto.front() != '@') VarianteDeEmail(bruto, tentativa);
             else VarianteDeUsuario(bruto, tentativa);
@@ -515,9 +534,9 @@ void TGeradorSQL::Calcular(size_t i, int64_t linha) {
         if (col.AbaixoDe >= 0) Calcular(static_cast<size_t>(col.AbaixoDe), linha);
         FValores[i] = ValorTipado(i, linha);
     } else {
-        FBrutos[i] = ValorBruto(col, linha, col.Chave);
+        if (!col.Fixo) ValorBruto(col, linha, col.Chave, FBrutos[i]);
         // A plain column that another one never comes before: its typed value too.
-        if (col.Referenciada) FValores[i] = TipadoDeBruto(col, FBrutos[i]);
+        if (col.Referenciada) TipadoDeBrutoEm(col, FBrutos[i], FValores[i]);
     }
     FEstado[i] = 2;
 }
@@ -528,27 +547,48 @@ void TGeradorSQL::CalcularLinha(int64_t linha) {
     FLinhaCalculada = linha;
 }
 
-std::string TGeradorSQL::Literal(size_t i) const {
+void TGeradorSQL::AcrescentarLiteral(std::string& saida, size_t i) const {
     const Coluna& col = FColunas[i];
     const TCampoConfig& c = *col.Campo;
     try {
-        if (col.Tipada) return LiteralDoValor(FValores[i], c.TipoCampo, FDialeto);
-        std::string literal = FormatarValorSQL(FBrutos[i], col.Tipo, FDialeto);
-        if (!c.RemoverAcentos && c.Charcase == 0) return literal;
-        const auto formatar = [&c](std::string t) {
-            if (c.RemoverAcentos) t = RemoveAcento(t);
-            if (c.Charcase == 1) t = UpperCase(t);
-            else if (c.Charcase > 1) t = LowerCase(t);
-            return t;
-        };
-        // The whole literal takes the case (NULL becomes null); a quoted one is formatted
-        // from its changed value instead, so escapes such as MySQL's \r keep their meaning.
-        if (literal.front() == '\'' && literal.find('\\') != std::string::npos)
-            return FormatarValorSQL(formatar(FBrutos[i]), col.Tipo, FDialeto);
-        return formatar(std::move(literal));
+        if (col.Tipada) return AcrescentarLiteralDoValor(saida, FValores[i], col.Tipo, FDialeto);
+        if (col.Fixo) {
+            if (!col.LiteralFixoPronto) {
+                col.LiteralFixo = LiteralPlano(i);
+                col.LiteralFixoPronto = true;
+            }
+            saida.append(col.LiteralFixo);
+            return;
+        }
+        if (!c.RemoverAcentos && c.Charcase == 0) return AcrescentarValorSQL(saida, FBrutos[i], col.Tipo, FDialeto);
+        saida.append(LiteralPlano(i));
     } catch (const EBarraNoGenerico& e) {
         throw std::runtime_error("Coluna " + c.Nome + ": " + e.what());
     }
+}
+
+std::string TGeradorSQL::LiteralPlano(size_t i) const {
+    const Coluna& col = FColunas[i];
+    const TCampoConfig& c = *col.Campo;
+    std::string literal = FormatarValorSQL(FBrutos[i], col.Tipo, FDialeto);
+    if (!c.RemoverAcentos && c.Charcase == 0) return literal;
+    const auto formatar = [&c](std::string t) {
+        if (c.RemoverAcentos) t = RemoveAcento(t);
+        if (c.Charcase == 1) t = UpperCase(t);
+        else if (c.Charcase > 1) t = LowerCase(t);
+        return t;
+    };
+    // The whole literal takes the case (NULL becomes null); a quoted one is formatted
+    // from its changed value instead, so escapes such as MySQL's \r keep their meaning.
+    if (literal.front() == '\'' && literal.find('\\') != std::string::npos)
+        return FormatarValorSQL(formatar(FBrutos[i]), col.Tipo, FDialeto);
+    return formatar(std::move(literal));
+}
+
+std::string TGeradorSQL::Literal(size_t i) const {
+    std::string literal;
+    AcrescentarLiteral(literal, i);
+    return literal;
 }
 
 void TGeradorSQL::PrepararAtualizacao() {
@@ -659,7 +699,7 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
             bloco.append(prefixo);
             for (size_t i = 0; i < FColunas.size(); ++i) {
                 if (i) bloco.append(", ");
-                bloco.append(Literal(i));
+                AcrescentarLiteral(bloco, i);
             }
             bloco.append(");").append(CRLF);
         } else {
@@ -668,7 +708,8 @@ void TGeradorSQL::GerarSQLFinal(int64_t QtdRegistros, int AOperacao, const TAcom
             for (size_t i = 0; i < FColunas.size(); ++i) {
                 if (i) bloco.append(", ");
                 const size_t inicio = bloco.size();
-                bloco.append(FColunas[i].Nome).append(" = ").append(Literal(i));
+                bloco.append(FColunas[i].Nome).append(" = ");
+                AcrescentarLiteral(bloco, i);
                 if (FColunas[i].Campo == primeiroRegistro) condicao.assign(bloco, inicio, std::string::npos);
             }
             bloco.append(" WHERE ").append(condicao).append(";").append(CRLF);
@@ -698,9 +739,18 @@ TDestinoCarga TGeradorSQL::Destino() const {
 void TGeradorSQL::LinhaTipada(int64_t linha, std::vector<TValorGerado>& valores) {
     CalcularLinha(linha);
     valores.resize(FColunas.size());
-    // The row is complete: its values move out (the next row computes them again).
-    for (size_t i = 0; i < FColunas.size(); ++i)
-        valores[i] = FColunas[i].Tipada || FColunas[i].Referenciada ? std::move(FValores[i]) : TipadoDeBruto(FColunas[i], FBrutos[i]);
+    // The row is complete: its typed values are swapped out (the next row computes them
+    // again), the others written into the caller's values, whose storage is reused.
+    for (size_t i = 0; i < FColunas.size(); ++i) {
+        if (FColunas[i].Tipada || FColunas[i].Referenciada) std::swap(valores[i], FValores[i]);
+        else if (!FColunas[i].Fixo) TipadoDeBrutoEm(FColunas[i], FBrutos[i], valores[i]);
+        else {
+            Coluna& col = FColunas[i];
+            if (!col.TipadoFixoPronto) TipadoDeBrutoEm(col, FBrutos[i], col.TipadoFixo);
+            col.TipadoFixoPronto = true;
+            valores[i] = col.TipadoFixo;
+        }
+    }
     FLinhaCalculada = -1;
 }
 

@@ -132,6 +132,7 @@ private:
         const TCampoConfig* Campo;
         std::string Nome;  // as written in the statement
         const std::vector<std::string>* Referencia = nullptr;
+        std::vector<std::string> Itens;  // the entries of its list, read once
         uint64_t Chave = 0;  // the column's key for per-value seeding
         TClasseTipo Tipo;    // the type's family, worked out once
         bool Tipada = false;  // has value options: the typed path
@@ -144,13 +145,21 @@ private:
         std::vector<TValorGerado> Fixados;           // PrepararUnicos
         int64_t PrimeiraFixada = 0;
         bool Invalidavel = false;  // PercentualInvalidos > 0 on a method with check digits
+        // A plain column with a fixed value (ValorPadrao): its value, typed value and
+        // literal are worked out once per run.
+        bool Fixo = false;
+        mutable bool LiteralFixoPronto = false;
+        mutable std::string LiteralFixo;
+        bool TipadoFixoPronto = false;
+        TValorGerado TipadoFixo;
     };
 
     void PrepararExecucao();
     // An UPDATE finds its row by the first record's value: that column takes the values the
     // table has, so its unique values are checked within the run only.
     void PrepararAtualizacao();
-    std::string ValorBruto(const Coluna& c, int64_t linha, uint64_t chave);
+    // The column's value before any type or option is applied, written into `valor`.
+    void ValorBruto(const Coluna& c, int64_t linha, uint64_t chave, std::string& valor);
     // Computes every column of row `linha` into FBrutos (plain records) and FValores
     // (records with value options), once per row.
     void CalcularLinha(int64_t linha);
@@ -159,7 +168,11 @@ private:
     TValorGerado Ajustar(const Coluna& col, std::string bruto, int64_t linha);
     void ManterAbaixo(const Coluna& col, TValorGerado& v, int64_t linha) const;
     TValorGerado TipadoDeBruto(const Coluna& col, const std::string& bruto) const;
-    std::string Literal(size_t i) const;  // of the row last computed
+    void TipadoDeBrutoEm(const Coluna& col, const std::string& bruto, TValorGerado& v) const;
+    // The SQL literal of column i of the row last computed, appended to `saida`.
+    void AcrescentarLiteral(std::string& saida, size_t i) const;
+    std::string Literal(size_t i) const;
+    std::string LiteralPlano(size_t i) const;  // of a column without value options
 
     const TTabelaFake& FTabela;
     std::string FNomeOriginal;  // as given (declared first: the next one may take it over)

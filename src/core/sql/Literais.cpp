@@ -1,6 +1,7 @@
 #include "core/sql/Literais.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -389,13 +390,12 @@ bool BarraEscapariaApostrofo(std::string_view Valor) {
     return false;
 }
 
-std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
+void AcrescentarTextoQuotado(std::string& out, std::string_view Valor, TDialetoSQL Dialeto) {
     const bool barras = Dialeto == TDialetoSQL::MySQL;
     const bool sqlite = Dialeto == TDialetoSQL::SQLite;
     const bool firebird = Dialeto == TDialetoSQL::Firebird;
     if (Dialeto == TDialetoSQL::Generico && BarraEscapariaApostrofo(Valor)) throw EBarraNoGenerico();
-    std::string out;
-    out.reserve(Valor.size() + 2);
+    out.reserve(out.size() + Valor.size() + 2);
     out.push_back('\'');
     // Whole runs between the characters to rewrite, not one character at a time.
     const char* inicio = Valor.data();
@@ -419,6 +419,11 @@ std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
     }
     out.append(inicio, static_cast<size_t>(fim - inicio));
     out.push_back('\'');
+}
+
+std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto) {
+    std::string out;
+    AcrescentarTextoQuotado(out, Valor, Dialeto);
     return out;
 }
 
@@ -445,40 +450,47 @@ TClasseTipo ClassificarTipo(std::string_view TipoCampo) {
     return t;
 }
 
-TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo) {
-    TValorGerado v;
-    if (Valor.empty()) return v;
+void ValorGeradoEm(TValorGerado& v, std::string_view Valor, const TClasseTipo& Tipo) {
+    v.Tipo = TTipoValor::Nulo;
+    v.Texto.clear();
+    if (Valor.empty()) return;
     auto texto = [&] {
         v.Tipo = TTipoValor::Texto;
         v.Texto.assign(Valor);
-        return v;
     };
     if (Tipo.Familia == TClasseTipo::Texto || Tipo.Familia == TClasseTipo::Outro) return texto();
 
     if (Tipo.Familia == TClasseTipo::Inteiro) {
         int64_t i = 0;
         if (TryStrToInt(Valor, i)) {
+            char buf[24];
+            const auto r = std::to_chars(buf, buf + sizeof buf, i);
             v.Tipo = TTipoValor::Inteiro;
-            v.Texto = std::to_string(i);
+            v.Texto.assign(buf, r.ptr);
         }
-        return v;
+        return;
     }
 
     const TFormatSettings& fs = FormatSettings();
     if (Tipo.Familia == TClasseTipo::Decimal) {
         double d = 0;
-        std::string out(SemBrancos(Valor));
+        std::string& out = v.Texto;
+        out.assign(SemBrancos(Valor));
         if (!TryStrToFloat(out, d)) {
             // "12.5" where the locale writes "12,5": a single point and no comma can only
             // be the decimal point, since numbers are read without thousands separators.
             const size_t ponto = out.find('.');
             if (fs.DecimalSeparator == '.' || ponto == std::string::npos || out.find('.', ponto + 1) != std::string::npos ||
-                out.find(fs.DecimalSeparator) != std::string::npos)
-                return v;
-            out[ponto] = fs.DecimalSeparator;
-            if (!TryStrToFloat(out, d)) return v;
+                out.find(fs.DecimalSeparator) != std::string::npos ||
+                (out[ponto] = fs.DecimalSeparator, !TryStrToFloat(out, d))) {
+                out.clear();
+                return;
+            }
         }
-        if (!std::isfinite(d)) return v;
+        if (!std::isfinite(d)) {
+            out.clear();
+            return;
+        }
         bool ponto = false, expoente = false;
         for (char& c : out) {
             if (c == fs.DecimalSeparator) c = '.';
@@ -487,8 +499,7 @@ TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo) {
         }
         if (!ponto && !expoente) out += ".0";
         v.Tipo = TTipoValor::Decimal;
-        v.Texto = std::move(out);
-        return v;
+        return;
     }
 
     if (Tipo.Familia == TClasseTipo::Data || Tipo.Familia == TClasseTipo::Hora || Tipo.Familia == TClasseTipo::DataHora) {
@@ -496,7 +507,7 @@ TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo) {
         if (!LerDataHora(Valor, fs, m)) return texto();
         const bool data = Tipo.Familia != TClasseTipo::Hora;
         const bool hora = Tipo.Familia != TClasseTipo::Data;
-        std::string out;
+        std::string& out = v.Texto;
         if (data) {
             Acrescentar2(out, m.ano / 100);
             Acrescentar2(out, m.ano % 100);
@@ -514,72 +525,88 @@ TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo) {
             Acrescentar2(out, m.segundo);
         }
         v.Tipo = data && hora ? TTipoValor::DataHora : data ? TTipoValor::Data : TTipoValor::Hora;
-        v.Texto = std::move(out);
-        return v;
+        return;
     }
 
     if (Tipo.Familia == TClasseTipo::Booleano) {
         const int b = LerBooleano(Valor);
         if (b < 0) return texto();
         v.Tipo = TTipoValor::Booleano;
-        v.Texto = b ? "1" : "0";
-        return v;
+        v.Texto.assign(b ? "1" : "0");
+        return;
     }
 
-    return texto();
+    texto();
+}
+
+TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo) {
+    TValorGerado v;
+    ValorGeradoEm(v, Valor, Tipo);
+    return v;
 }
 
 TValorGerado ValorGerado(std::string_view Valor, std::string_view TipoCampo) {
     return ValorGerado(Valor, ClassificarTipo(TipoCampo));
 }
 
-std::string FormatarValorSQL(std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto) {
-    // Texts, the most common case, go straight to their literal.
-    if (Tipo.Familia == TClasseTipo::Texto || Tipo.Familia == TClasseTipo::Outro)
-        return Valor.empty() ? std::string("NULL") : QuotarTexto(Valor, Dialeto);
-    const TValorGerado v = ValorGerado(Valor, Tipo);
+namespace {
+
+void AcrescentarBooleano(std::string& saida, bool b, bool bit, TDialetoSQL Dialeto) {
+    if (Dialeto == TDialetoSQL::PostgreSQL) saida.append(bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE"));
+    else if (Dialeto == TDialetoSQL::Firebird && !bit) saida.append(b ? "TRUE" : "FALSE");
+    else saida.push_back(b ? '1' : '0');
+}
+
+// The typed value's literal; `comoDigitado` is the integer as it was typed.
+void AcrescentarTipado(std::string& saida, const TValorGerado& v, std::string_view comoDigitado, bool bit,
+                       TDialetoSQL Dialeto) {
     switch (v.Tipo) {
-        case TTipoValor::Nulo: return "NULL";
-        case TTipoValor::Texto: return QuotarTexto(v.Texto, Dialeto);
-        case TTipoValor::Inteiro: return std::string(Valor);  // as typed: the server reads the same number
-        case TTipoValor::Decimal: return v.Texto;
+        case TTipoValor::Nulo: saida.append("NULL"); return;
+        case TTipoValor::Texto: AcrescentarTextoQuotado(saida, v.Texto, Dialeto); return;
+        case TTipoValor::Inteiro: saida.append(comoDigitado); return;
+        case TTipoValor::Decimal: saida.append(v.Texto); return;
         case TTipoValor::Data:
         case TTipoValor::Hora:
-        case TTipoValor::DataHora: return "'" + v.Texto + "'";
-        case TTipoValor::Booleano: {
-            const bool b = v.Texto == "1";
-            const bool bit = Tipo.Bit;
-            if (Dialeto == TDialetoSQL::PostgreSQL)
-                return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
-            if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
-            return b ? "1" : "0";
-        }
+        case TTipoValor::DataHora: saida.push_back('\''); saida.append(v.Texto).push_back('\''); return;
+        case TTipoValor::Booleano: AcrescentarBooleano(saida, v.Texto == "1", bit, Dialeto); return;
     }
-    return "NULL";
+    saida.append("NULL");
+}
+
+}  // namespace
+
+void AcrescentarValorSQL(std::string& saida, std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto) {
+    // Texts, the most common case, go straight to their literal.
+    if (Tipo.Familia == TClasseTipo::Texto || Tipo.Familia == TClasseTipo::Outro) {
+        if (Valor.empty()) saida.append("NULL");
+        else AcrescentarTextoQuotado(saida, Valor, Dialeto);
+        return;
+    }
+    // One typed value per thread, its text's storage kept from value to value.
+    thread_local TValorGerado v;
+    ValorGeradoEm(v, Valor, Tipo);
+    // An integer as typed: the server reads the same number.
+    AcrescentarTipado(saida, v, Valor, Tipo.Bit, Dialeto);
+}
+
+std::string FormatarValorSQL(std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto) {
+    std::string saida;
+    AcrescentarValorSQL(saida, Valor, Tipo, Dialeto);
+    return saida;
 }
 
 std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo, TDialetoSQL Dialeto) {
     return FormatarValorSQL(Valor, ClassificarTipo(TipoCampo), Dialeto);
 }
 
+void AcrescentarLiteralDoValor(std::string& saida, const TValorGerado& v, const TClasseTipo& Tipo, TDialetoSQL Dialeto) {
+    AcrescentarTipado(saida, v, v.Texto, Tipo.Bit, Dialeto);
+}
+
 std::string LiteralDoValor(const TValorGerado& v, std::string_view TipoCampo, TDialetoSQL Dialeto) {
-    switch (v.Tipo) {
-        case TTipoValor::Nulo: return "NULL";
-        case TTipoValor::Texto: return QuotarTexto(v.Texto, Dialeto);
-        case TTipoValor::Inteiro:
-        case TTipoValor::Decimal: return v.Texto;
-        case TTipoValor::Data:
-        case TTipoValor::Hora:
-        case TTipoValor::DataHora: return "'" + v.Texto + "'";
-        case TTipoValor::Booleano: {
-            const bool b = v.Texto == "1";
-            const bool bit = IgualMaiusculo(TipoCampo, "BIT");
-            if (Dialeto == TDialetoSQL::PostgreSQL) return bit ? (b ? "B'1'" : "B'0'") : (b ? "TRUE" : "FALSE");
-            if (Dialeto == TDialetoSQL::Firebird && !bit) return b ? "TRUE" : "FALSE";
-            return b ? "1" : "0";
-        }
-    }
-    return "NULL";
+    std::string saida;
+    AcrescentarTipado(saida, v, v.Texto, IgualMaiusculo(TipoCampo, "BIT"), Dialeto);
+    return saida;
 }
 
 TValorGerado ValorCanonico(std::string_view Texto, std::string_view TipoCampo) {

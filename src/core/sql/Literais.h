@@ -22,6 +22,8 @@ struct EBarraNoGenerico : std::runtime_error {
 // An odd run of backslashes right before an apostrophe or at the end of the value.
 bool BarraEscapariaApostrofo(std::string_view Valor);
 std::string QuotarTexto(std::string_view Valor, TDialetoSQL Dialeto = TDialetoSQL::Generico);
+// Appends QuotarTexto(Valor, Dialeto) to `saida`; on EBarraNoGenerico nothing is appended.
+void AcrescentarTextoQuotado(std::string& saida, std::string_view Valor, TDialetoSQL Dialeto);
 
 // The SQL literal of a value for a column of the given type:
 //   empty value                  -> NULL
@@ -47,7 +49,13 @@ struct TClasseTipo {
 };
 TClasseTipo ClassificarTipo(std::string_view TipoCampo);
 TValorGerado ValorGerado(std::string_view Valor, const TClasseTipo& Tipo);
+// ValorGerado written into `v`, reusing the storage of its text (no allocation once the
+// text has room). `Valor` must not view v.Texto.
+void ValorGeradoEm(TValorGerado& v, std::string_view Valor, const TClasseTipo& Tipo);
 std::string FormatarValorSQL(std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto);
+// Appends FormatarValorSQL(Valor, Tipo, Dialeto) to `saida`; on an exception nothing is
+// appended.
+void AcrescentarValorSQL(std::string& saida, std::string_view Valor, const TClasseTipo& Tipo, TDialetoSQL Dialeto);
 
 std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
                              TDialetoSQL Dialeto = TDialetoSQL::Generico);
@@ -56,6 +64,9 @@ std::string FormatarValorSQL(std::string_view Valor, std::string_view TipoCampo,
 // (an integer in its normalised decimal form).
 std::string LiteralDoValor(const TValorGerado& Valor, std::string_view TipoCampo,
                            TDialetoSQL Dialeto = TDialetoSQL::Generico);
+// Appends LiteralDoValor to `saida`, the type's family worked out beforehand.
+void AcrescentarLiteralDoValor(std::string& saida, const TValorGerado& Valor, const TClasseTipo& Tipo,
+                               TDialetoSQL Dialeto);
 
 // A value read back from a database in the canonical text of TTipoValor ("12.5",
 // "2024-12-25", "1"/"0"), typed by the column's family; the empty optional is NULL.

@@ -1,12 +1,19 @@
 #include "core/sql/SaidaLinhas.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tessarine {
 namespace {
 
 void CampoCSV(std::string& saida, std::string_view texto, bool vazioEntreAspas) {
-    const bool aspas = (texto.empty() && vazioEntreAspas) || texto.find_first_of(",\"\r\n") != std::string_view::npos;
+    // A plain loop: find_first_of looks each character up in the set with memchr.
+    bool aspas = texto.empty() && vazioEntreAspas;
+    for (const char c : texto)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            aspas = true;
+            break;
+        }
     if (!aspas) {
         saida.append(texto);
         return;
@@ -21,9 +28,15 @@ void CampoCSV(std::string& saida, std::string_view texto, bool vazioEntreAspas) 
 
 void TextoJSON(std::string& saida, std::string_view texto) {
     saida.push_back('"');
-    for (const char c : texto) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
+    // Whole runs between the characters to escape, not one character at a time.
+    const char* inicio = texto.data();
+    const char* const fim = texto.data() + texto.size();
+    for (const char* p = inicio; p != fim; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if (u >= 0x20 && u != '"' && u != '\\' && u != 0x7f) continue;
+        saida.append(inicio, static_cast<size_t>(p - inicio));
+        inicio = p + 1;
+        switch (*p) {
             case '"': saida.append("\\\""); break;
             case '\\': saida.append("\\\\"); break;
             case '\n': saida.append("\\n"); break;
@@ -31,16 +44,14 @@ void TextoJSON(std::string& saida, std::string_view texto) {
             case '\t': saida.append("\\t"); break;
             case '\b': saida.append("\\b"); break;
             case '\f': saida.append("\\f"); break;
-            default:
-                if (u < 0x20 || u == 0x7f) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                    saida.append(buf);
-                } else {
-                    saida.push_back(c);
-                }
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                saida.append(buf);
+            }
         }
     }
+    saida.append(inicio, static_cast<size_t>(fim - inicio));
     saida.push_back('"');
 }
 
@@ -86,13 +97,29 @@ void AcrescentarLinhaCSV(std::string& saida, const std::vector<TValorGerado>& li
     saida.append("\r\n");
 }
 
+std::vector<std::string> ChavesJSON(const std::vector<std::string>& colunas) {
+    std::vector<std::string> chaves;
+    chaves.reserve(colunas.size());
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        std::string chave(i ? "," : "{");
+        TextoJSON(chave, colunas[i]);
+        chave.push_back(':');
+        chaves.push_back(std::move(chave));
+    }
+    return chaves;
+}
+
 void AcrescentarLinhaJSON(std::string& saida, const std::vector<std::string>& colunas,
                           const std::vector<TValorGerado>& linha) {
-    saida.push_back('{');
-    for (size_t i = 0; i < linha.size() && i < colunas.size(); ++i) {
-        if (i) saida.push_back(',');
-        TextoJSON(saida, colunas[i]);
-        saida.push_back(':');
+    AcrescentarLinhaJSONComChaves(saida, ChavesJSON(colunas), linha);
+}
+
+void AcrescentarLinhaJSONComChaves(std::string& saida, const std::vector<std::string>& chaves,
+                                   const std::vector<TValorGerado>& linha) {
+    const size_t n = std::min(linha.size(), chaves.size());
+    if (n == 0) saida.push_back('{');
+    for (size_t i = 0; i < n; ++i) {
+        saida.append(chaves[i]);
         const TValorGerado& v = linha[i];
         switch (v.Tipo) {
             case TTipoValor::Nulo: saida.append("null"); break;
@@ -103,9 +130,10 @@ void AcrescentarLinhaJSON(std::string& saida, const std::vector<std::string>& co
                 else TextoJSON(saida, v.Texto);
                 break;
             case TTipoValor::DataHora: {
-                std::string iso = v.Texto;
-                if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
-                TextoJSON(saida, iso);
+                const size_t inicio = saida.size();
+                TextoJSON(saida, v.Texto);
+                // "YYYY-MM-DD HH:MM:SS" -> "YYYY-MM-DDTHH:MM:SS" (after the opening quote).
+                if (v.Texto.size() > 10 && v.Texto[10] == ' ') saida[inicio + 11] = 'T';
                 break;
             }
             default: TextoJSON(saida, v.Texto);

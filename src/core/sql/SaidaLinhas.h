@@ -19,5 +19,10 @@ void AcrescentarLinhaCSV(std::string& saida, const std::vector<TValorGerado>& li
 // texts ("2024-12-25", "13:05:09", "2024-12-25T13:05:09"), everything else a JSON string.
 void AcrescentarLinhaJSON(std::string& saida, const std::vector<std::string>& colunas,
                           const std::vector<TValorGerado>& linha);
+// The same with the members' names written once for every row: ChavesJSON gives, per
+// column, what comes before its value ("{\"id\":", ",\"nome\":").
+std::vector<std::string> ChavesJSON(const std::vector<std::string>& colunas);
+void AcrescentarLinhaJSONComChaves(std::string& saida, const std::vector<std::string>& chaves,
+                                   const std::vector<TValorGerado>& linha);
 
 }  // namespace tessarine

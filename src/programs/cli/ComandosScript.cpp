@@ -226,11 +226,13 @@ int Script(const std::vector<std::string>& args) {
             const TDestinoCarga destino = gerador.Destino();
             std::string bloco;
             if (formato == Formato::CSV && parte == 1) AcrescentarCabecalhoCSV(bloco, destino.Colunas);
+            const std::vector<std::string> chaves = formato == Formato::JSONL ? ChavesJSON(destino.Colunas)
+                                                                               : std::vector<std::string>();
             std::vector<TValorGerado> linha;
             int64_t feitas = 0;
             while (fonte.Proxima(linha)) {
                 if (formato == Formato::CSV) AcrescentarLinhaCSV(bloco, linha);
-                else AcrescentarLinhaJSON(bloco, destino.Colunas, linha);
+                else AcrescentarLinhaJSONComChaves(bloco, chaves, linha);
                 if (++feitas % 4096 == 0) barra(static_cast<size_t>(feitas), static_cast<size_t>(quantidade));
                 if (bloco.size() >= (1u << 16)) {
                     escrever(bloco);
