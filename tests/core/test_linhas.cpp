@@ -101,7 +101,7 @@ TEST_F(Linhas, TypedValueMatchesTheLiteral) {
     }
     EXPECT_EQ(script, esperado);
     // A value the generic script refuses leaves the text as it was.
-    EXPECT_THROW(AcrescentarValorSQL(script, "C:\\temp", ClassificarTipo("VARCHAR"), TDialetoSQL::Generico),
+    EXPECT_THROW(AcrescentarValorSQL(script, "C:\\temp\\", ClassificarTipo("VARCHAR"), TDialetoSQL::Generico),
                  EBarraNoGenerico);
     EXPECT_EQ(script, esperado);
 }
