@@ -498,7 +498,9 @@ size_t TGeradorSQL::UnicosPorConstrucao(int64_t TotalLinhas) {
         if (!c.Unico || c.IsAutoIncrement || !c.UsarMetodo() || col.Invalidavel || TotalLinhas <= 0) continue;
         if (c.Categoria == "Documentos" && c.Metodo == "GerarCPF") {
             col.Construcao = 1;
-            col.Permutacao = TPermutacao(1000000000ULL, col.Chave ^ 0x637066ULL);  // nine base digits
+            // Eight base digits; the ninth, the fiscal region, stays the drawn one (a
+            // coherent row's UF).
+            col.Permutacao = TPermutacao(100000000ULL, col.Chave ^ 0x637066ULL);
         } else if (c.Categoria == "Documentos" && c.Metodo == "GerarCNPJ") {
             col.Construcao = 2;
             col.Permutacao = TPermutacao(100000000ULL, col.Chave ^ 0x636e706aULL);  // eight root digits, branch 0001
@@ -540,7 +542,12 @@ TValorGerado TGeradorSQL::ValorConstruido(size_t i, int64_t linha) {
         const uint64_t p = col.Permutacao(static_cast<uint64_t>(posicao));
         TValorGerado v = base;
         if (col.Construcao == 1) {
-            std::string d = ComZeros(p, 9);
+            std::string d = ComZeros(p, 8);
+            char regiao = '0';
+            size_t digitos = 0;
+            for (const char ch : v.Texto)
+                if (ch >= '0' && ch <= '9' && ++digitos == 9) regiao = ch;
+            d.push_back(regiao);
             if (d.find_first_not_of(d[0]) == std::string::npos) continue;  // 111.111.111-11 and the like
             d += TFakeDataDocumentos::DigitosCPF(d);
             TrocarDigitos(v.Texto, d);

@@ -124,8 +124,9 @@ public:
                         const std::function<bool(int64_t feitas, int64_t total)>& progresso = {});
     // Unique columns whose values can be told apart by the row number alone are built
     // from it instead (after Preparar, before PrepararUnicos, which then leaves them):
-    // a CPF's or CNPJ's base digits are a keyed permutation of the row number over their
-    // space, with the check digits computed; an e-mail address or a login keeps the
+    // a CPF's first eight digits (its ninth, the fiscal region, stays as drawn) or a
+    // CNPJ's root are a keyed permutation of the row number over their space, with the
+    // check digits computed; an e-mail address or a login keeps the
     // drawn value and gets a fixed-width number, a keyed permutation of the row number,
     // before its "@" (a login: at its end), so two rows never meet. No memory, no retries,
     // any row computable on its own. A value the table already has moves the row to the
