@@ -26,6 +26,7 @@
 #include "core/fill/Projeto.h"
 #include "core/model/CodificacaoTexto.h"
 #include "core/catalog/Catalogo.h"
+#include "core/catalog/Invalidos.h"
 #include "core/sql/Literais.h"
 #include "core/sql/SelecaoLista.h"
 #include "support/LocalePtBR.h"
@@ -1304,14 +1305,15 @@ TEST_F(Preenchimento, PlanejamentoInformaECancela) {
     EXPECT_THROW(f.Executar(b), EErroPreenchimento);  // not planned
     for (const auto& t : e.Tabelas) EXPECT_TRUE(b.Tabelas[t.Nome].Linhas.empty()) << t.Nome;
 
-    // Unique values of the table's own columns are fixed ahead too: that step reports and
-    // stops as well (a big table spends its planning there).
+    // Unique values of the table's own columns that cannot be built from the row number
+    // (a car plate) are fixed ahead too: that step reports and stops as well (a big table
+    // spends its planning there).
     TEsquema e2;
     TTabelaEsquema pessoas;
     pessoas.Nome = "pessoas";
-    pessoas.Colunas = {Int("id", false), Col("cpf", "CHAR", 11, false)};
+    pessoas.Colunas = {Int("id", false), Col("placa", "CHAR", 8, false)};
     pessoas.ChavePrimaria = {"id"};
-    pessoas.ChavesUnicas = {{"cpf"}};
+    pessoas.ChavesUnicas = {{"placa"}};
     e2.Tabelas = {pessoas};
     TPreenchimento f2(e2, InferirProjeto(e2, {}, 50000, TDialetoSQL::SQLite), TDialetoSQL::SQLite);
     int64_t maior = 0;
@@ -2255,4 +2257,149 @@ TEST_F(Preenchimento, UnicoNoGeradorContraLinhasExistentes) {
     TGeradorSQL h(m, "t", TDialetoSQL::SQLite, &refs);
     h.Preparar();
     EXPECT_THROW(h.PrepararUnicos(1, 4), std::runtime_error);
+}
+
+// ---- unique by construction, parts ---------------------------------------------------------
+
+namespace {
+
+// The example shop: customers with a unique CPF and e-mail, products, orders of a
+// customer, items whose primary key is the pair of their two foreign keys.
+TEsquema EsquemaLoja() {
+    TEsquema e;
+    TTabelaEsquema cli;
+    cli.Nome = "clientes";
+    cli.Colunas = {Int("id", false), Col("nome", "VARCHAR", 100, false), Col("cpf", "VARCHAR", 14),
+                   Col("email", "VARCHAR", 120)};
+    cli.ChavePrimaria = {"id"};
+    cli.ChavesUnicas = {{"cpf"}, {"email"}};
+    TTabelaEsquema pro;
+    pro.Nome = "produtos";
+    pro.Colunas = {Int("id", false), Col("nome", "VARCHAR", 120, false)};
+    pro.ChavePrimaria = {"id"};
+    TTabelaEsquema ped;
+    ped.Nome = "pedidos";
+    ped.Colunas = {Int("id", false), Int("cliente_id", false), Col("status", "VARCHAR", 30, false)};
+    ped.ChavePrimaria = {"id"};
+    ped.ChavesEstrangeiras = {Fk({"cliente_id"}, "clientes", {"id"})};
+    TTabelaEsquema ite;
+    ite.Nome = "itens_pedido";
+    ite.Colunas = {Int("pedido_id", false), Int("produto_id", false), Int("quantidade", false)};
+    ite.ChavePrimaria = {"pedido_id", "produto_id"};
+    ite.ChavesEstrangeiras = {Fk({"pedido_id"}, "pedidos", {"id"}), Fk({"produto_id"}, "produtos", {"id"})};
+    e.Tabelas = {cli, pro, ped, ite};
+    return e;
+}
+
+// The rows of every table, sorted (the parts write them in another order).
+std::map<std::string, std::vector<std::vector<std::string>>> Ordenadas(const BancoMemoria& b) {
+    std::map<std::string, std::vector<std::vector<std::string>>> r;
+    for (const auto& [nome, t] : b.Tabelas) {
+        auto linhas = t.Linhas;
+        std::sort(linhas.begin(), linhas.end());
+        r[nome] = std::move(linhas);
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Preenchimento, UnicosConstruidosPeloNumeroDaLinha) {
+    const TEsquema e = EsquemaLoja();
+    const TProjetoPreenchimento p = InferirProjeto(e, {}, 3000, TDialetoSQL::SQLite);
+    ASSERT_EQ(p.Tabela("clientes")->Modelo.GetCampo("cpf")->Metodo, "GerarCPF");
+    ASSERT_EQ(p.Tabela("clientes")->Modelo.GetCampo("email")->Metodo, "GerarEmail");
+    auto rodar = [&](BancoMemoria& b) {
+        TOpcoesPreenchimento o;
+        o.Semente = 11;
+        TPreenchimento f(e, p, TDialetoSQL::SQLite, o);
+        f.Planejar(&b);
+        f.Executar(b);
+    };
+    BancoMemoria a;
+    rodar(a);
+    ConferirRestricoes(a, e);
+    const auto cpfs = a.Valores("clientes", "cpf"), emails = a.Valores("clientes", "email");
+    const TCampoConfig& campoCpf = *p.Tabela("clientes")->Modelo.GetCampo("cpf");
+    for (const auto& cpf : cpfs)
+        EXPECT_TRUE(cpf == kNulo || DigitosVerificadoresValidos(campoCpf.CategoriaID, campoCpf.MetodoID, cpf)) << cpf;
+    for (const auto& email : emails) {
+        if (email == kNulo) continue;
+        const size_t arroba = email.find('@');
+        ASSERT_NE(arroba, std::string::npos) << email;
+        ASSERT_GE(arroba, 5u) << email;
+        EXPECT_EQ(email.substr(arroba - 5, 5).find_first_not_of("0123456789"), std::string::npos) << email;
+    }
+    // The table already holds the first customer's CPF and e-mail: that row alone moves,
+    // every other row keeps the values it had.
+    BancoMemoria b;
+    b.Tabelas["clientes"] = {{"id", "nome", "cpf", "email"}, {{"1", "Ana", cpfs[0], emails[0]}}};
+    rodar(b);
+    ConferirRestricoes(b, e);
+    const auto cpfs2 = b.Valores("clientes", "cpf"), emails2 = b.Valores("clientes", "email");
+    ASSERT_EQ(cpfs2.size(), cpfs.size() + 1);
+    if (cpfs[0] != kNulo) EXPECT_NE(cpfs2[1], cpfs[0]);
+    if (emails[0] != kNulo) EXPECT_NE(emails2[1], emails[0]);
+    for (size_t i = 1; i < cpfs.size(); ++i) {
+        EXPECT_EQ(cpfs2[i + 1], cpfs[i]) << i;
+        EXPECT_EQ(emails2[i + 1], emails[i]) << i;
+    }
+}
+
+TEST_F(Preenchimento, PartesSomamAExecucaoInteira) {
+    // A shop and the hard schema (a cycle closed by UPDATE, a self-reference, an
+    // identity, composite keys), on empty tables and on tables with rows: the parts, each
+    // run against the starting database, write together exactly the whole run.
+    struct TCaso {
+        const char* Nome;
+        TEsquema Esquema;
+        int64_t Linhas, Partes;
+        bool ComLinhas;
+    };
+    const std::vector<TCaso> casos = {{"loja", EsquemaLoja(), 500, 3, false},
+                                      {"loja com linhas", EsquemaLoja(), 400, 4, true},
+                                      {"difícil", EsquemaDificil(), 200, 3, false},
+                                      {"difícil com linhas", EsquemaDificil(), 150, 2, true}};
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const TProjetoPreenchimento p = InferirProjeto(caso.Esquema, {}, caso.Linhas, TDialetoSQL::SQLite);
+        auto rodar = [&](BancoMemoria& b, uint64_t semente, int64_t parte, int64_t partes) {
+            TOpcoesPreenchimento o;
+            o.Semente = semente;
+            o.Parte = parte;
+            o.Partes = partes;
+            TPreenchimento f(caso.Esquema, p, TDialetoSQL::SQLite, o);
+            f.Planejar(&b);
+            return f.Executar(b);
+        };
+        BancoMemoria inicio;
+        if (caso.ComLinhas) rodar(inicio, 3, 1, 1);
+        BancoMemoria inteira = inicio;
+        rodar(inteira, 8, 1, 1);
+        BancoMemoria uniao = inicio;
+        int64_t escritas = 0;
+        for (int64_t parte = 1; parte <= caso.Partes; ++parte) {
+            BancoMemoria b = inicio;
+            const TResultadoPreenchimento r = rodar(b, 8, parte, caso.Partes);
+            for (const auto& [tabela, linhas] : r.Linhas) escritas += linhas;
+            for (auto& [nome, t] : b.Tabelas) {
+                TTabelaMemoria& u = uniao.Tabelas[nome];
+                if (u.Colunas.empty()) u.Colunas = t.Colunas;
+                ASSERT_EQ(u.Colunas, t.Colunas) << nome;
+                const size_t antes = inicio.Tabelas.count(nome) ? inicio.Tabelas.at(nome).Linhas.size() : 0;
+                u.Linhas.insert(u.Linhas.end(), t.Linhas.begin() + static_cast<std::ptrdiff_t>(antes), t.Linhas.end());
+            }
+        }
+        EXPECT_EQ(escritas, caso.Linhas * static_cast<int64_t>(caso.Esquema.Tabelas.size()));
+        EXPECT_EQ(Ordenadas(uniao), Ordenadas(inteira));
+        ConferirRestricoes(uniao, caso.Esquema);
+    }
+    // A part that does not exist is refused before anything is written.
+    BancoMemoria b;
+    TOpcoesPreenchimento o;
+    o.Parte = 3;
+    o.Partes = 2;
+    TPreenchimento f(EsquemaLoja(), InferirProjeto(EsquemaLoja(), {}, 10, TDialetoSQL::SQLite), TDialetoSQL::SQLite, o);
+    EXPECT_THROW(f.Planejar(&b), EErroPreenchimento);
+    EXPECT_EQ(b.Chamadas, 0);
 }

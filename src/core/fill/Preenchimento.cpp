@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "core/base/Conversoes.h"
+#include "core/base/Permutacao.h"
 #include "core/base/Random.h"
 #include "core/fill/Mapeamento.h"
 #include "core/fill/Particoes.h"
@@ -107,7 +108,7 @@ struct TFk {
     // A unique key made of exactly this key's columns (one child per parent row at most):
     // the rows take the pool's positions in the order of a keyed permutation
     // (Multiplicador * i + Deslocamento mod the pool), the next one at each draw.
-    bool UmParaUm = false;
+    bool UmParaUm = false, SemExistentes = false;
     int64_t Cursor = 0, Multiplicador = 1, Deslocamento = 0;
 };
 
@@ -115,7 +116,15 @@ struct TUnicaFk {
     std::vector<std::string> Colunas;
     std::vector<int> Posicoes;
     std::vector<size_t> Redesenhaveis;  // keys drawn again on a collision
-    std::unordered_set<std::string> Vistos;
+    std::unordered_set<std::string> Vistos;  // the tuples of the rows already there (and, drawn, of the run)
+    // Unique by construction: the row number goes through a keyed permutation of the
+    // combinations of its keys' pools (mixed radix over Fks/Pools), so rows never meet
+    // and nothing of the run is kept; a combination the table already has moves the row
+    // to the next stretch. A one-to-one key (TFk::UmParaUm) is built by its own order.
+    bool Construida = false;
+    std::vector<size_t> Fks;
+    std::vector<int64_t> Pools;
+    TPermutacao Permutacao;
 };
 
 struct TPreenchimento::TTabela {
@@ -123,6 +132,8 @@ struct TPreenchimento::TTabela {
     TTabelaFake Modelo;  // the records as this run uses them
     std::unique_ptr<TGeradorSQL> Gerador;
     int64_t Linhas = 0;
+    int64_t Primeira = 1, Ultima = 0;  // the rows this part writes (all of them without parts)
+    int64_t Escritas() const { return Ultima - Primeira + 1; }
     std::vector<TFk> Fks;
     std::vector<TChaveRef> ChavesRef;
     std::vector<TUnicaFk> Unicas;
@@ -203,10 +214,10 @@ TValorGerado ValorDaChave(const std::vector<std::vector<std::string>>& existente
 // not counters: the choices and those keys are kept, and writing takes them again.
 class TPreenchimento::TFonteTabela : public IFonteLinhas {
 public:
-    TFonteTabela(TDados& d, TTabela& t, bool gravando) : FD(d), FT(t), FGravando(gravando) {}
-    int64_t Total() const override { return FT.Linhas; }
+    TFonteTabela(TDados& d, TTabela& t, bool gravando) : FD(d), FT(t), FGravando(gravando), FLinha(t.Primeira - 1) {}
+    int64_t Total() const override { return FT.Escritas(); }
     bool Proxima(std::vector<TValorGerado>& linha) override {
-        if (FLinha >= FT.Linhas) return false;
+        if (FLinha >= FT.Ultima) return false;
         ++FLinha;
         Montar(FLinha, linha);
         return true;
@@ -229,9 +240,13 @@ public:
         std::vector<int64_t> escolhas(FT.Fks.size(), -1);
         for (size_t f = 0; f < FT.Fks.size(); ++f)
             escolhas[f] = repetir && FT.Fks[f].NoPlano() ? FT.Fks[f].Escolhas[static_cast<size_t>(r - 1)] : Escolher(f, r, 0);
+        if (!repetir)
+            for (const TUnicaFk& u : FT.Unicas)
+                if (u.Construida && !u.Fks.empty()) Construir(u, r, escolhas, linha);
         Preencher(escolhas, r, linha);
         if (!repetir)
             for (TUnicaFk& u : FT.Unicas) {
+                if (u.Construida) continue;
                 for (int tentativa = 1;; ++tentativa) {
                     std::vector<TValorGerado> tupla;
                     for (int p : u.Posicoes) tupla.push_back(linha[static_cast<size_t>(p)]);
@@ -256,6 +271,35 @@ public:
     }
 
 private:
+    // The keys of a unique key built from the row number: position r - 1 of the
+    // permutation of their combinations (later stretches when the table has it already).
+    void Construir(const TUnicaFk& u, int64_t r, std::vector<int64_t>& escolhas, std::vector<TValorGerado>& linha) {
+        const uint64_t n = u.Permutacao.Tamanho();
+        for (uint64_t trecho = 0;; ++trecho) {
+            const unsigned __int128 posicao =
+                static_cast<unsigned __int128>(trecho) * static_cast<uint64_t>(FT.Linhas) + static_cast<uint64_t>(r - 1);
+            if (posicao >= n)
+                throw EErroPreenchimento("A chave única (" + Lista(u.Colunas) + ") de " + FT.Esquema->Nome +
+                                         " não tem combinação nova para a linha " + std::to_string(r) + " (" +
+                                         std::to_string(u.Vistos.size()) +
+                                         " combinações já na tabela): o espaço de valores é pequeno demais. Gere menos "
+                                         "linhas em " + FT.Esquema->Nome + " ou mais nas tabelas que ela referencia. "
+                                         "Nada foi gravado.");
+            uint64_t p = u.Permutacao(static_cast<uint64_t>(posicao));
+            for (size_t k = u.Fks.size(); k-- > 0;) {
+                const uint64_t pool = static_cast<uint64_t>(u.Pools[k]);
+                if (escolhas[u.Fks[k]] >= 0) escolhas[u.Fks[k]] = static_cast<int64_t>(p % pool);
+                p /= pool;
+            }
+            if (u.Vistos.empty()) return;
+            Preencher(escolhas, r, linha);
+            std::vector<TValorGerado> tupla;
+            for (int q : u.Posicoes) tupla.push_back(linha[static_cast<size_t>(q)]);
+            const std::string k = ChaveTupla(tupla);
+            if (k.empty() || !u.Vistos.count(k)) return;
+        }
+    }
+
     // The pool of a key for row r: the parent's rows already there, then its rows of
     // the run (of a self-reference, the rows before r).
     int64_t Pool(const TFk& fk, int64_t r) const {
@@ -285,8 +329,10 @@ private:
             return -1;
         }
         if (fk.UmParaUm) {
-            if (fk.Cursor >= pool) return -1;  // every parent row taken: only a nullable key gets here
-            const int64_t i = fk.Cursor++;
+            // Without rows already there, the row number is the position: any row is
+            // computed on its own. Otherwise the next one, stepping over the taken.
+            const int64_t i = fk.SemExistentes ? r - 1 : fk.Cursor++;
+            if (i >= pool) return -1;  // every parent row taken: only a nullable key gets here
             return static_cast<int64_t>((static_cast<unsigned __int128>(fk.Multiplicador) * static_cast<uint64_t>(i) +
                                          static_cast<uint64_t>(fk.Deslocamento)) %
                                         static_cast<uint64_t>(pool));
@@ -342,7 +388,7 @@ private:
     TDados& FD;
     TTabela& FT;
     bool FGravando;
-    int64_t FLinha = 0;
+    int64_t FLinha;
 };
 
 // The UPDATE rows of a key set after the rows exist: the row's key, then the key's values.
@@ -354,12 +400,13 @@ public:
         FRef = &pai.ChavesRef[static_cast<size_t>(FK.Ref)];
         FPool = static_cast<int64_t>(FRef->Existentes.size()) + pai.Linhas;
         // Rows whose key stays NULL are left out: count them first, for the progress.
-        for (int64_t r = 1; r <= FT.Linhas; ++r)
+        FLinha = FT.Primeira - 1;
+        for (int64_t r = FT.Primeira; r <= FT.Ultima; ++r)
             if (Escolha(r) >= 0) ++FTotal;
     }
     int64_t Total() const override { return FTotal; }
     bool Proxima(std::vector<TValorGerado>& linha) override {
-        while (FLinha < FT.Linhas) {
+        while (FLinha < FT.Ultima) {
             const int64_t r = ++FLinha;
             const int64_t k = Escolha(r);
             if (k < 0) continue;
@@ -829,6 +876,47 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
             }
             const int64_t livres = std::max<int64_t>(pool - static_cast<int64_t>(u.Vistos.size()), 0);
             if (t.Linhas > livres && t.Distribuicao < 0 && !t.Projeto->Quantidade) t.Linhas = livres;
+            um->SemExistentes = u.Vistos.empty();
+            u.Construida = um->SemExistentes;
+        }
+        // Unique keys made of foreign keys only: built from the row number when their
+        // combinations can be counted.
+        for (TUnicaFk& u : t.Unicas) {
+            if (u.Construida) continue;
+            std::vector<size_t> fks;
+            bool construivel = true;
+            for (const auto& c : u.Colunas) {
+                bool achou = false;
+                for (size_t f = 0; f < t.Fks.size(); ++f) {
+                    const TFk& fk = t.Fks[f];
+                    const auto it = std::find(fk.Chave->Colunas.begin(), fk.Chave->Colunas.end(), c);
+                    if (it == fk.Chave->Colunas.end() || fk.Posicoes[static_cast<size_t>(it - fk.Chave->Colunas.begin())] < 0)
+                        continue;
+                    achou = true;
+                    construivel &= fk.NoPlano() && !fk.Distribuicao && !fk.AutoRef && !fk.UmParaUm;
+                    if (std::find(fks.begin(), fks.end(), f) == fks.end()) fks.push_back(f);
+                }
+                construivel &= achou;
+            }
+            if (!construivel || fks.empty()) continue;
+            std::vector<int64_t> pools;
+            unsigned __int128 combinacoes = 1;
+            for (size_t f : fks) {
+                const TFk& fk = t.Fks[f];
+                const int64_t pool = fk.Pai < 0 ? static_cast<int64_t>(fk.ExistentesFora.size())
+                                                : static_cast<int64_t>(d.Tabelas[static_cast<size_t>(fk.Pai)]
+                                                                           ->ChavesRef[static_cast<size_t>(fk.Ref)]
+                                                                           .Existentes.size()) +
+                                                      d.Tabelas[static_cast<size_t>(fk.Pai)]->Linhas;
+                pools.push_back(pool);
+                combinacoes *= static_cast<unsigned __int128>(std::max<int64_t>(pool, 0));
+                if (combinacoes > (static_cast<unsigned __int128>(1) << 62)) break;
+            }
+            if (combinacoes == 0 || combinacoes > (static_cast<unsigned __int128>(1) << 62)) continue;
+            u.Construida = true;
+            u.Fks = std::move(fks);
+            u.Pools = std::move(pools);
+            u.Permutacao = TPermutacao(static_cast<uint64_t>(combinacoes), ChaveTexto(te.Nome + "\x1f#unica\x1f" + Lista(u.Colunas)));
         }
         // A parent without rows for a key that does not accept NULL.
         for (const TFk& f : t.Fks) {
@@ -865,7 +953,9 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                                          ", que não cabe nela: o espaço de valores é pequeno demais para " +
                                          std::to_string(t.Linhas) + " linhas. Nada foi gravado.");
         }
-        // Unique columns of the generator: fixed now, so a too small space fails here.
+        // Unique columns of the generator: built from the row number where the source
+        // allows it (nothing kept), the others fixed now, so a too small space fails here.
+        t.Gerador->UnicosPorConstrucao(t.Linhas);
         if (!t.Gerador->PrepararUnicos(1, t.Linhas, [&](int64_t feitas, int64_t total) {
                 return !progresso || progresso({TEtapaPreenchimento::Planejamento, te.Nome, i, d.Tabelas.size(), feitas, total});
             }))
@@ -908,7 +998,8 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
                                   " linhas pedidas (contando as que já existem)") +
                     ": o espaço de valores é pequeno demais. Nada foi gravado.");
         }
-        bool passar = !t.Unicas.empty();
+        bool passar = false;
+        for (const TUnicaFk& u : t.Unicas) passar |= !u.Construida;
         for (const TChaveRef& ref : t.ChavesRef) passar |= !ref.Contador;
         if (passar && t.Linhas > 0) {
             // The whole table once: the keys' choices and the keys other rows point to.
@@ -923,6 +1014,25 @@ void TPreenchimento::Planejar(ILeitorPreenchimento* leitor, const TProgressoPree
             for (TUnicaFk& u : t.Unicas) std::unordered_set<std::string>().swap(u.Vistos);
             t.Planejada = true;
         }
+    }
+    const int64_t parte = d.Opcoes.Parte, partes = d.Opcoes.Partes;
+    if (partes < 1 || parte < 1 || parte > partes)
+        throw EErroPreenchimento("A parte " + std::to_string(parte) + " de " + std::to_string(partes) +
+                                 " não existe: use --parte I/N com 1 <= I <= N.");
+    for (auto& tp : d.Tabelas) {
+        TTabela& t = *tp;
+        const auto limite = [&](int64_t k) {
+            return static_cast<int64_t>(static_cast<unsigned __int128>(t.Linhas) * static_cast<uint64_t>(k) /
+                                        static_cast<uint64_t>(partes));
+        };
+        t.Primeira = limite(parte - 1) + 1;
+        t.Ultima = limite(parte);
+        if (partes > 1)
+            for (const TFk& f : t.Fks)
+                if (f.NoFim && t.Linhas > 0)
+                    throw EErroPreenchimento("A tabela " + t.Esquema->Nome + " (" + Lista(f.Chave->Colunas) +
+                                             ") está num ciclo de chaves que não aceitam NULL, verificadas só no fim: "
+                                             "esse preenchimento não pode ser dividido em partes. Nada foi gravado.");
     }
     for (const auto& [pai, linhas] : contadasAntes)
         if (d.Tabelas[pai]->Linhas != linhas)
@@ -952,21 +1062,21 @@ TResultadoPreenchimento TPreenchimento::Executar(IEscritorPreenchimento& escrito
     for (size_t i = 0; i < n; ++i) {
         TTabela& t = *d.Tabelas[i];
         const std::string& nome = t.Esquema->Nome;
-        informar(TEtapaPreenchimento::Carga, nome, i, 0, t.Linhas);
-        if (t.Linhas > 0) {
+        informar(TEtapaPreenchimento::Carga, nome, i, 0, t.Escritas());
+        if (t.Escritas() > 0) {
             TFonteTabela fonte(d, t, true);
             escritor.CarregarTabela(t.Carga, fonte, [&](int64_t feitas, int64_t total) {
-                if (progresso && !progresso({TEtapaPreenchimento::Carga, nome, i, n, feitas, total >= 0 ? total : t.Linhas}))
+                if (progresso && !progresso({TEtapaPreenchimento::Carga, nome, i, n, feitas, total >= 0 ? total : t.Escritas()}))
                     return false;
                 return true;
             });
         }
-        r.Linhas.emplace_back(nome, t.Linhas);
+        r.Linhas.emplace_back(nome, t.Escritas());
     }
     for (size_t i = 0; i < n; ++i) {
         TTabela& t = *d.Tabelas[i];
         for (size_t f = 0; f < t.Fks.size(); ++f) {
-            if (!t.Fks[f].Adiada || t.Linhas == 0) continue;
+            if (!t.Fks[f].Adiada || t.Escritas() <= 0) continue;
             const TChaveRef* chave = nullptr;
             for (const auto& ref : t.ChavesRef)
                 if (ref.Colunas == t.Esquema->ChavePrimaria) chave = &ref;
@@ -988,7 +1098,7 @@ TResultadoPreenchimento TPreenchimento::Executar(IEscritorPreenchimento& escrito
     if (!noFim.empty()) escritor.ConcluirVerificacao(noFim);
     for (size_t i = 0; i < n; ++i) {
         TTabela& t = *d.Tabelas[i];
-        if (t.Linhas == 0) continue;
+        if (t.Escritas() <= 0) continue;
         for (const auto& [coluna, sequencia] : t.Sequencias) {
             informar(TEtapaPreenchimento::Sequencias, t.Esquema->Nome, i, 0, 0);
             escritor.AvancarSequencia(t.Esquema->Nome, coluna, sequencia);

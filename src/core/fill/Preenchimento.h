@@ -120,6 +120,12 @@ struct TOpcoesPreenchimento {
     // The progress hears of the commit as its own step (TEtapaPreenchimento::Gravacao);
     // false from it then still cancels, before the commit starts.
     bool InformarGravacao = false;
+    // Part `Parte` of `Partes` (from 1): only that share of every table's rows is written
+    // (rows (Parte-1)*L/Partes+1 .. Parte*L/Partes of its L), each exactly as the whole
+    // run writes it under the same seed and starting database, so the parts' union is
+    // the whole run. Keys checked only at the end (a cycle of NOT NULL keys) cannot be
+    // split: an error.
+    int64_t Parte = 1, Partes = 1;
 };
 
 struct TResultadoPreenchimento {

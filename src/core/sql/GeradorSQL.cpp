@@ -11,6 +11,7 @@
 #include "core/base/DateTime.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/Invalidos.h"
+#include "core/generators/FakeDataDocumentos.h"
 #include "core/generators/ContextoRegistro.h"
 #include "core/sql/CabecalhoScript.h"
 #include "core/sql/ClassificacaoSQL.h"
@@ -487,6 +488,7 @@ TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
         SemearValor(col.Chave ^ 0x6e756c6cULL, static_cast<uint64_t>(linha));
         if (Random() * 100.0 < c.PercentualNulos) return {};
     }
+    if (col.Construcao != 0) return ValorConstruido(i, linha);
     for (int tentativa = 0;; ++tentativa) {
         const uint64_t chave = tentativa == 0 ? col.Chave : col.Chave ^ Misturar(static_cast<uint64_t>(tentativa));
         std::string bruto;
@@ -522,6 +524,119 @@ TValorGerado TGeradorSQL::ValorTipado(size_t i, int64_t linha) {
                            std::to_string(col.Vistos.size() + col.Existentes.size()) + " linhas)"
                      : std::string()) +
                 ". Escolha outra fonte, gere menos linhas ou desmarque \"Único\".");
+    }
+}
+
+namespace {
+
+std::string ComZeros(uint64_t n, size_t largura) {
+    std::string r = std::to_string(n);
+    if (r.size() < largura) r.insert(0, largura - r.size(), '0');
+    return r;
+}
+
+// The digits of `digitos` put in place of the value's own, its separators kept; a value
+// with another count of digits becomes the digits alone.
+void TrocarDigitos(std::string& valor, const std::string& digitos) {
+    size_t n = 0;
+    for (const char ch : valor) n += ch >= '0' && ch <= '9';
+    if (n != digitos.size()) {
+        valor = digitos;
+        return;
+    }
+    size_t k = 0;
+    for (char& ch : valor)
+        if (ch >= '0' && ch <= '9') ch = digitos[k++];
+}
+
+}  // namespace
+
+size_t TGeradorSQL::UnicosPorConstrucao(int64_t TotalLinhas) {
+    size_t construidas = 0;
+    for (Coluna& col : FColunas) {
+        const TCampoConfig& c = *col.Campo;
+        col.Construcao = 0;
+        if (!c.Unico || c.IsAutoIncrement || !c.UsarMetodo() || col.Invalidavel || TotalLinhas <= 0) continue;
+        if (c.Categoria == "Documentos" && c.Metodo == "GerarCPF") {
+            col.Construcao = 1;
+            // Eight base digits; the ninth, the fiscal region, stays the drawn one (a
+            // coherent row's UF).
+            col.Permutacao = TPermutacao(100000000ULL, col.Chave ^ 0x637066ULL);
+        } else if (c.Categoria == "Documentos" && c.Metodo == "GerarCNPJ") {
+            col.Construcao = 2;
+            col.Permutacao = TPermutacao(100000000ULL, col.Chave ^ 0x636e706aULL);  // eight root digits, branch 0001
+        } else if (col.Texto && (DoNomeDaPessoa(c) || c.Metodo.find("Email") != std::string::npos)) {
+            // Room for four stretches of the run's rows (values the table already has).
+            col.Construcao = 3;
+            col.LarguraSufixo = 3;
+            uint64_t n = 1000;
+            while (n / 4 < static_cast<uint64_t>(TotalLinhas) && col.LarguraSufixo < 18) {
+                n *= 10;
+                ++col.LarguraSufixo;
+            }
+            col.Permutacao = TPermutacao(n, col.Chave ^ 0x737566ULL);
+        } else {
+            continue;
+        }
+        col.TotalConstrucao = TotalLinhas;
+        col.Fixados.clear();
+        ++construidas;
+    }
+    return construidas;
+}
+
+TValorGerado TGeradorSQL::ValorConstruido(size_t i, int64_t linha) {
+    Coluna& col = FColunas[i];
+    const TCampoConfig& c = *col.Campo;
+    const TValorGerado base = Ajustar(col, ValorBruto(col, linha, col.Chave), linha);
+    if (base.Tipo != TTipoValor::Texto) return base;
+    const uint64_t n = col.Permutacao.Tamanho();
+    for (uint64_t trecho = 0;; ++trecho) {
+        const unsigned __int128 posicao =
+            static_cast<unsigned __int128>(trecho) * static_cast<uint64_t>(col.TotalConstrucao) + static_cast<uint64_t>(linha - 1);
+        if (posicao >= n)
+            throw std::runtime_error("A coluna " + FNomeOriginal + "." + c.Nome + " é única, mas a fonte " + NomeFonte(c) +
+                                     " não tem valores novos para a linha " + std::to_string(linha) + " (" +
+                                     std::to_string(col.Existentes.size()) +
+                                     " valores já na tabela): o espaço de valores é pequeno demais para a quantidade de "
+                                     "linhas. Gere menos linhas ou desmarque \"Único\".");
+        const uint64_t p = col.Permutacao(static_cast<uint64_t>(posicao));
+        TValorGerado v = base;
+        if (col.Construcao == 1) {
+            std::string d = ComZeros(p, 8);
+            char regiao = '0';
+            size_t digitos = 0;
+            for (const char ch : v.Texto)
+                if (ch >= '0' && ch <= '9' && ++digitos == 9) regiao = ch;
+            d.push_back(regiao);
+            if (d.find_first_not_of(d[0]) == std::string::npos) continue;  // 111.111.111-11 and the like
+            d += TFakeDataDocumentos::DigitosCPF(d);
+            TrocarDigitos(v.Texto, d);
+        } else if (col.Construcao == 2) {
+            std::string d = ComZeros(p, 8) + "0001";
+            d += TFakeDataDocumentos::DigitosCNPJ(d);
+            TrocarDigitos(v.Texto, d);
+        } else {
+            // Equal texts put their "@" (or their end) at the same place, so the digits
+            // just before it, the row's own, tell any two rows apart.
+            const std::string sufixo = ComZeros(p, static_cast<size_t>(col.LarguraSufixo));
+            const size_t arroba = v.Texto.find('@');
+            const bool email = arroba != std::string::npos && arroba > 0 && v.Texto.find('@', arroba + 1) == std::string::npos;
+            std::string local = email ? v.Texto.substr(0, arroba) : v.Texto;
+            const std::string resto = email ? v.Texto.substr(arroba) : std::string();
+            const size_t maximo = c.TamanhoMaximo > 0 ? static_cast<size_t>(c.TamanhoMaximo) : SIZE_MAX;
+            const size_t fixo = sufixo.size() + Utf8Length(resto);
+            if (fixo > maximo)
+                throw std::runtime_error("A coluna " + FNomeOriginal + "." + c.Nome + " é única, mas não cabe " +
+                                         (email ? "o endereço com " : "o valor com ") + std::to_string(sufixo.size()) +
+                                         " dígitos que o distinguem das outras linhas: aumente o tamanho da coluna ou "
+                                         "desmarque \"Único\".");
+            if (Utf8Length(local) + fixo > maximo) local = Utf8Copy(local, 0, maximo - fixo);
+            // Never a dot right before the digits of an e-mail's local part ending.
+            while (email && !local.empty() && (local.back() == '.' || local.back() == '-')) local.pop_back();
+            v.Texto = local + sufixo + resto;
+        }
+        if (col.Existentes.empty() || !col.Existentes.count(ChaveUnica(v))) return v;
     }
 }
 
@@ -602,7 +717,7 @@ bool TGeradorSQL::PrepararUnicos(int64_t Primeira, int64_t Ultima,
     std::vector<size_t> unicas;
     for (size_t i = 0; i < FColunas.size(); ++i) {
         FColunas[i].Fixados.clear();
-        if (FColunas[i].Campo->Unico && !FColunas[i].Campo->IsAutoIncrement) unicas.push_back(i);
+        if (FColunas[i].Campo->Unico && !FColunas[i].Campo->IsAutoIncrement && FColunas[i].Construcao == 0) unicas.push_back(i);
     }
     if (unicas.empty() || Ultima < Primeira) return true;
     std::vector<std::vector<TValorGerado>> fixados(unicas.size());

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/Permutacao.h"
 #include "core/sql/Dialeto.h"
 #include "core/sql/LinhasGeradas.h"
 #include "core/sql/Literais.h"
@@ -123,6 +124,17 @@ public:
     // stops with nothing fixed and returns false.
     bool PrepararUnicos(int64_t Primeira, int64_t Ultima,
                         const std::function<bool(int64_t feitas, int64_t total)>& progresso = {});
+    // Unique columns whose values can be told apart by the row number alone are built
+    // from it instead (after Preparar, before PrepararUnicos, which then leaves them):
+    // a CPF's first eight digits (its ninth, the fiscal region, stays as drawn) or a
+    // CNPJ's root are a keyed permutation of the row number over their space, with the
+    // check digits computed; an e-mail address or a login keeps the
+    // drawn value and gets a fixed-width number, a keyed permutation of the row number,
+    // before its "@" (a login: at its end), so two rows never meet. No memory, no retries,
+    // any row computable on its own. A value the table already has moves the row to the
+    // next stretch of the permutation. `TotalLinhas`: the rows of the whole run (the same
+    // for every part of it). Returns how many columns are built.
+    size_t UnicosPorConstrucao(int64_t TotalLinhas);
     // How many attempts a unique column makes for one row before giving up.
     static constexpr int TentativasUnico = 1000;
     static constexpr int TentativasAntesDaVariante = 10;
@@ -152,7 +164,13 @@ private:
         mutable std::string LiteralFixo;
         bool TipadoFixoPronto = false;
         TValorGerado TipadoFixo;
+        // UnicosPorConstrucao: 1 CPF, 2 CNPJ, 3 a number before the "@" or at the end.
+        int Construcao = 0;
+        int64_t TotalConstrucao = 0;
+        int LarguraSufixo = 0;
+        TPermutacao Permutacao;
     };
+    TValorGerado ValorConstruido(size_t i, int64_t linha);
 
     void PrepararExecucao();
     // An UPDATE finds its row by the first record's value: that column takes the values the

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <tuple>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -60,6 +63,45 @@ std::vector<std::string> TabelasPedidas(const Argumentos& a, const TEsquema& esq
     }
     if (r.empty()) throw ErroUso("Informe ao menos uma tabela em --tabelas (nomes separados por vírgula).");
     return r;
+}
+
+// Ctrl+C (SIGINT) or SIGTERM during a fill: the next progress call (every few thousand
+// rows) cancels it, the transaction is undone and the program ends with the message.
+volatile std::sig_atomic_t gInterrompido = 0;
+extern "C" void AoInterromper(int) { gInterrompido = 1; }
+
+class InterrupcaoCancela {
+public:
+    InterrupcaoCancela() {
+        gInterrompido = 0;
+        struct sigaction a {};
+        a.sa_handler = AoInterromper;
+        sigemptyset(&a.sa_mask);
+        sigaction(SIGINT, &a, &FInt);
+        sigaction(SIGTERM, &a, &FTerm);
+    }
+    ~InterrupcaoCancela() {
+        sigaction(SIGINT, &FInt, nullptr);
+        sigaction(SIGTERM, &FTerm, nullptr);
+    }
+
+private:
+    struct sigaction FInt {}, FTerm {};
+};
+
+// "I/N" of --parte: part I (1..N) of N.
+std::pair<int64_t, int64_t> ParteDoPreenchimento(const std::string& texto) {
+    const size_t barra = texto.find('/');
+    int64_t i = 0, n = 0;
+    auto numero = [](const std::string& s, int64_t& v) {
+        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        v = std::stoll(s);
+        return true;
+    };
+    if (barra == std::string::npos || !numero(texto.substr(0, barra), i) || !numero(texto.substr(barra + 1), n) || n < 1 ||
+        i < 1 || i > n)
+        throw ErroUso("Parte inválida: \"" + texto + "\". Use --parte I/N, com 1 <= I <= N (por exemplo --parte 2/4).");
+    return {i, n};
 }
 
 std::string Plural(int64_t n, const char* um, const char* varios) { return std::to_string(n) + " " + (n == 1 ? um : varios); }
@@ -211,7 +253,7 @@ int Projeto(const std::vector<std::string>& args) {
 }
 
 int Preencher(const std::vector<std::string>& args) {
-    std::set<std::string> comValor{"--projeto", "-n", "--tabelas", "--semente", "--saida"}, flags{"--executar"};
+    std::set<std::string> comValor{"--projeto", "-n", "--tabelas", "--semente", "--saida", "--parte"}, flags{"--executar"};
     AcrescentarOpcoesConexao(comValor, flags);
     Argumentos a(args, comValor, flags);
     if (!a.posicionais().empty()) throw ErroUso("O comando preencher não aceita argumentos além das opções.");
@@ -223,6 +265,11 @@ int Preencher(const std::vector<std::string>& args) {
     TOpcoesPreenchimento opcoes;
     opcoes.LinhasPorTabela = a.inteiro("-n", 100, 0, 1000000000000LL);
     if (a.tem("--semente")) opcoes.Semente = static_cast<uint64_t>(a.inteiro("--semente", 0, 0, INT64_MAX));
+    if (a.tem("--parte")) {
+        std::tie(opcoes.Parte, opcoes.Partes) = ParteDoPreenchimento(a.valor("--parte"));
+        if (!a.tem("--semente"))
+            throw ErroUso("--parte precisa de --semente: as partes só se completam com a mesma semente.");
+    }
     TProjetoPreenchimento projeto;
     if (a.tem("--projeto")) {
         try {
@@ -259,7 +306,8 @@ int Preencher(const std::vector<std::string>& args) {
                              c.c_str(), t.Nome.c_str());
 
     ProgressoTabelas progresso;
-    auto informar = [&](const TAndamentoPreenchimento& andamento) { return progresso(andamento); };
+    InterrupcaoCancela interrupcao;
+    auto informar = [&](const TAndamentoPreenchimento& andamento) { return gInterrompido == 0 && progresso(andamento); };
     TResultadoPreenchimento r;
     try {
         if (executar) {
@@ -305,7 +353,7 @@ const Registrar r1({25, "projeto", "projeto [conexão] (--saida ARQ | --relatori
                         AjudaConexao(),
                     Projeto});
 const Registrar r2({26, "preencher",
-                    "preencher [conexão] [--projeto ARQ] [-n N] [--tabelas t1,t2] [--semente S] "
+                    "preencher [conexão] [--projeto ARQ] [-n N] [--tabelas t1,t2] [--semente S] [--parte I/N] "
                     "(--executar | --saida ARQ)",
                     "Preenche o banco inteiro na ordem das chaves estrangeiras: com --executar numa única transação "
                     "(tudo ou nada), pela carga direta do servidor; com --saida, grava um script SQL no dialeto do "
@@ -318,6 +366,9 @@ const Registrar r2({26, "preencher",
                                 "  --tabelas t1,t2  só essas tabelas e as que elas exigem\n"
                                 "  --semente S      semente fixa: as mesmas linhas a cada execução sobre o mesmo\n"
                                 "                   banco (sem ela, uma semente é sorteada e mostrada no fim)\n"
+                                "  --parte I/N      só a parte I de N das linhas de cada tabela (com --semente):\n"
+                                "                   N processos com a mesma semente, sobre o mesmo banco de\n"
+                                "                   partida, gravam juntos o mesmo que uma execução só\n"
                                 "  --executar       grava no banco (uma transação: tudo ou nada)\n"
                                 "  --saida ARQ      grava o script SQL em vez de executar\n"
                                 "  Mostra uma linha de progresso por tabela quando a saída de erros é um terminal;\n"
