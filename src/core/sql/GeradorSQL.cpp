@@ -588,7 +588,9 @@ size_t TGeradorSQL::UnicosPorConstrucao(int64_t TotalLinhas) {
 TValorGerado TGeradorSQL::ValorConstruido(size_t i, int64_t linha) {
     Coluna& col = FColunas[i];
     const TCampoConfig& c = *col.Campo;
-    const TValorGerado base = Ajustar(col, ValorBruto(col, linha, col.Chave), linha);
+    std::string bruto;
+    ValorBruto(col, linha, col.Chave, bruto);
+    const TValorGerado base = Ajustar(col, std::move(bruto), linha);
     if (base.Tipo != TTipoValor::Texto) return base;
     const uint64_t n = col.Permutacao.Tamanho();
     for (uint64_t trecho = 0;; ++trecho) {
