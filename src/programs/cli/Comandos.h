@@ -1,7 +1,9 @@
 #pragma once
 // The commands of tessarine-cli. Each source registers its commands with a static
 // Registrar; main lists and dispatches them.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "programs/cli/Argumentos.h"
@@ -56,6 +58,8 @@ std::vector<std::string> CandidatosCompletar(const std::vector<std::string>& pal
 void Escrever(const std::string& texto);
 // Flushes standard output; throws ErroExecucao when it could not be written.
 void ConferirSaidaPadrao();
+// "I/N" of --parte: part I (1..N) of N; ErroUso otherwise.
+std::pair<int64_t, int64_t> LerParte(const std::string& texto);
 void EscreverLinha(const std::string& texto);
 
 }  // namespace tessarine::cli

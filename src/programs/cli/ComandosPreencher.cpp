@@ -89,21 +89,6 @@ private:
     struct sigaction FInt {}, FTerm {};
 };
 
-// "I/N" of --parte: part I (1..N) of N.
-std::pair<int64_t, int64_t> ParteDoPreenchimento(const std::string& texto) {
-    const size_t barra = texto.find('/');
-    int64_t i = 0, n = 0;
-    auto numero = [](const std::string& s, int64_t& v) {
-        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return false;
-        v = std::stoll(s);
-        return true;
-    };
-    if (barra == std::string::npos || !numero(texto.substr(0, barra), i) || !numero(texto.substr(barra + 1), n) || n < 1 ||
-        i < 1 || i > n)
-        throw ErroUso("Parte inválida: \"" + texto + "\". Use --parte I/N, com 1 <= I <= N (por exemplo --parte 2/4).");
-    return {i, n};
-}
-
 std::string Plural(int64_t n, const char* um, const char* varios) { return std::to_string(n) + " " + (n == 1 ? um : varios); }
 
 // One line per table on stderr when it is a terminal, redrawn at most every 100 ms.
@@ -266,7 +251,7 @@ int Preencher(const std::vector<std::string>& args) {
     opcoes.LinhasPorTabela = a.inteiro("-n", 100, 0, 1000000000000LL);
     if (a.tem("--semente")) opcoes.Semente = static_cast<uint64_t>(a.inteiro("--semente", 0, 0, INT64_MAX));
     if (a.tem("--parte")) {
-        std::tie(opcoes.Parte, opcoes.Partes) = ParteDoPreenchimento(a.valor("--parte"));
+        std::tie(opcoes.Parte, opcoes.Partes) = LerParte(a.valor("--parte"));
         if (!a.tem("--semente"))
             throw ErroUso("--parte precisa de --semente: as partes só se completam com a mesma semente.");
     }

@@ -94,21 +94,6 @@ int Template(const std::vector<std::string>& args) {
     return 0;
 }
 
-// "I/N" of --parte: part I (1..N) of N.
-std::pair<int64_t, int64_t> LerParte(const std::string& texto) {
-    const size_t barra = texto.find('/');
-    int64_t i = 0, n = 0;
-    auto numero = [](const std::string& s, int64_t& v) {
-        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return false;
-        v = std::stoll(s);
-        return true;
-    };
-    if (barra == std::string::npos || !numero(texto.substr(0, barra), i) || !numero(texto.substr(barra + 1), n) || n < 1 ||
-        i < 1 || i > n)
-        throw ErroUso("Parte inválida: \"" + texto + "\". Use --parte I/N, com 1 <= I <= N (por exemplo --parte 2/4).");
-    return {i, n};
-}
-
 enum class Formato { SQL, CSV, JSONL };
 
 int Script(const std::vector<std::string>& args) {
